@@ -1,0 +1,53 @@
+#ifndef DAT_H
+#define DAT_H
+
+#include "datrecord.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// The process-wide parameter dictionary.
+class Dat : public QObject
+{
+    Q_OBJECT
+public:
+    static Dat *instance();
+    ~Dat() override;
+
+    void init();
+    void loadDat(QString path);
+    void loadInstructions();
+    void clearAllCurrentValues();
+
+    // Reading a key without a record yields an empty record and adds nothing.
+    DatRecord record(uint canopenAddr) const { return records.value(canopenAddr); }
+
+    QString localizedName(uint canopenAddr) const;
+    QStringList localizedOptions(uint canopenAddr) const;
+    QString localizedComment(uint canopenAddr) const;
+    QString localizedAdjustability(uint canopenAddr) const;
+    QString instructionText(QString key) const;
+    QString instructionText1(QString key) const;
+    uint findAddrByName(QString name) const;
+    uint findAddrByFuncCode(QString funcCode) const;
+
+    // Each bracketed hex key of a formula replaced by that key's current value
+    // ("2" when it is empty, not a finite number or has no record).
+    QString resolveFormula(QString formula) const;
+
+    QString datPath;
+    QString instructionPath;
+    QHash<uint, DatRecord> records;
+    QHash<ushort, uint> modbusToKey;
+    QHash<QString, InstructionRecord> instructions;
+
+public slots:
+    void processRecvData(uint canopenAddr, QString strData, bool isSuccess);
+
+private:
+    explicit Dat(QObject *parent = nullptr);
+};
+
+#endif // DAT_H

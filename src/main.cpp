@@ -1,0 +1,15 @@
+#include "dat.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QTimer>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Dat *dat = Dat::instance();
+    dat->init();
+    qDebug() << "dictionary records:" << dat->records.size();
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
+}

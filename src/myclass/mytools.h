@@ -1,0 +1,15 @@
+#ifndef MYTOOLS_H
+#define MYTOOLS_H
+
+#include <QObject>
+#include <QString>
+
+class MyTools : public QObject
+{
+    Q_OBJECT
+public:
+    // MD5 of the file's bytes as 32 lower-case hex digits; empty on failure.
+    static QString fileMd5(const QString &path);
+};
+
+#endif // MYTOOLS_H
