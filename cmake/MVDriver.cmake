@@ -24,3 +24,11 @@ function(mv_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MVDRIVER_APP_DIR=${MVDRIVER_APP_DIR};MVDRIVER_SOURCE_DIR=${CMAKE_SOURCE_DIR};MVDRIVER_DRIVESIM=$<TARGET_FILE:drivesim>")
 endfunction()
+
+# mv_folder_library(name LIBS ...): a static library of every source in the
+# current folder.
+function(mv_folder_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  mv_library(${name} SOURCES ${sources} LIBS ${ARG_LIBS})
+endfunction()

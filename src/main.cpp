@@ -1,4 +1,5 @@
 #include "dat.h"
+#include "modbusprotocol.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -7,6 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    ModbusProtocol::connectToDispatcher();
     Dat *dat = Dat::instance();
     dat->init();
     qDebug() << "dictionary records:" << dat->records.size();

@@ -34,7 +34,8 @@ public:
     uint findAddrByFuncCode(QString funcCode) const;
 
     // Each bracketed hex key of a formula replaced by that key's current value
-    // ("2" when it is empty, not a finite number or has no record).
+    // ("2" when it is empty, not a finite number or has no record; a negative
+    // value in parentheses).
     QString resolveFormula(QString formula) const;
 
     QString datPath;
@@ -48,6 +49,9 @@ public slots:
 
 private:
     explicit Dat(QObject *parent = nullptr);
+    // The limit text, or false while a referenced value is not a number yet.
+    bool evaluateLimit(const QString &expression, QString *result) const;
+    QString currentValueOf(uint canopenAddr) const;
 };
 
 #endif // DAT_H

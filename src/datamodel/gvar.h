@@ -15,6 +15,7 @@
 class PendingWrites
 {
 public:
+    // A plain insert drops any address form pinned for the key.
     void insert(uint key, int value);
     bool contains(uint key) const { return m_values.contains(key); }
     int value(uint key, int defaultValue = 0) const { return m_values.value(key, defaultValue); }
@@ -25,8 +26,15 @@ public:
     // Keys in the order they were first queued.
     const QList<uint> &keys() const { return m_order; }
 
+    // Fixes the address form of a queued key (true: bit 15 cleared) so that
+    // it no longer follows the flags at send time; Write All queues this way.
+    void pinAddressForm(uint key, bool eepromForm);
+    // The pinned form of a queued key, else fallback (the flags at send time).
+    bool eepromForm(uint key, bool fallback) const { return m_forms.value(key, fallback); }
+
 private:
     QHash<uint, int> m_values;
+    QHash<uint, bool> m_forms;
     QList<uint> m_order;
 };
 

@@ -5,11 +5,15 @@
 #include <QMultiMap>
 #include <QObject>
 #include <QPointer>
+#include <QString>
+
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
 
-// Binds a line edit and a combo box to a dictionary key.
+// Binds a line edit and a combo box to a dictionary key. Widgets are not
+// owned; a destroyed widget is skipped and its bindings dropped.
 class MyObserver : public QObject
 {
     Q_OBJECT
@@ -21,16 +25,25 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // Shows a warning (title, text). The default is a modal message box
+    // without parent and one OK button; tests install their own.
+    using WarningPrompter = std::function<void(const QString &title, const QString &text)>;
+    static void setWarningPrompter(WarningPrompter prompter);
+
 public slots:
     void processRecvData(uint canopenAddr, QString strData, bool isSuccess);
     void onLineEditReturnPressed();
+
+private slots:
+    void onWidgetDestroyed(QObject *object);
 
 private:
     explicit MyObserver(QObject *parent = nullptr);
 
     QMultiMap<uint, QPointer<QLineEdit>> m_lineEdits;
     QMultiMap<uint, QPointer<QComboBox>> m_comboBoxes;
-    QHash<QLineEdit *, uint> m_keyOfLineEdit;
+    // Keyed by the object's address alone: it is never dereferenced.
+    QHash<const QObject *, uint> m_keyOfLineEdit;
 };
 
 #endif // MYOBSERVER_H

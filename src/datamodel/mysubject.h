@@ -16,6 +16,8 @@ public:
 
     // The protocol engines live in a higher library; it registers a hook that
     // connects them when the dispatcher is created (or at once, if it exists).
+    // Hooks registered earlier run, in order, as soon as instance() has
+    // published the new dispatcher.
     using SourceConnector = std::function<void(MySubject *)>;
     static void addSourceConnector(SourceConnector connector);
 

@@ -1,7 +1,7 @@
 #ifndef MYLINGUIST_H
 #define MYLINGUIST_H
 
-#include <QDateTime>
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -63,11 +63,32 @@ private:
     QString m_language;
     QList<LanguageEntry> m_sets;
 
-    // Cache of the stored language, keyed on the settings file's identity.
-    QString m_cachedStored;
-    QDateTime m_cachedMtime;
-    qint64 m_cachedSize = -2;
-    bool m_cacheValid = false;
+    // The stored language, kept while the settings file is seen unchanged:
+    // identity and times of the file, plus its bytes for files written too
+    // recently for their time stamps to tell a rewrite apart.
+    struct FileStamp
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = -1;
+        qint64 mtimeNs = 0;
+        qint64 ctimeNs = 0;
+        bool operator==(const FileStamp &o) const
+        {
+            return device == o.device && inode == o.inode && size == o.size
+                && mtimeNs == o.mtimeNs && ctimeNs == o.ctimeNs;
+        }
+    };
+    struct StoredCache
+    {
+        bool valid = false;
+        bool settled = false;
+        QString path;
+        FileStamp stamp;
+        QByteArray content;
+        QString value;
+    };
+    StoredCache m_stored;
 };
 
 #endif // MYLINGUIST_H

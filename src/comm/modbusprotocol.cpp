@@ -1,0 +1,618 @@
+#include "modbusprotocol.h"
+
+#include "canopenprotocol.h"
+#include "commsettingdialog.h"
+#include "dat.h"
+#include "gvar.h"
+#include "modbusrtu.h"
+#include "myserialport.h"
+#include "myspinlock.h"
+#include "mysubject.h"
+#include "scopeframecodec.h"
+
+#include <QAtomicPointer>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QThread>
+#include <QTimer>
+#include <chrono>
+
+namespace {
+QAtomicPointer<ModbusProtocol> s_instance;
+
+constexpr int kStopResendIntervalMs = 100;
+constexpr int kEchoAttempts = 3;
+constexpr int kEchoBaseWindowMs = 10;
+constexpr int kInFlightMinimumMs = 500;
+
+// The register of a key's record, when the record exists and its Modbus text is
+// a hexadecimal number of at most 16 bits.
+bool registerOf(uint key, ushort *modbusAddr)
+{
+    if (key == 0)
+        return false;
+    const Dat *dat = Dat::instance();
+    const auto it = dat->records.constFind(key);
+    if (it == dat->records.constEnd())
+        return false;
+    QString text = it->Modbus;
+    text.remove(QLatin1Char(' '));
+    text = text.trimmed();
+    if (text.startsWith(QLatin1String("0x")))
+        text.remove(0, 2);
+    if (text.isEmpty())
+        return false;
+    bool ok = false;
+    const uint value = text.toUInt(&ok, 16);
+    if (!ok || value > 0xFFFF)
+        return false;
+    *modbusAddr = static_cast<ushort>(value);
+    return true;
+}
+
+bool isUnread(uint key)
+{
+    const Dat *dat = Dat::instance();
+    const auto it = dat->records.constFind(key);
+    return it != dat->records.constEnd() && it->CurrentValue.isEmpty();
+}
+
+// First row whose key can be read and has not been read since connecting.
+int firstUnreadRow(const QList<uint> &list)
+{
+    for (int row = 0; row < list.size(); ++row) {
+        ushort addr = 0;
+        if (registerOf(list.at(row), &addr) && isUnread(list.at(row)))
+            return row;
+    }
+    return -1;
+}
+
+// Time of one character on the line, from the port's settings.
+double characterTimeMs()
+{
+    const MySerialPort *port = MySerialPort::instance();
+    int baud = port->baudRate();
+    if (baud <= 0)
+        baud = 9600;
+    int bits = 1 + static_cast<int>(port->dataBits());
+    if (port->parity() != QSerialPort::NoParity)
+        bits += 1;
+    bits += port->stopBits() == QSerialPort::OneStop ? 1 : 2;
+    return bits * 1000.0 / baud;
+}
+} // namespace
+
+ModbusProtocol::ModbusProtocol(QObject *parent) : QObject(parent)
+{
+    stopResendTimer = new QTimer(this);
+    stopResendTimer->setSingleShot(true);
+    stopResendTimer->setInterval(kStopResendIntervalMs);
+
+    MySerialPort *port = MySerialPort::instance();
+    CommSettingDialog *dialog = CommSettingDialog::instance();
+    connect(port, &QIODevice::readyRead, this, &ModbusProtocol::processRecvData,
+            Qt::QueuedConnection);
+    // Whatever was on the line is gone once the port closes (user close, link
+    // loss, or a reopen at another rate by the baud-rate search).
+    connect(port, &QIODevice::aboutToClose, this, &ModbusProtocol::clearRequestInFlight,
+            Qt::DirectConnection);
+    connect(dialog, &CommSettingDialog::sigConnectionChanged, this,
+            &ModbusProtocol::onConnectionChanged, Qt::QueuedConnection);
+    // Leaving scope mode: no normal request is outstanding any more.
+    connect(dialog, &CommSettingDialog::sigScopeModeChanged, this,
+            &ModbusProtocol::clearRequestInFlight, Qt::DirectConnection);
+    connect(dialog, &CommSettingDialog::sigScopeModeChanged, this,
+            &ModbusProtocol::onConnectionChanged, Qt::QueuedConnection);
+    connect(dialog, &CommSettingDialog::sigResendData, this, &ModbusProtocol::onResendRequest,
+            Qt::QueuedConnection);
+    connect(stopResendTimer, &QTimer::timeout, this,
+            &ModbusProtocol::resendStopCommandIfNecessary);
+    connect(this, &ModbusProtocol::sigScopeDataReceived, this,
+            &ModbusProtocol::checkPendingWrites, Qt::DirectConnection);
+
+    lastDebugMode = GVar::instance()->debugMode;
+}
+
+ModbusProtocol::~ModbusProtocol() = default;
+
+ModbusProtocol *ModbusProtocol::instance()
+{
+    ModbusProtocol *engine = s_instance.loadAcquire();
+    if (engine)
+        return engine;
+    ModbusProtocol *created = new ModbusProtocol();
+    if (s_instance.testAndSetOrdered(nullptr, created))
+        return created;
+    delete created;
+    return s_instance.loadAcquire();
+}
+
+void ModbusProtocol::connectToDispatcher()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    MySubject::addSourceConnector([](MySubject *subject) {
+        const auto type = static_cast<Qt::ConnectionType>(Qt::DirectConnection
+                                                          | Qt::UniqueConnection);
+        QObject::connect(ModbusProtocol::instance(), &ModbusProtocol::sigUpdateData, subject,
+                         &MySubject::updateData, type);
+        QObject::connect(CanOpenProtocol::instance(), &CanOpenProtocol::sigUpdateData, subject,
+                         &MySubject::updateData, type);
+    });
+}
+
+// ---------------------------------------------------------------- byte layer
+
+ushort ModbusProtocol::getCRC(QByteArray data)
+{
+    return ModbusRtu::crc16(data);
+}
+
+bool ModbusProtocol::checkCRC(QByteArray data)
+{
+    return ModbusRtu::checkCrc(data);
+}
+
+QByteArray ModbusProtocol::package(ushort modbusAddr, ushort data, uchar funcCode)
+{
+    const GVar *g = GVar::instance();
+    if (g->scopeDriverMode && funcCode == 0x06)
+        return ScopeFrameCodec::writeRegisterFrame(modbusAddr, data);
+    return ModbusRtu::request(g->driverID, funcCode, modbusAddr, data);
+}
+
+int ModbusProtocol::expectedResponseLength(uchar funcByte)
+{
+    return ModbusRtu::expectedLength(funcByte, recvBuffer);
+}
+
+bool ModbusProtocol::parseResponse(QByteArray reply, ushort &value, QByteArray &dataBytes)
+{
+    return ModbusRtu::parseResponse(reply, GVar::instance()->driverID, value, dataBytes);
+}
+
+void ModbusProtocol::unPackage(QByteArray data)
+{
+    GVar *g = GVar::instance();
+    MySpinLockGuard guard(&g->spinLock);
+    const uint key = g->currentAddr;
+    ushort value = 0;
+    QByteArray dataBytes;
+    if (parseResponse(data, value, dataBytes)) {
+        emit sigUpdateData(key, value, dataBytes, true);
+    } else {
+        const ushort funcByte = data.size() >= 2 ? static_cast<uchar>(data.at(1)) : 0;
+        emit sigUpdateData(key, funcByte, QByteArray(), false);
+    }
+}
+
+bool ModbusProtocol::isPortOccurDetected()
+{
+    return portOccurFlag;
+}
+
+void ModbusProtocol::resetPortOccurFlag()
+{
+    portOccurFlag = false;
+}
+
+// ------------------------------------------------------------ request engine
+
+void ModbusProtocol::processRecvData()
+{
+    CommSettingDialog *dialog = CommSettingDialog::instance();
+    dialog->replySeen = true;
+
+    MySerialPort *port = MySerialPort::instance();
+    const QByteArray chunk = port->readAll();
+    if (chunk.isEmpty())
+        return;
+
+    GVar *g = GVar::instance();
+    if (g->debugMode != lastDebugMode) {
+        lastDebugMode = g->debugMode;
+        clearRequestInFlight();
+    }
+
+    if (g->scopeDriverMode) {
+        // Scope traffic only; a Modbus request cannot be answered any more.
+        requestInFlight = false;
+        processScopeDriverState(chunk);
+        return;
+    }
+
+    if (g->debugMode) {
+        emitRawData(chunk);
+        recvBuffer.clear();
+        return;
+    }
+
+    MySpinLockGuard guard(&g->spinLock);
+    recvBuffer.append(chunk);
+    const QList<QByteArray> replies = ModbusRtu::cutReplies(recvBuffer, g->driverID,
+                                                            portOccurFlag);
+    if (replies.isEmpty())
+        return;
+    requestInFlight = false;
+    for (const QByteArray &reply : replies) {
+        if (checkCRC(reply))
+            dialog->noteWellFormedFrame();
+        unPackage(reply);
+    }
+    if (dialog->communicationState == CommunicationState::Normal)
+        processNormalState();
+}
+
+void ModbusProtocol::processNormalState()
+{
+    static int pollTurnCounter = 1;
+
+    GVar *g = GVar::instance();
+    MySpinLockGuard guard(&g->spinLock);
+
+    if (!g->pendingWrites.isEmpty() && writeOnePending())
+        return;
+    if (!g->pendingWrites.isEmpty())
+        return; // the port refused the write; it stays queued for the next turn
+
+    if (!g->paramAddrList.isEmpty()) {
+        const int unread = firstUnreadRow(g->paramAddrList);
+        if (unread >= 0) {
+            g->paramIndex = unread;
+            if (!(pollTurnCounter <= 9 && pollTurnCounter % 2 == 1)) {
+                pollNext(g->paramAddrList, g->paramIndex);
+                pollTurnCounter = 1;
+                return;
+            }
+        } else if (pollTurnCounter > 9 && pollNext(g->paramAddrList, g->paramIndex)) {
+            pollTurnCounter = 1;
+            return;
+        }
+    }
+
+    const int unreadMonitor = firstUnreadRow(g->monitorAddrList);
+    if (unreadMonitor >= 0)
+        g->monitorIndex = unreadMonitor;
+    const bool sent = pollNext(g->monitorAddrList, g->monitorIndex);
+    ++pollTurnCounter;
+
+    // Nothing readable in the frequent list: keep the chain alive on the
+    // parameter list instead of stalling until the watchdog resends.
+    if (!sent && pollNext(g->paramAddrList, g->paramIndex))
+        pollTurnCounter = 1;
+}
+
+bool ModbusProtocol::pollNext(QList<uint> &list, int &index)
+{
+    if (list.isEmpty())
+        return false;
+    if (index < 0 || index >= list.size())
+        index = 0;
+    // Keys without a record or without a valid register are passed over.
+    for (int step = 0; step < list.size(); ++step) {
+        const int row = (index + step) % list.size();
+        ushort addr = 0;
+        if (!registerOf(list.at(row), &addr))
+            continue;
+        index = row + 1 >= list.size() ? 0 : row + 1;
+        sendReadCmd(addr, 1);
+        return true;
+    }
+    return false;
+}
+
+void ModbusProtocol::sendReadCmd(ushort modbusAddr, ushort dataLenth)
+{
+    GVar *g = GVar::instance();
+    if (g->scopeDriverMode)
+        return;
+    if (CommSettingDialog::instance()->connectionType == ConnectionType::RS485) {
+        MySpinLockGuard guard(&g->spinLock);
+        g->currentAddr = Dat::instance()->modbusToKey.value(modbusAddr, 0);
+    }
+    MySerialPort *port = MySerialPort::instance();
+    if (port->isOpen())
+        port->clear(QSerialPort::AllDirections);
+    recvBuffer.clear();
+    const QByteArray frame = package(modbusAddr, dataLenth, 0x03);
+    lastSendData = frame;
+    writeRequest(frame);
+}
+
+bool ModbusProtocol::writeOnePending()
+{
+    GVar *g = GVar::instance();
+    MySpinLockGuard guard(&g->spinLock);
+
+    ushort addr = 0;
+    uint key = 0;
+    int value = 0;
+    while (!g->pendingWrites.isEmpty()) {
+        key = g->pendingWrites.keys().first();
+        value = g->pendingWrites.value(key);
+        if (registerOf(key, &addr))
+            break;
+        // No register that the dictionary assigns to this key: never guess one.
+        qDebug() << "pending write dropped, no register for key" << Qt::hex << key;
+        g->pendingWrites.remove(key);
+        key = 0;
+    }
+    if (key == 0)
+        return false;
+
+    g->currentAddr = key;
+    if (g->eepromSave || g->writeAllActive)
+        addr &= 0x7FFF;
+
+    MySerialPort *port = MySerialPort::instance();
+    if (!g->scopeDriverMode) {
+        // In scope mode the port holds streamed samples that must not be lost.
+        if (port->isOpen())
+            port->clear(QSerialPort::AllDirections);
+        recvBuffer.clear();
+    }
+    const ushort data = static_cast<ushort>(value & 0xFFFF);
+    const QByteArray frame = package(addr, data, 0x06);
+    lastSendData = g->scopeDriverMode ? QByteArray() : frame;
+
+    // A newer value queued for the key while this one was on its way stays.
+    auto confirm = [g, key, data]() {
+        if (g->pendingWrites.contains(key)
+            && static_cast<ushort>(g->pendingWrites.value(key) & 0xFFFF) == data)
+            g->pendingWrites.remove(key);
+    };
+
+    if (CommSettingDialog::instance()->communicationState == CommunicationState::ScopeMode) {
+        const bool echoed = writeWithEchoCheck(frame);
+        if (echoed)
+            confirm();
+        return echoed;
+    }
+    if (!writeRequest(frame))
+        return false;
+    confirm();
+    return true;
+}
+
+bool ModbusProtocol::writeRequest(const QByteArray &frame)
+{
+    MySerialPort *port = MySerialPort::instance();
+    if (!port->isOpen())
+        return false;
+    if (port->write(frame) != frame.size())
+        return false;
+    port->flush();
+    markRequestInFlight();
+    return true;
+}
+
+void ModbusProtocol::markRequestInFlight()
+{
+    requestInFlight = true;
+    inFlightClock.start();
+}
+
+void ModbusProtocol::clearRequestInFlight()
+{
+    requestInFlight = false;
+}
+
+int ModbusProtocol::inFlightTimeoutMs() const
+{
+    // Request, the longest reply this engine asks for and the turnaround, with
+    // a wide margin; never below one watchdog interval.
+    return qMax(kInFlightMinimumMs, static_cast<int>(60 * characterTimeMs()));
+}
+
+bool ModbusProtocol::requestInFlightActive() const
+{
+    return requestInFlight && inFlightClock.isValid()
+           && inFlightClock.elapsed() < inFlightTimeoutMs();
+}
+
+void ModbusProtocol::onConnectionChanged()
+{
+    GVar *g = GVar::instance();
+    if (g->debugMode != lastDebugMode) {
+        lastDebugMode = g->debugMode;
+        clearRequestInFlight();
+    }
+    const CommSettingDialog *dialog = CommSettingDialog::instance();
+    if (g->debugMode || dialog->connectionType != ConnectionType::RS485
+        || dialog->connectionState != ConnectionState::Connected)
+        return;
+    // The signal comes twice per connect, again when the baud-rate search
+    // finds its rate and on a model switch: a running chain goes on by itself.
+    if (requestInFlightActive())
+        return;
+
+    QThread::msleep(5);
+
+    MySpinLockGuard guard(&g->spinLock);
+    if (pollNext(g->monitorAddrList, g->monitorIndex))
+        return;
+    if (!g->scopeDriverMode && dialog->communicationState == CommunicationState::Normal)
+        processNormalState();
+}
+
+void ModbusProtocol::onResendRequest()
+{
+    // The watchdog decided that the request in flight is lost.
+    clearRequestInFlight();
+    MySerialPort *port = MySerialPort::instance();
+    if (lastSendData.isEmpty() || !port->isOpen())
+        return;
+    qDebug().noquote() << "Resending data:" << QString::fromLatin1(lastSendData.toHex(' ').toUpper());
+    port->clear(QSerialPort::AllDirections);
+    recvBuffer.clear();
+    if (!GVar::instance()->debugMode)
+        writeRequest(lastSendData);
+}
+
+void ModbusProtocol::emitRawData(QByteArray chunk)
+{
+    if (chunk.isEmpty())
+        return;
+    GVar *g = GVar::instance();
+    MySpinLockGuard guard(&g->spinLock);
+    ushort value = 0;
+    bool ok = false;
+    QByteArray dataBytes;
+    if (chunk.size() > 4)
+        ok = parseResponse(chunk, value, dataBytes);
+    // Key 0: the raw bytes are for the debug page, never a parameter's value.
+    emit sigUpdateData(0, value, chunk, ok);
+}
+
+void ModbusProtocol::clearLastSendData()
+{
+    lastSendData.clear();
+}
+
+void ModbusProtocol::processDownloadState() {}
+
+// -------------------------------------------------------- scope-mode traffic
+
+void ModbusProtocol::processScopeDriverState(QByteArray recvData)
+{
+    GVar *g = GVar::instance();
+    // Frames still coming although sampling stopped: repeat the stop. While a
+    // series runs its timer paces it, so a drive that keeps streaming gets at
+    // most three stops, 100 ms apart, per series rather than one per frame.
+    if (g->scopeMode != ScopeMode::Sampling && recvData.size() >= 2
+        && static_cast<uchar>(recvData.at(0)) == 0xA5 && static_cast<uchar>(recvData.at(1)) == 0xCD
+        && !stopResendTimer->isActive())
+        resendStopCommandIfNecessary();
+
+    scopeBuffer.append(recvData);
+    for (;;) {
+        QByteArray taken;
+        const ScopeFrameCodec::Cut cut = ScopeFrameCodec::takeNext(scopeBuffer, awaitedEcho, &taken);
+        if (cut == ScopeFrameCodec::Cut::NeedMore)
+            break;
+        if (cut == ScopeFrameCodec::Cut::Echo) {
+            qDebug().noquote() << "potentialResponse"
+                               << QString::fromLatin1(taken.toHex(' ').toUpper());
+            qDebug() << "Write command response matched exactly";
+            echoMatched = true;
+            CommSettingDialog::instance()->noteWellFormedFrame();
+            continue;
+        }
+        scopeFrameQueue.append(taken);
+        emit sigScopeDataReceived();
+        if (!decodingScopeFrames)
+            decodeScopeDataFrames();
+    }
+}
+
+void ModbusProtocol::decodeScopeDataFrames()
+{
+    decodingScopeFrames = true;
+    GVar *g = GVar::instance();
+    while (!scopeFrameQueue.isEmpty()) {
+        const QByteArray frame = scopeFrameQueue.takeFirst();
+        MySpinLockGuard guard(&g->spinLock);
+        if (!ScopeFrameCodec::isValidDataFrame(frame))
+            continue;
+        CommSettingDialog::instance()->noteWellFormedFrame();
+        const auto samples = ScopeFrameCodec::decode(frame, g->scopeChannelCount,
+                                                     g->scopeAddrList);
+        for (const ScopeFrameCodec::Sample &s : samples)
+            emit sigUpdateData(s.key, s.value, QByteArray(), true);
+    }
+    decodingScopeFrames = false;
+}
+
+void ModbusProtocol::checkPendingWrites()
+{
+    GVar *g = GVar::instance();
+    // One register write at a time: a frame cut while an echo is awaited
+    // (inside the echo wait) sends nothing.
+    if (!g->scopeDriverMode || g->pendingWrites.isEmpty() || !awaitedEcho.isEmpty())
+        return;
+    writeOnePending();
+}
+
+int ModbusProtocol::echoWindowMs() const
+{
+    // Our frame, a data frame the drive may be in the middle of, the
+    // turnaround and the echo itself, with half again as margin.
+    const double chars = ScopeFrameCodec::CommandFrameSize + ScopeFrameCodec::DataFrameSize + 4
+                         + ScopeFrameCodec::CommandFrameSize;
+    return kEchoBaseWindowMs + static_cast<int>(1.5 * chars * characterTimeMs() + 0.5);
+}
+
+bool ModbusProtocol::writeWithEchoCheck(QByteArray frame)
+{
+    MySerialPort *port = MySerialPort::instance();
+    const int window = echoWindowMs();
+    awaitedEcho = frame;
+    echoMatched = false;
+    for (int attempt = 1; attempt <= kEchoAttempts; ++attempt) {
+        if (port->write(frame) != frame.size())
+            continue;
+        port->flush();
+        QElapsedTimer clock;
+        clock.start();
+        // The echo is looked for in the one receive stream (processScopeDriverState),
+        // so data frames arriving meanwhile are decoded, not swallowed.
+        while (!echoMatched && clock.elapsed() < window) {
+            if (port->isOpen() && port->bytesAvailable() == 0)
+                port->waitForReadyRead(1);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        if (echoMatched) {
+            awaitedEcho.clear();
+            echoMatched = false;
+            return true;
+        }
+        if (attempt < kEchoAttempts)
+            delayMs(2);
+    }
+    awaitedEcho.clear();
+    qDebug() << "Warning: No response received for write command after" << kEchoAttempts
+             << "attempts";
+    return false;
+}
+
+void ModbusProtocol::delayMs(int milliseconds)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < until) {
+    }
+}
+
+void ModbusProtocol::resendStopCommandIfNecessary()
+{
+    if (GVar::instance()->scopeMode == ScopeMode::Sampling || stopResendCount > 2) {
+        stopResendCount = 0;
+        return;
+    }
+    const QByteArray frame = ScopeFrameCodec::commandFrame(ScopeCommand::StopStreaming, 0, 0, 0, 0);
+    MySerialPort *port = MySerialPort::instance();
+    if (port && port->isOpen()) {
+        port->write(frame);
+        port->flush();
+        qDebug() << "Resent stop command, attempt #" << stopResendCount + 1;
+        ++stopResendCount;
+        stopResendTimer->start(kStopResendIntervalMs);
+    }
+}
+
+void ModbusProtocol::resetStopResendCount()
+{
+    stopResendCount = 0;
+    stopResendTimer->stop();
+}
+
+void ModbusProtocol::processScopeComputerState()
+{
+    GVar *g = GVar::instance();
+    MySpinLockGuard guard(&g->spinLock);
+    if (!g->pendingWrites.isEmpty() && writeOnePending())
+        return;
+    pollNext(g->scopeAddrList, g->scopeIndex);
+}

@@ -1,0 +1,107 @@
+#ifndef MODBUSPROTOCOL_H
+#define MODBUSPROTOCOL_H
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+
+class QTimer;
+
+// Commands of the scope command frame: 0xAC, command, four parameter bytes, CRC.
+namespace ScopeCommand {
+enum : unsigned char {
+    SelectChannels = 0x31,
+    SetSamplePeriod = 0x32,
+    StartStreaming = 0x33,
+    StopStreaming = 0x34,
+    EnterScopeMode = 0x41,
+    WriteRegister = 0x42,
+};
+} // namespace ScopeCommand
+
+// The Modbus RTU master: one request in flight, each reply chains the next
+// request; queued writes first, then the frequent and the parameter poll lists
+// nine to one; in scope mode it decodes the drive's streamed data frames.
+class ModbusProtocol : public QObject
+{
+    Q_OBJECT
+public:
+    static ModbusProtocol *instance();
+    ~ModbusProtocol() override;
+
+    // Registers the engines with the value dispatcher; call before the first
+    // Dat::instance(), which creates the dispatcher.
+    static void connectToDispatcher();
+
+    // CRC-16/MODBUS (0xFFFF, reflected 0xA001, no final XOR); 0xFFFF for none.
+    static ushort getCRC(QByteArray data);
+    // More than 3 bytes and the last two (low byte first) are the CRC of the rest.
+    static bool checkCRC(QByteArray data);
+
+    QByteArray recvBuffer;
+    QByteArray lastSendData;
+    bool portOccurFlag = false;
+    QList<QByteArray> scopeFrameQueue;
+    bool decodingScopeFrames = false;
+    QByteArray scopeBuffer;
+    QTimer *stopResendTimer = nullptr;
+    int stopResendCount = 0;
+
+signals:
+    void sigUpdateData(uint canopenAddr, ushort data, QByteArray byteData, bool isSuccess);
+    void sigStopScopeSampling();
+    void sigScopeDataReceived();
+
+public slots:
+    // The 8-byte request; in scope-driver mode a function 6 becomes the
+    // scope register-write command frame.
+    QByteArray package(ushort modbusAddr, ushort data, uchar funcCode);
+    void unPackage(QByteArray data);
+    bool isPortOccurDetected();
+    void resetPortOccurFlag();
+    void sendReadCmd(ushort modbusAddr, ushort dataLenth = 1);
+    void onConnectionChanged();
+    void clearLastSendData();
+    void resetStopResendCount();
+
+private slots:
+    void processRecvData();
+    void processNormalState();
+    void processScopeDriverState(QByteArray recvData);
+    void processScopeComputerState();
+    void processDownloadState();
+    void checkPendingWrites();
+    void resendStopCommandIfNecessary();
+    void onResendRequest();
+    void clearRequestInFlight();
+
+private:
+    explicit ModbusProtocol(QObject *parent = nullptr);
+
+    int expectedResponseLength(uchar funcByte);
+    bool parseResponse(QByteArray reply, ushort &value, QByteArray &dataBytes);
+    bool pollNext(QList<uint> &list, int &index);
+    bool writeOnePending();
+    bool writeWithEchoCheck(QByteArray frame);
+    void emitRawData(QByteArray chunk);
+    void decodeScopeDataFrames();
+    bool writeRequest(const QByteArray &frame);
+    void markRequestInFlight();
+    bool requestInFlightActive() const;
+    int inFlightTimeoutMs() const;
+    int echoWindowMs() const;
+    static void delayMs(int milliseconds);
+
+    // One request on the line at a time: set when a request is written, cleared
+    // by a cut reply, a close of the port, a resend, leaving scope mode and a
+    // change of debug mode; it ages out so a lost reply cannot stall forever.
+    bool requestInFlight = false;
+    QElapsedTimer inFlightClock;
+    bool lastDebugMode = false;
+    // The register-write frame whose echo the scope stream is searched for.
+    QByteArray awaitedEcho;
+    bool echoMatched = false;
+};
+
+#endif // MODBUSPROTOCOL_H

@@ -1,0 +1,109 @@
+#include "scopeframecodec.h"
+
+#include "modbusrtu.h"
+
+namespace {
+constexpr uchar kHead0 = 0xA5;
+constexpr uchar kHead1 = 0xCD;
+constexpr uchar kCommandHead = 0xAC;
+
+inline uchar byteAt(const QByteArray &bytes, int i)
+{
+    return static_cast<uchar>(bytes.at(i));
+}
+} // namespace
+
+QByteArray ScopeFrameCodec::commandFrame(uchar command, uchar p1, uchar p2, uchar p3, uchar p4)
+{
+    QByteArray frame;
+    frame.reserve(CommandFrameSize);
+    frame.append(static_cast<char>(kCommandHead));
+    frame.append(static_cast<char>(command));
+    frame.append(static_cast<char>(p1));
+    frame.append(static_cast<char>(p2));
+    frame.append(static_cast<char>(p3));
+    frame.append(static_cast<char>(p4));
+    const ushort crc = ModbusRtu::crc16(frame);
+    frame.append(static_cast<char>(crc & 0xFF));
+    frame.append(static_cast<char>(crc >> 8));
+    return frame;
+}
+
+QByteArray ScopeFrameCodec::writeRegisterFrame(ushort modbusAddr, ushort value)
+{
+    return commandFrame(0x42, static_cast<uchar>(modbusAddr & 0xFF),
+                        static_cast<uchar>(modbusAddr >> 8), static_cast<uchar>(value & 0xFF),
+                        static_cast<uchar>(value >> 8));
+}
+
+bool ScopeFrameCodec::isValidDataFrame(const QByteArray &frame)
+{
+    if (frame.size() != DataFrameSize || byteAt(frame, 0) != kHead0 || byteAt(frame, 1) != kHead1)
+        return false;
+    uchar x = 0;
+    for (int i = 0; i < DataFrameSize - 1; ++i)
+        x ^= byteAt(frame, i);
+    return x == byteAt(frame, DataFrameSize - 1);
+}
+
+ScopeFrameCodec::Cut ScopeFrameCodec::takeNext(QByteArray &buffer, const QByteArray &awaitedEcho,
+                                               QByteArray *taken)
+{
+    int head = 0;
+    Cut result = Cut::NeedMore;
+    while (head < buffer.size()) {
+        const int available = buffer.size() - head;
+        const uchar b0 = byteAt(buffer, head);
+        if (b0 == kHead0) {
+            if (available < 2)
+                break;
+            if (byteAt(buffer, head + 1) == kHead1) {
+                if (available < DataFrameSize)
+                    break;
+                if (taken)
+                    *taken = buffer.mid(head, DataFrameSize);
+                head += DataFrameSize;
+                result = Cut::Frame;
+                break;
+            }
+        } else if (b0 == kCommandHead && !awaitedEcho.isEmpty()) {
+            const int n = qMin(available, awaitedEcho.size());
+            if (buffer.mid(head, n) == awaitedEcho.left(n)) {
+                if (n < awaitedEcho.size())
+                    break;
+                if (taken)
+                    *taken = buffer.mid(head, n);
+                head += n;
+                result = Cut::Echo;
+                break;
+            }
+        }
+        ++head; // cannot start anything here
+    }
+    buffer.remove(0, head);
+    return result;
+}
+
+QVector<ScopeFrameCodec::Sample> ScopeFrameCodec::decode(const QByteArray &frame, int channelCount,
+                                                         const QList<uint> &channelKeys)
+{
+    QVector<Sample> samples;
+    if (channelCount < 1 || channelCount > 4)
+        return samples;
+    const int count = channelCount == 3 ? 30 : 32;
+    samples.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const int low = 3 + 2 * i;
+        if (low + 1 >= frame.size())
+            continue;
+        const int channel = i % channelCount;
+        if (channel >= channelKeys.size())
+            continue;
+        const uint key = channelKeys.at(channel);
+        if (key == 0)
+            continue;
+        const ushort value = static_cast<ushort>(byteAt(frame, low) + 256 * byteAt(frame, low + 1));
+        samples.append({key, value});
+    }
+    return samples;
+}

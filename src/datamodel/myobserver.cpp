@@ -1,0 +1,200 @@
+#include "myobserver.h"
+
+#include "dat.h"
+#include "gvar.h"
+#include "mysubject.h"
+#include "rawvalue.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<MyObserver *> s_instance{nullptr};
+
+MyObserver::WarningPrompter &warningPrompter()
+{
+    static MyObserver::WarningPrompter prompter;
+    return prompter;
+}
+
+void showWarning(const QString &title, const QString &text)
+{
+    if (warningPrompter()) {
+        warningPrompter()(title, text);
+        return;
+    }
+    QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
+}
+
+// The code of an option or a value: the part before the first ":", else
+// before the first full-width colon, else the whole text; trimmed.
+QString codeOf(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    int colon = trimmed.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        colon = trimmed.indexOf(QChar(0xFF1A));
+    return (colon < 0 ? trimmed : trimmed.left(colon)).trimmed();
+}
+
+const QString kLineEditStyle = QStringLiteral(
+    "QLineEdit { border: 1px solid #C0C0C0; } QLineEdit:focus { border: 1px solid #808080; } "
+    "QLineEdit:hover { border: 1px solid #808080; }");
+
+} // namespace
+
+MyObserver *MyObserver::instance()
+{
+    MyObserver *existing = s_instance.load(std::memory_order_acquire);
+    if (existing)
+        return existing;
+    MyObserver *created = new MyObserver;
+    MyObserver *expected = nullptr;
+    if (s_instance.compare_exchange_strong(expected, created, std::memory_order_acq_rel))
+        return created;
+    delete created;
+    return expected;
+}
+
+MyObserver::MyObserver(QObject *parent) : QObject(parent)
+{
+    connect(MySubject::instance(), &MySubject::sigUpdateData, this, &MyObserver::processRecvData);
+}
+
+void MyObserver::setWarningPrompter(WarningPrompter prompter)
+{
+    warningPrompter() = std::move(prompter);
+}
+
+void MyObserver::attach(uint canopenAddr, QLineEdit *lineEdit, QComboBox *comboBox)
+{
+    const auto &records = Dat::instance()->records;
+    const auto it = records.constFind(canopenAddr);
+    const DatRecord record = it == records.constEnd() ? DatRecord() : it.value();
+
+    if (lineEdit) {
+        m_lineEdits.insert(canopenAddr, lineEdit);
+        m_keyOfLineEdit.insert(lineEdit, canopenAddr);
+        lineEdit->setReadOnly(record.Attribute != QLatin1String("RW"));
+        lineEdit->setStyleSheet(kLineEditStyle);
+        lineEdit->installEventFilter(this);
+        connect(lineEdit, &QLineEdit::returnPressed, this, &MyObserver::onLineEditReturnPressed,
+                Qt::UniqueConnection);
+        connect(lineEdit, &QObject::destroyed, this, &MyObserver::onWidgetDestroyed,
+                Qt::UniqueConnection);
+    }
+    if (comboBox) {
+        m_comboBoxes.insert(canopenAddr, comboBox);
+        comboBox->addItem(record.Unit);
+        connect(comboBox, &QObject::destroyed, this, &MyObserver::onWidgetDestroyed,
+                Qt::UniqueConnection);
+    }
+}
+
+uint MyObserver::keyOfLineEdit(QLineEdit *lineEdit) const
+{
+    return m_keyOfLineEdit.value(lineEdit, 0);
+}
+
+void MyObserver::onWidgetDestroyed(QObject *object)
+{
+    m_keyOfLineEdit.remove(object);
+    for (auto it = m_lineEdits.begin(); it != m_lineEdits.end();) {
+        if (it.value().isNull() || static_cast<const QObject *>(it.value().data()) == object)
+            it = m_lineEdits.erase(it);
+        else
+            ++it;
+    }
+    for (auto it = m_comboBoxes.begin(); it != m_comboBoxes.end();) {
+        if (it.value().isNull() || static_cast<const QObject *>(it.value().data()) == object)
+            it = m_comboBoxes.erase(it);
+        else
+            ++it;
+    }
+}
+
+void MyObserver::processRecvData(uint canopenAddr, QString strData, bool isSuccess)
+{
+    const QString style = isSuccess ? QString() : QStringLiteral("color: red;");
+
+    // Copies: a slot reacting to the new text may attach or destroy widgets.
+    const QList<QPointer<QLineEdit>> lineEdits = m_lineEdits.values(canopenAddr);
+    for (const QPointer<QLineEdit> &lineEdit : lineEdits) {
+        if (lineEdit.isNull() || lineEdit->hasFocus())
+            continue;
+        lineEdit->setText(strData);
+        if (!lineEdit.isNull())
+            lineEdit->setStyleSheet(style);
+    }
+
+    const QList<QPointer<QComboBox>> comboBoxes = m_comboBoxes.values(canopenAddr);
+    if (comboBoxes.isEmpty())
+        return;
+    const QString code = codeOf(strData);
+    for (const QPointer<QComboBox> &comboBox : comboBoxes) {
+        if (comboBox.isNull())
+            continue;
+        int match = -1;
+        const int count = comboBox->count();
+        for (int i = 0; i < count; ++i) {
+            if (codeOf(comboBox->itemText(i)) == code) {
+                match = i;
+                break;
+            }
+        }
+        if (match < 0) {
+            bool ok = false;
+            const int n = code.toInt(&ok, 10);
+            if (ok && n >= 0 && n < count)
+                match = n;
+        }
+        if (match >= 0)
+            comboBox->setCurrentIndex(match);
+        if (!comboBox.isNull())
+            comboBox->setStyleSheet(style);
+    }
+}
+
+bool MyObserver::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (QLineEdit *lineEdit = qobject_cast<QLineEdit *>(watched)) {
+            // Later, so that the mouse press that gave the focus keeps the
+            // selection.
+            QTimer::singleShot(0, lineEdit, &QLineEdit::selectAll);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MyObserver::onLineEditReturnPressed()
+{
+    QPointer<QLineEdit> lineEdit = qobject_cast<QLineEdit *>(sender());
+    if (lineEdit.isNull())
+        return;
+    const uint key = m_keyOfLineEdit.value(lineEdit.data(), 0);
+    if (key == 0)
+        return;
+    const QString text = lineEdit->text().trimmed();
+    if (text.isEmpty())
+        return;
+
+    ushort raw = 0;
+    const RawValue::Result result = RawValue::fromText(key, text, &raw);
+    if (result.ok())
+        GVar::instance()->writeData(key, raw);
+    else if (result.needsWarning())
+        showWarning(result.title, result.message);
+
+    // The box runs its own event loop: the line edit may be gone by now.
+    if (lineEdit.isNull())
+        return;
+    lineEdit->clearFocus();
+    lineEdit->setStyleSheet(QString());
+}

@@ -1,0 +1,104 @@
+#include "rawvalue.h"
+
+#include "dat.h"
+#include "formulaevaluator.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kLowest = -32768;
+constexpr double kHighest = 65535;
+
+RawValue::Result make(RawValue::Status status)
+{
+    RawValue::Result result;
+    result.status = status;
+    if (status == RawValue::InvalidHex) {
+        result.title = RawValue::inputErrorTitle();
+        result.message = RawValue::invalidHexMessage();
+    } else if (status == RawValue::OutOfRange) {
+        result.title = RawValue::inputErrorTitle();
+        result.message = RawValue::outOfRangeMessage();
+    }
+    return result;
+}
+
+// Writing the low 16 bits of anything wider would send a different value.
+RawValue::Result fromInteger(double value, ushort *raw)
+{
+    if (!std::isfinite(value))
+        return make(RawValue::OutOfRange);
+    const double truncated = std::trunc(value);
+    if (truncated < kLowest || truncated > kHighest)
+        return make(RawValue::OutOfRange);
+    if (raw)
+        *raw = ushort(int(truncated) & 0xFFFF);
+    return make(RawValue::Ok);
+}
+
+} // namespace
+
+QString RawValue::inputErrorTitle()
+{
+    return QStringLiteral("Input Error");
+}
+
+QString RawValue::invalidHexMessage()
+{
+    return QStringLiteral("Please enter a valid hexadecimal string");
+}
+
+QString RawValue::outOfRangeMessage()
+{
+    return QStringLiteral("Please enter a value within the register range -32768 to 65535");
+}
+
+RawValue::Result RawValue::fromDecimal(uint key, double value, ushort *raw)
+{
+    if (!std::isfinite(value))
+        return make(OutOfRange);
+    const auto &records = Dat::instance()->records;
+    const auto it = records.constFind(key);
+    const QString formula2 = it == records.constEnd() ? QString() : it->Formula2;
+    const QString resolved = Dat::instance()->resolveFormula(formula2);
+    if (!resolved.isEmpty()) {
+        // The formula sees the number as it would be printed with six
+        // significant digits.
+        const double shown = QString::number(value, 'g', 6).toDouble();
+        double converted = 0;
+        if (FormulaEvaluator::evaluate(resolved, shown, &converted))
+            value = converted;
+    }
+    return fromInteger(value, raw);
+}
+
+RawValue::Result RawValue::fromText(uint key, const QString &text, ushort *raw)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return make(Empty);
+    const auto &records = Dat::instance()->records;
+    const auto it = records.constFind(key);
+    const QString displayBase = it == records.constEnd() ? QString() : it->DisplayBase;
+
+    if (displayBase == QLatin1String("DEC")) {
+        bool ok = false;
+        const double value = trimmed.toDouble(&ok);
+        if (!ok)
+            return make(NotANumber);
+        return fromDecimal(key, value, raw);
+    }
+    if (displayBase == QLatin1String("HEX")) {
+        bool ok = false;
+        const qulonglong value = trimmed.toULongLong(&ok, 16);
+        if (!ok)
+            return make(InvalidHex);
+        if (value > qulonglong(kHighest))
+            return make(OutOfRange);
+        if (raw)
+            *raw = ushort(value);
+        return make(Ok);
+    }
+    return make(UnsupportedBase);
+}

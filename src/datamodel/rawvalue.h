@@ -1,0 +1,42 @@
+#ifndef RAWVALUE_H
+#define RAWVALUE_H
+
+
+#include <QString>
+
+// Turns a value the user typed (display form) into the 16-bit register value
+// for a key: by the record's display base, through Formula2 for "DEC". Shared
+// by every editor that writes to the drive, so they all refuse the same way.
+class RawValue
+{
+public:
+    enum Status {
+        Ok,
+        Empty,           // nothing typed
+        NotANumber,      // "DEC" text that is not a number: dropped silently
+        InvalidHex,      // "HEX" text that is not a hexadecimal number
+        OutOfRange,      // not finite, or outside -32768..65535 after conversion
+        UnsupportedBase, // display base neither "DEC" nor "HEX": dropped silently
+    };
+
+    struct Result
+    {
+        Status status = Empty;
+        // The box to show, empty when the status asks for none.
+        QString title;
+        QString message;
+        bool ok() const { return status == Ok; }
+        bool needsWarning() const { return !message.isEmpty(); }
+    };
+
+    // On Ok, *raw holds the register value; otherwise it is left alone.
+    static Result fromText(uint key, const QString &text, ushort *raw);
+    // Same for a number already read from "DEC" text.
+    static Result fromDecimal(uint key, double value, ushort *raw);
+
+    static QString inputErrorTitle();      // "Input Error"
+    static QString invalidHexMessage();    // "Please enter a valid hexadecimal string"
+    static QString outOfRangeMessage();
+};
+
+#endif // RAWVALUE_H

@@ -1,0 +1,11 @@
+#include "comboboxitemdelegate.h"
+
+ComboBoxItemDelegate::ComboBoxItemDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+
+QSize ComboBoxItemDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(30);
+    return size;
+}

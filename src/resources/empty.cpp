@@ -1,1 +1,0 @@
-// Holds the compiled resources of the program.

@@ -1,0 +1,290 @@
+// The Modbus RTU byte layer: CRC, request building, cutting replies out of the
+// receive stream and decoding them, and what the engine emits for a reply.
+#include "testmain.h"
+
+#include "gvar.h"
+#include "modbusprotocol.h"
+#include "modbusrtu.h"
+
+#include <QSignalSpy>
+
+Q_DECLARE_METATYPE(QList<QByteArray>)
+
+namespace {
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text));
+}
+
+// Bytes with their CRC appended, low byte first.
+QByteArray withCrc(const QByteArray &bytes)
+{
+    const ushort crc = ModbusRtu::crc16(bytes);
+    QByteArray out = bytes;
+    out.append(char(crc & 0xFF));
+    out.append(char(crc >> 8));
+    return out;
+}
+
+QByteArray withCrc(const char *text)
+{
+    return withCrc(hex(text));
+}
+
+} // namespace
+
+class TestModbusFrames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<QList<QByteArray>>();
+        ModbusProtocol::instance();
+    }
+
+    void crc_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("crc");
+        QTest::newRow("empty") << QByteArray() << 0xFFFF;
+        QTest::newRow("check string") << QByteArray("123456789") << 0x4B37;
+        QTest::newRow("read register 0") << hex("010300000001") << 0x0A84;
+        QTest::newRow("stop streaming") << hex("AC3400000000") << 0xB3A9;
+        QTest::newRow("enter scope mode") << hex("AC4100300000") << 0x7724;
+        QTest::newRow("leave scope mode") << hex("0003600D0001") << 0x180A;
+    }
+    void crc()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, crc);
+        QCOMPARE(int(ModbusProtocol::getCRC(bytes)), crc);
+    }
+
+    void checkCrc_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("three bytes") << hex("FFFF00") << false;
+        QTest::newRow("good frame") << hex("010300000001840A") << true;
+        QTest::newRow("good reply") << withCrc("0103021234") << true;
+        QByteArray flipped = withCrc("0103021234");
+        flipped[3] = char(0x13);
+        QTest::newRow("flipped data bit") << flipped << false;
+        QByteArray swapped = withCrc("0103021234");
+        std::swap(swapped.data()[5], swapped.data()[6]);
+        QTest::newRow("crc high byte first") << swapped << false;
+    }
+    void checkCrc()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, ok);
+        QCOMPARE(ModbusProtocol::checkCRC(bytes), ok);
+    }
+
+    void package_data()
+    {
+        QTest::addColumn<int>("station");
+        QTest::addColumn<bool>("scopeDriver");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("data");
+        QTest::addColumn<int>("function");
+        QTest::addColumn<QByteArray>("frame");
+        QTest::newRow("read register 0") << 1 << false << 0x0000 << 1 << 3 << hex("010300000001840A");
+        QTest::newRow("read at station 5") << 5 << false << 0x600D << 1 << 3 << withCrc("0503600D0001");
+        QTest::newRow("write high register") << 1 << false << 0x810A << 0xFFFE << 6
+                                             << withCrc("0106810AFFFE");
+        QTest::newRow("scope write becomes 0x42") << 1 << true << 0x8010 << 0x1234 << 6
+                                                  << withCrc("AC4210803412");
+        QTest::newRow("scope read stays Modbus") << 1 << true << 0x6004 << 1 << 3
+                                                 << withCrc("010360040001");
+    }
+    void package()
+    {
+        QFETCH(int, station);
+        QFETCH(bool, scopeDriver);
+        QFETCH(int, address);
+        QFETCH(int, data);
+        QFETCH(int, function);
+        QFETCH(QByteArray, frame);
+        GVar *g = GVar::instance();
+        g->driverID = uchar(station);
+        g->scopeDriverMode = scopeDriver;
+        const QByteArray built = ModbusProtocol::instance()->package(ushort(address), ushort(data),
+                                                                     uchar(function));
+        g->driverID = 1;
+        g->scopeDriverMode = false;
+        QCOMPARE(built.toHex(' '), frame.toHex(' '));
+        QCOMPARE(built.size(), 8);
+    }
+
+    void parseResponse_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QByteArray>("dataBytes");
+        QTest::newRow("one register") << withCrc("0103021234") << true << 0x1234 << QByteArray();
+        QTest::newRow("two registers") << withCrc("0103041234ABCD") << true << 0x1234
+                                       << hex("1234ABCD");
+        QTest::newRow("byte count 0") << withCrc("010300") << false << 0 << QByteArray();
+        QTest::newRow("byte count 1") << withCrc("01030112") << false << 0 << QByteArray();
+        QTest::newRow("count beyond reply") << withCrc("0103041234") << false << 0 << QByteArray();
+        QTest::newRow("exception") << withCrc("018302") << false << 0 << QByteArray();
+        QTest::newRow("write echo") << withCrc("0106810A0032") << true << 0x0032 << QByteArray();
+        QTest::newRow("multiple write echo") << withCrc("011081000002") << true << 0x0002
+                                             << QByteArray();
+        QTest::newRow("other station") << withCrc("0203021234") << false << 0 << QByteArray();
+        QByteArray bad = withCrc("0103021234");
+        bad[bad.size() - 1] = char(bad.at(bad.size() - 1) ^ 0x01);
+        QTest::newRow("bad crc") << bad << false << 0 << QByteArray();
+        QTest::newRow("unknown function") << withCrc("0107021234") << false << 0 << QByteArray();
+        QTest::newRow("four bytes") << hex("01030212") << false << 0 << QByteArray();
+    }
+    void parseResponse()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, ok);
+        QFETCH(int, value);
+        QFETCH(QByteArray, dataBytes);
+        ushort v = 0xAAAA;
+        QByteArray bytes("stale");
+        QCOMPARE(ModbusRtu::parseResponse(reply, 1, v, bytes), ok);
+        QCOMPARE(int(v), value);
+        QCOMPARE(bytes.toHex(), dataBytes.toHex());
+    }
+
+    // The receive stream, chunk by chunk: which replies are cut, what stays
+    // buffered, and whether a foreign head byte was seen last.
+    void cutReplies_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::addColumn<QList<QByteArray>>("replies");
+        QTest::addColumn<QByteArray>("leftover");
+        QTest::addColumn<bool>("foreign");
+
+        const QByteArray a = withCrc("0103021234");
+        const QByteArray b = withCrc("01030400050006");
+        const QByteArray w = withCrc("0106810A0032");
+        const QByteArray ex = withCrc("018302");
+
+        QTest::newRow("whole reply") << QList<QByteArray>{a} << QList<QByteArray>{a} << QByteArray()
+                                     << false;
+        QTest::newRow("split in two") << QList<QByteArray>{a.left(3), a.mid(3)}
+                                      << QList<QByteArray>{a} << QByteArray() << false;
+        QTest::newRow("split in three")
+            << QList<QByteArray>{a.left(1), a.mid(1, 4), a.mid(5)} << QList<QByteArray>{a}
+            << QByteArray() << false;
+        QTest::newRow("two replies in one chunk") << QList<QByteArray>{a + b}
+                                                  << QList<QByteArray>{a, b} << QByteArray()
+                                                  << false;
+        QTest::newRow("reply and the head of the next")
+            << QList<QByteArray>{a + w.left(4)} << QList<QByteArray>{a} << w.left(4) << false;
+        QTest::newRow("three foreign bytes") << QList<QByteArray>{hex("7F0203") + a}
+                                             << QList<QByteArray>{a} << QByteArray() << false;
+        QTest::newRow("foreign bytes only") << QList<QByteArray>{hex("0203040506")}
+                                            << QList<QByteArray>{} << hex("03040506") << true;
+        QTest::newRow("unknown function byte")
+            << QList<QByteArray>{hex("0107") + a} << QList<QByteArray>{a} << QByteArray() << false;
+        QTest::newRow("exception") << QList<QByteArray>{ex} << QList<QByteArray>{ex}
+                                   << QByteArray() << false;
+        QTest::newRow("short byte count") << QList<QByteArray>{withCrc("01030112")}
+                                          << QList<QByteArray>{withCrc("01030112")} << QByteArray()
+                                          << false;
+        QTest::newRow("four bytes wait") << QList<QByteArray>{a.left(4)} << QList<QByteArray>{}
+                                         << a.left(4) << false;
+        QByteArray corrupted = a;
+        corrupted[2] = char(0xF0);
+        QTest::newRow("corrupted byte count waits")
+            << QList<QByteArray>{corrupted} << QList<QByteArray>{} << corrupted << false;
+        QTest::newRow("write echo") << QList<QByteArray>{w} << QList<QByteArray>{w} << QByteArray()
+                                    << false;
+    }
+    void cutReplies()
+    {
+        QFETCH(QList<QByteArray>, chunks);
+        QFETCH(QList<QByteArray>, replies);
+        QFETCH(QByteArray, leftover);
+        QFETCH(bool, foreign);
+        QByteArray buffer;
+        bool foreignSeen = false;
+        QList<QByteArray> cut;
+        for (const QByteArray &chunk : chunks) {
+            buffer.append(chunk);
+            cut += ModbusRtu::cutReplies(buffer, 1, foreignSeen);
+        }
+        QCOMPARE(cut, replies);
+        QCOMPARE(buffer.toHex(), leftover.toHex());
+        QCOMPARE(foreignSeen, foreign);
+    }
+
+    void foreignFlagClearedByReply()
+    {
+        QByteArray buffer = hex("7F0203");
+        bool foreignSeen = false;
+        ModbusRtu::cutReplies(buffer, 1, foreignSeen);
+        QVERIFY(buffer.size() == 3); // fewer than 5 bytes: untouched
+        buffer.append(withCrc("0103021234"));
+        const auto cut = ModbusRtu::cutReplies(buffer, 1, foreignSeen);
+        QCOMPARE(cut.size(), 1);
+        QVERIFY(!foreignSeen);
+    }
+
+    // What leaves the engine for one cut reply, under the key in flight.
+    void unPackage_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QByteArray>("byteData");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("one register") << withCrc("0103021234") << 0x1234 << QByteArray() << true;
+        QTest::newRow("two registers") << withCrc("0103040102FFFE") << 0x0102 << hex("0102FFFE")
+                                       << true;
+        QTest::newRow("byte count 0") << withCrc("010300") << 0x03 << QByteArray() << false;
+        QTest::newRow("exception to a read") << withCrc("018302") << 0x83 << QByteArray() << false;
+        QTest::newRow("exception to a write") << withCrc("018603") << 0x86 << QByteArray() << false;
+        QTest::newRow("write echo") << withCrc("0106810A0032") << 0x32 << QByteArray() << true;
+        QTest::newRow("one byte") << hex("01") << 0 << QByteArray() << false;
+    }
+    void unPackage()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, value);
+        QFETCH(QByteArray, byteData);
+        QFETCH(bool, ok);
+        ModbusProtocol *engine = ModbusProtocol::instance();
+        GVar::instance()->currentAddr = 0x20810A;
+        QSignalSpy spy(engine, &ModbusProtocol::sigUpdateData);
+        engine->unPackage(reply);
+        QCOMPARE(spy.count(), 1);
+        const QList<QVariant> args = spy.takeFirst();
+        QCOMPARE(args.at(0).toUInt(), 0x20810Au);
+        QCOMPARE(int(args.at(1).value<ushort>()), value);
+        QCOMPARE(args.at(2).toByteArray().toHex(), byteData.toHex());
+        QCOMPARE(args.at(3).toBool(), ok);
+    }
+
+    void expectedLength_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<int>("length");
+        QTest::newRow("exception") << hex("0183") << 5;
+        QTest::newRow("read, count not yet here") << hex("0103") << 0;
+        QTest::newRow("read, count 2") << hex("010302") << 7;
+        QTest::newRow("read, count 255") << hex("0103FF") << 260;
+        QTest::newRow("write") << hex("0106") << 8;
+        QTest::newRow("multiple write") << hex("0110") << 8;
+        QTest::newRow("unknown") << hex("0104") << 0;
+    }
+    void expectedLength()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(int, length);
+        QCOMPARE(ModbusRtu::expectedLength(uchar(head.at(1)), head), length);
+    }
+};
+
+MV_TEST_MAIN(TestModbusFrames)
+#include "tst_modbusframes.moc"

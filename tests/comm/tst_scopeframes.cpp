@@ -1,0 +1,212 @@
+// Scope frames: command frames, cutting data frames and register-write echoes
+// out of the stream, and dealing a frame's samples out to the channels.
+#include "testmain.h"
+
+#include "modbusprotocol.h"
+#include "modbusrtu.h"
+#include "scopeframecodec.h"
+
+Q_DECLARE_METATYPE(QList<QByteArray>)
+
+namespace {
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text));
+}
+
+// A valid data frame; sample i carries the value base + i.
+QByteArray dataFrame(int base, bool goodXor = true)
+{
+    QByteArray frame(ScopeFrameCodec::DataFrameSize, '\0');
+    frame[0] = char(0xA5);
+    frame[1] = char(0xCD);
+    frame[2] = char(0x5A);
+    for (int i = 0; i < 32; ++i) {
+        const ushort v = ushort(base + i);
+        frame[3 + 2 * i] = char(v & 0xFF);
+        frame[4 + 2 * i] = char(v >> 8);
+    }
+    uchar x = 0;
+    for (int i = 0; i < 67; ++i)
+        x ^= uchar(frame.at(i));
+    frame[67] = char(goodXor ? x : x ^ 0x01);
+    return frame;
+}
+
+struct CutResult
+{
+    QList<QByteArray> frames;
+    QList<QByteArray> echoes;
+    QByteArray leftover;
+};
+
+CutResult cutAll(const QList<QByteArray> &chunks, const QByteArray &echo)
+{
+    CutResult r;
+    for (const QByteArray &chunk : chunks) {
+        r.leftover.append(chunk);
+        for (;;) {
+            QByteArray taken;
+            const auto cut = ScopeFrameCodec::takeNext(r.leftover, echo, &taken);
+            if (cut == ScopeFrameCodec::Cut::NeedMore)
+                break;
+            (cut == ScopeFrameCodec::Cut::Frame ? r.frames : r.echoes).append(taken);
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+class TestScopeFrames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandFrames_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("stop") << ScopeFrameCodec::commandFrame(ScopeCommand::StopStreaming, 0, 0, 0, 0)
+                              << hex("AC34000000 00A9B3");
+        QTest::newRow("enter") << ScopeFrameCodec::commandFrame(ScopeCommand::EnterScopeMode, 0x00,
+                                                                0x30, 0, 0)
+                               << hex("AC41003000002477");
+        const QByteArray write = ScopeFrameCodec::writeRegisterFrame(0x010A, 0xFFFE);
+        QByteArray expected = hex("AC420A01FEFF");
+        const ushort crc = ModbusRtu::crc16(expected);
+        expected.append(char(crc & 0xFF)).append(char(crc >> 8));
+        QTest::newRow("write register, little-endian") << write << expected;
+    }
+    void commandFrames()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(frame.toHex(' '), expected.toHex(' '));
+    }
+
+    void takeNext_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::addColumn<QByteArray>("echo");
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<int>("echoes");
+        QTest::addColumn<QByteArray>("leftover");
+
+        const QByteArray f1 = dataFrame(0x100);
+        const QByteArray f2 = dataFrame(0x200);
+        const QByteArray f3 = dataFrame(0x300);
+        const QByteArray echo = ScopeFrameCodec::writeRegisterFrame(0x010A, 50);
+
+        QTest::newRow("two frames and 10 bytes of a third")
+            << QList<QByteArray>{f1 + f2 + f3.left(10)} << QByteArray() << 2 << 0 << f3.left(10);
+        QTest::newRow("garbage before a frame") << QList<QByteArray>{hex("0102A5") + f1}
+                                                << QByteArray() << 1 << 0 << QByteArray();
+        QTest::newRow("frame split in three")
+            << QList<QByteArray>{f1.left(1), f1.mid(1, 40), f1.mid(41)} << QByteArray() << 1 << 0
+            << QByteArray();
+        QTest::newRow("echo between frames") << QList<QByteArray>{f1 + echo + f2} << echo << 2 << 1
+                                             << QByteArray();
+        QTest::newRow("echo split across chunks")
+            << QList<QByteArray>{f1 + echo.left(3), echo.mid(3) + f2} << echo << 2 << 1
+            << QByteArray();
+        QTest::newRow("echo not awaited is dropped") << QList<QByteArray>{f1 + echo + f2}
+                                                     << QByteArray() << 2 << 0 << QByteArray();
+        QByteArray other = echo;
+        other[4] = char(51);
+        QTest::newRow("different echo is dropped") << QList<QByteArray>{f1 + other + f2} << echo
+                                                   << 2 << 0 << QByteArray();
+        QTest::newRow("echo head waits") << QList<QByteArray>{echo.left(5)} << echo << 0 << 0
+                                         << echo.left(5);
+    }
+    void takeNext()
+    {
+        QFETCH(QList<QByteArray>, chunks);
+        QFETCH(QByteArray, echo);
+        QFETCH(int, frames);
+        QFETCH(int, echoes);
+        QFETCH(QByteArray, leftover);
+        const CutResult r = cutAll(chunks, echo);
+        QCOMPARE(r.frames.size(), frames);
+        QCOMPARE(r.echoes.size(), echoes);
+        for (const QByteArray &f : r.frames)
+            QVERIFY(ScopeFrameCodec::isValidDataFrame(f));
+        for (const QByteArray &e : r.echoes)
+            QCOMPARE(e, echo);
+        QCOMPARE(r.leftover.toHex(), leftover.toHex());
+    }
+
+    void validity_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("good") << dataFrame(7) << true;
+        QTest::newRow("bad xor") << dataFrame(7, false) << false;
+        QByteArray head = dataFrame(7);
+        head[1] = char(0xCC);
+        QTest::newRow("bad head") << head << false;
+        QTest::newRow("short") << dataFrame(7).left(67) << false;
+    }
+    void validity()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(bool, valid);
+        QCOMPARE(ScopeFrameCodec::isValidDataFrame(frame), valid);
+    }
+
+    // Samples dealt out in channel order; sample i carries 1000 + i.
+    void decode_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QList<uint>>("keys");
+        QTest::addColumn<QList<uint>>("perKeyCounts"); // parallel to keys
+        QTest::newRow("one channel") << 1 << QList<uint>{0x206004} << QList<uint>{32};
+        QTest::newRow("two channels") << 2 << QList<uint>{0x206004, 0x206006}
+                                      << QList<uint>{16, 16};
+        QTest::newRow("three channels") << 3 << QList<uint>{0x206004, 0x206005, 0x206006}
+                                        << QList<uint>{10, 10, 10};
+        QTest::newRow("four channels") << 4
+                                       << QList<uint>{0x206004, 0x206005, 0x206006, 0x206007}
+                                       << QList<uint>{8, 8, 8, 8};
+        QTest::newRow("list shorter than channel count")
+            << 2 << QList<uint>{0x206004} << QList<uint>{16};
+        QTest::newRow("no channel") << 0 << QList<uint>{0x206004} << QList<uint>{0};
+        QTest::newRow("five channels") << 5 << QList<uint>{0x206004} << QList<uint>{0};
+    }
+    void decode()
+    {
+        QFETCH(int, channels);
+        QFETCH(QList<uint>, keys);
+        QFETCH(QList<uint>, perKeyCounts);
+        const auto samples = ScopeFrameCodec::decode(dataFrame(1000), channels, keys);
+        QHash<uint, QList<int>> byKey;
+        for (const auto &s : samples)
+            byKey[s.key].append(s.value);
+        for (int k = 0; k < keys.size(); ++k) {
+            const QList<int> values = byKey.value(keys.at(k));
+            QCOMPARE(values.size(), int(perKeyCounts.at(k)));
+            // Channel k gets samples k, k + n, k + 2n, ... in sample order.
+            for (int j = 0; j < values.size(); ++j)
+                QCOMPARE(values.at(j), 1000 + k + j * channels);
+        }
+        // Three channels: the samples at bytes 63 to 66 are never used.
+        if (channels == 3) {
+            for (const auto &s : samples)
+                QVERIFY(s.value < 1000 + 30);
+        }
+    }
+
+    void keyZeroDropsItsChannel()
+    {
+        const auto samples = ScopeFrameCodec::decode(dataFrame(0), 2, {0, 0x206006});
+        QCOMPARE(samples.size(), 16);
+        for (const auto &s : samples) {
+            QCOMPARE(s.key, 0x206006u);
+            QCOMPARE(s.value % 2, 1);
+        }
+    }
+};
+
+MV_TEST_MAIN(TestScopeFrames)
+#include "tst_scopeframes.moc"

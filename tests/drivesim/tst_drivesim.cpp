@@ -1,0 +1,968 @@
+// The drive simulator seen from outside: an independent Modbus master
+// (libmodbus) and raw access to the pseudo-terminal check its framing, timing,
+// fault knobs, scope stream and drive behaviour.
+
+#include "drivesimprocess.h"
+#include "testmain.h"
+
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <modbus/modbus.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr quint16 StatusRunning = 0x01;
+constexpr quint16 StatusForward = 0x02;
+constexpr quint16 StatusReverse = 0x04;
+constexpr quint16 StatusFault = 0x08;
+constexpr quint16 StatusReady = 0x10;
+constexpr quint16 StatusJog = 0x20;
+constexpr quint16 StatusTuning = 0x40;
+constexpr quint16 StatusAtSpeed = 0x80;
+
+// CRC-16/MODBUS written out here, independent of the simulator's own.
+QByteArray withCrc(QByteArray frame)
+{
+    quint16 crc = 0xFFFF;
+    for (char c : frame) {
+        crc ^= static_cast<quint8>(c);
+        for (int i = 0; i < 8; ++i)
+            crc = (crc & 1) ? static_cast<quint16>((crc >> 1) ^ 0xA001) : static_cast<quint16>(crc >> 1);
+    }
+    frame.append(static_cast<char>(crc & 0xFF));
+    frame.append(static_cast<char>(crc >> 8));
+    return frame;
+}
+
+bool crcOk(const QByteArray &frame)
+{
+    return frame.size() >= 4 && withCrc(frame.left(frame.size() - 2)) == frame;
+}
+
+QByteArray bytes(std::initializer_list<int> list)
+{
+    QByteArray b;
+    for (int v : list)
+        b.append(static_cast<char>(v));
+    return b;
+}
+
+// ---- raw line access -------------------------------------------------------
+
+speed_t speedOf(int baud)
+{
+    switch (baud) {
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 115200: return B115200;
+    default: return B19200;
+    }
+}
+
+int openLine(const QString &path, int baud)
+{
+    const int fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    termios t;
+    ::tcgetattr(fd, &t);
+    ::cfmakeraw(&t);
+    t.c_cflag |= CLOCAL | CREAD;
+    ::cfsetispeed(&t, speedOf(baud));
+    ::cfsetospeed(&t, speedOf(baud));
+    ::tcsetattr(fd, TCSANOW, &t);
+    ::tcflush(fd, TCIOFLUSH);
+    return fd;
+}
+
+struct Chunk
+{
+    qint64 ms;
+    QByteArray data;
+};
+
+// Reads until totalMs have passed, or quietMs passed without a byte after the first one.
+QList<Chunk> readChunks(int fd, int totalMs, int quietMs, const QElapsedTimer &clock)
+{
+    QList<Chunk> out;
+    const qint64 end = clock.elapsed() + totalMs;
+    qint64 last = -1;
+    for (;;) {
+        const qint64 nowMs = clock.elapsed();
+        qint64 wait = end - nowMs;
+        if (last >= 0 && quietMs > 0)
+            wait = qMin(wait, last + quietMs - nowMs);
+        if (wait <= 0)
+            break;
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(wait)) <= 0)
+            continue;
+        char buf[4096];
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0) {
+            last = clock.elapsed();
+            out.append({last, QByteArray(buf, static_cast<int>(n))});
+        }
+    }
+    return out;
+}
+
+QByteArray joined(const QList<Chunk> &chunks)
+{
+    QByteArray all;
+    for (const Chunk &c : chunks)
+        all.append(c.data);
+    return all;
+}
+
+QByteArray readFor(int fd, int totalMs, int quietMs = 0)
+{
+    QElapsedTimer clock;
+    clock.start();
+    return joined(readChunks(fd, totalMs, quietMs, clock));
+}
+
+bool sendRaw(int fd, const QByteArray &frame)
+{
+    return ::write(fd, frame.constData(), static_cast<size_t>(frame.size())) == frame.size();
+}
+
+QByteArray scopeCommand(int command, int p1, int p2, int p3, int p4)
+{
+    return withCrc(bytes({0xAC, command, p1, p2, p3, p4}));
+}
+
+// Cuts a stream into data frames and 8-byte command echoes; every other byte is garbage.
+void parseStream(const QByteArray &s, QList<QByteArray> *frames, QList<QByteArray> *echoes, int *garbage,
+                 QList<int> *echoOffsets = nullptr)
+{
+    int i = 0;
+    *garbage = 0;
+    while (i < s.size()) {
+        if (s.size() - i == 1 && quint8(s[i]) == 0xA5)
+            break; // the reading ended inside a frame's head
+        if (s.size() - i >= 2 && quint8(s[i]) == 0xA5 && quint8(s[i + 1]) == 0xCD) {
+            if (s.size() - i < 68)
+                break;
+            frames->append(s.mid(i, 68));
+            i += 68;
+        } else if (quint8(s[i]) == 0xAC) {
+            if (s.size() - i < 8)
+                break;
+            echoes->append(s.mid(i, 8));
+            if (echoOffsets)
+                echoOffsets->append(i);
+            i += 8;
+        } else {
+            ++*garbage;
+            ++i;
+        }
+    }
+}
+
+quint8 xorOf(const QByteArray &b, int n)
+{
+    quint8 x = 0;
+    for (int i = 0; i < n; ++i)
+        x ^= quint8(b[i]);
+    return x;
+}
+
+// ---- libmodbus master -------------------------------------------------------
+
+struct MasterDeleter
+{
+    void operator()(modbus_t *ctx) const
+    {
+        modbus_close(ctx);
+        modbus_free(ctx);
+    }
+};
+using Master = std::unique_ptr<modbus_t, MasterDeleter>;
+
+Master openMaster(const QString &port, int baud, int station = 1, int timeoutMs = 400)
+{
+    modbus_t *ctx = modbus_new_rtu(port.toLocal8Bit().constData(), baud, 'N', 8, 1);
+    if (!ctx)
+        return Master();
+    modbus_set_slave(ctx, station);
+    modbus_set_response_timeout(ctx, 0, static_cast<uint32_t>(timeoutMs) * 1000);
+    modbus_set_error_recovery(ctx, MODBUS_ERROR_RECOVERY_PROTOCOL);
+    if (modbus_connect(ctx) != 0) {
+        modbus_free(ctx);
+        return Master();
+    }
+    return Master(ctx);
+}
+
+int readReg(modbus_t *ctx, int reg)
+{
+    uint16_t v = 0;
+    return modbus_read_registers(ctx, reg, 1, &v) == 1 ? v : -1;
+}
+
+bool writeReg(modbus_t *ctx, int reg, int value)
+{
+    return modbus_write_register(ctx, reg, static_cast<uint16_t>(value)) == 1;
+}
+
+bool waitForReg(modbus_t *ctx, int reg, const std::function<bool(int)> &pred, int timeoutMs = 3000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs) {
+        const int v = readReg(ctx, reg);
+        if (v >= 0 && pred(v))
+            return true;
+        QTest::qWait(10);
+    }
+    return false;
+}
+
+// ---- dictionary fixture -----------------------------------------------------
+
+struct Row
+{
+    const char *index;
+    QString sub;
+    const char *type;
+    const char *attribute;
+    QString modbus;
+    QString def;
+    const char *base;
+    const char *formula1;
+    const char *formula2;
+};
+
+bool writeDictionary(const QString &path)
+{
+    QList<Row> rows = {
+        {"2080", "04", "Unsigned16", "RW", "8004", "0", "DEC", "", ""},
+        {"2081", "0A", "Unsigned16", "RW", "810A", "50.00", "DEC", "N/100", "N*100"},
+        {"2081", "17", "Unsigned16", "RW", "8117", "10.0", "DEC", "N/10", "N*10"},
+        {"2081", "18", "Unsigned16", "RW", "8118", "10.0", "DEC", "N/10", "N*10"},
+        {"2082", "1E", "Unsigned16", "RW", "821E", "5.00", "DEC", "N/100", "N*100"},
+        {"2083", "00", "Unsigned16", "RW", "8300", "0", "DEC", "", ""},
+        {"2083", "03", "Unsigned16", "RW", "8303", "380", "DEC", "", ""},
+        {"2083", "04", "Unsigned16", "RW", "8304", "10.0", "DEC", "N/10", "N*10"},
+        {"2083", "05", "Unsigned16", "RW", "8305", "50.00", "DEC", "N/100", "N*100"},
+        {"2083", "09", "Unsigned16", "RW", "8309", "0", "DEC", "", ""},
+        {"2083", "0A", "Unsigned16", "RW", "830A", "0.500", "DEC", "N/1000", "N*1000"},
+        {"2086", "00", "Unsigned16", "RW", "8600", "1A2B", "HEX", "", ""},
+        {"2086", "01", "Integer16", "RW", "8601", "-5", "DEC", "", ""},
+        {"2086", "02", "Unsigned16", "RW", "8602", "2.5", "DEC", "N/10", ""},
+        {"2086", "03", "Unsigned16", "RW", "8603", "3", "DEC", "N/[208604]", "N*[208604]"},
+        {"2086", "04", "Unsigned16", "RW", "8604", "10", "DEC", "", ""},
+        {"2060", "04", "Unsigned16", "R", "6004", "0", "DEC", "N/100", ""},
+        {"2060", "0D", "Unsigned16", "R", "600D", "0", "HEX", "", ""},
+        {"2060", "10", "Unsigned16", "R", "6010", "0", "HEX", "", ""},
+        {"2060", "11", "Unsigned16", "R", "6011", "0", "HEX", "", ""},
+        {"2062", "00", "Unsigned16", "R", "6200", "0", "DEC", "", ""},
+        {"2070", "00", "Unsigned16", "RW", "7000", "0", "DEC", "", ""},
+        {"2088", "0E", "Unsigned16", "RW", "880E", "0", "DEC", "", ""},
+        {"2088", "0F", "Unsigned16", "RW", "880F", "0", "DEC", "", ""},
+        {"208A", "06", "Unsigned16", "RW", "8A06", "0", "DEC", "", ""},
+    };
+    // A block of 100 parameters for long reads: F05.00 to F05.99 hold their index.
+    for (int i = 0; i < 100; ++i) {
+        rows.append({"2085", QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0')).toUpper(), "Unsigned16", "RW",
+                     QStringLiteral("85%1").arg(i, 2, 16, QLatin1Char('0')).toUpper(), QString::number(i), "DEC",
+                     "", ""});
+    }
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            ok = q.exec(QStringLiteral(
+                "CREATE TABLE Sheet1 (\"Index\" TEXT, \"SubIndex\" TEXT, \"ObjectName\" TEXT, \"DataType\" TEXT, "
+                "\"Attribute\" TEXT, \"Modbus\" TEXT, \"Default\" TEXT, \"Display base\" TEXT, \"Formula1\" TEXT, "
+                "\"Formula2\" TEXT, \"Min\" TEXT, \"Max\" TEXT)"));
+            for (const Row &r : rows) {
+                if (!ok)
+                    break;
+                q.prepare(QStringLiteral("INSERT INTO Sheet1 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '')"));
+                q.addBindValue(QString::fromLatin1(r.index));
+                q.addBindValue(r.sub);
+                q.addBindValue(QStringLiteral("P%1%2").arg(QLatin1String(r.index), r.sub));
+                q.addBindValue(QString::fromLatin1(r.type));
+                q.addBindValue(QString::fromLatin1(r.attribute));
+                q.addBindValue(r.modbus);
+                q.addBindValue(r.def);
+                q.addBindValue(QString::fromLatin1(r.base));
+                q.addBindValue(QString::fromLatin1(r.formula1));
+                q.addBindValue(QString::fromLatin1(r.formula2));
+                ok = q.exec();
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    return ok;
+}
+
+} // namespace
+
+class TestDriveSim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void readDefaults_data();
+    void readDefaults();
+    void writeReadBack_data();
+    void writeReadBack();
+    void exceptions_data();
+    void exceptions();
+    void silence_data();
+    void silence();
+    void pacing();
+    void speedMismatch();
+    void replyKnobs_data();
+    void replyKnobs();
+    void frameLog();
+    void scopeFrames_data();
+    void scopeFrames();
+    void scopeEcho_data();
+    void scopeEcho();
+    void scopeIgnoreStop();
+    void runCommands_data();
+    void runCommands();
+    void faultRecords();
+    void terminalStates_data();
+    void terminalStates();
+    void parameterInit_data();
+    void parameterInit();
+    void autoTuning_data();
+    void autoTuning();
+
+private:
+    void startSim(DriveSimProcess &sim, const QStringList &args = QStringList());
+    void enterStreaming(int fd, const QByteArray &codes);
+
+    QString m_dictionary;
+};
+
+void TestDriveSim::initTestCase()
+{
+    m_dictionary = QDir::current().filePath(QStringLiteral("fixture.dat"));
+    QVERIFY(writeDictionary(m_dictionary));
+    QVERIFY2(!DriveSimProcess::binaryPath().isEmpty(), "MVDRIVER_DRIVESIM is not set");
+}
+
+void TestDriveSim::startSim(DriveSimProcess &sim, const QStringList &args)
+{
+    QVERIFY2(sim.start(m_dictionary, args), qPrintable(sim.errorString()));
+    QVERIFY(sim.portName().startsWith(QLatin1String("/dev/")));
+}
+
+void TestDriveSim::readDefaults_data()
+{
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("display default through Formula2") << 0x810A << 5000;
+    QTest::newRow("same parameter at its EEPROM address") << 0x010A << 5000;
+    QTest::newRow("hexadecimal default") << 0x8600 << 0x1A2B;
+    QTest::newRow("negative default, two's complement") << 0x8601 << 0xFFFB;
+    QTest::newRow("no Formula2: inverse of Formula1") << 0x8602 << 25;
+    QTest::newRow("formula naming another key") << 0x8603 << 30;
+    QTest::newRow("model code") << 0x6200 << 200;
+    QTest::newRow("status word when idle: ready") << 0x600D << int(StatusReady);
+    QTest::newRow("fault record without a dictionary row") << 0x6100 << 0;
+    QTest::newRow("current fault without a dictionary row") << 0x6F00 << 0;
+}
+
+void TestDriveSim::readDefaults()
+{
+    QFETCH(int, reg);
+    QFETCH(int, expected);
+    DriveSimProcess sim;
+    startSim(sim);
+    Master m = openMaster(sim.portName(), 19200);
+    QVERIFY(m);
+    QCOMPARE(readReg(m.get(), reg), expected);
+}
+
+void TestDriveSim::writeReadBack_data()
+{
+    QTest::addColumn<int>("writeAt");
+    QTest::addColumn<int>("readAt");
+    QTest::newRow("write parameter address, read EEPROM address") << 0x810A << 0x010A;
+    QTest::newRow("write EEPROM address, read parameter address") << 0x010A << 0x810A;
+    QTest::newRow("hexadecimal parameter") << 0x8600 << 0x8600;
+}
+
+void TestDriveSim::writeReadBack()
+{
+    QFETCH(int, writeAt);
+    QFETCH(int, readAt);
+    DriveSimProcess sim;
+    startSim(sim);
+    Master m = openMaster(sim.portName(), 19200);
+    QVERIFY(m);
+    QVERIFY(writeReg(m.get(), writeAt, 1234));
+    QCOMPARE(readReg(m.get(), readAt), 1234);
+    QCOMPARE(sim.command(QStringLiteral("get %1").arg(readAt, 0, 16)), QStringLiteral("OK 1234"));
+}
+
+void TestDriveSim::exceptions_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<int>("arg");
+    QTest::addColumn<int>("expectedErrno");
+    QTest::newRow("read of an unknown register") << "read" << 0x7FFF << 1 << int(EMBXILADD);
+    QTest::newRow("read running past the last register") << "read" << 0x8563 << 2 << int(EMBXILADD);
+    QTest::newRow("read of more registers than allowed") << "read" << 0x8500 << 51 << int(EMBXILVAL);
+    QTest::newRow("write of a read-only register") << "write" << 0x6004 << 5 << int(EMBXSFAIL);
+    QTest::newRow("write of an unknown register") << "write" << 0x7FFF << 5 << int(EMBXILADD);
+    QTest::newRow("unknown control command") << "write" << 0x7000 << 6 << int(EMBXILVAL);
+    QTest::newRow("unknown parameter initialisation") << "write" << 0x8004 << 3 << int(EMBXILVAL);
+    QTest::newRow("function 4") << "input" << 0x810A << 1 << int(EMBXILFUN);
+}
+
+void TestDriveSim::exceptions()
+{
+    QFETCH(QString, op);
+    QFETCH(int, reg);
+    QFETCH(int, arg);
+    QFETCH(int, expectedErrno);
+    DriveSimProcess sim;
+    startSim(sim, {QStringLiteral("--max-read"), QStringLiteral("50")});
+    Master m = openMaster(sim.portName(), 19200);
+    QVERIFY(m);
+    uint16_t buf[125];
+    errno = 0;
+    int rc = 0;
+    if (op == QLatin1String("read"))
+        rc = modbus_read_registers(m.get(), reg, arg, buf);
+    else if (op == QLatin1String("write"))
+        rc = modbus_write_register(m.get(), reg, static_cast<uint16_t>(arg));
+    else
+        rc = modbus_read_input_registers(m.get(), reg, arg, buf);
+    QCOMPARE(rc, -1);
+    QCOMPARE(errno, expectedErrno);
+    // The drive answers the next request normally.
+    QCOMPARE(readReg(m.get(), 0x810A), 5000);
+}
+
+void TestDriveSim::silence_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<int>("expectedAt810A");
+    QTest::newRow("another station") << withCrc(bytes({0x02, 0x03, 0x81, 0x0A, 0x00, 0x01})) << 5000;
+    QTest::newRow("bad CRC") << bytes({0x01, 0x03, 0x81, 0x0A, 0x00, 0x01, 0x12, 0x34}) << 5000;
+    QTest::newRow("broadcast read") << withCrc(bytes({0x00, 0x03, 0x81, 0x0A, 0x00, 0x01})) << 5000;
+    QTest::newRow("broadcast write is applied") << withCrc(bytes({0x00, 0x06, 0x81, 0x0A, 0x00, 0x07})) << 7;
+    QTest::newRow("bad CRC on a write is not applied")
+        << bytes({0x01, 0x06, 0x81, 0x0A, 0x00, 0x07, 0x00, 0x00}) << 5000;
+    QTest::newRow("half a frame") << bytes({0x01, 0x03, 0x81}) << 5000;
+}
+
+void TestDriveSim::silence()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(int, expectedAt810A);
+    DriveSimProcess sim;
+    startSim(sim);
+    const int fd = openLine(sim.portName(), 19200);
+    QVERIFY(fd >= 0);
+    QVERIFY(sendRaw(fd, frame));
+    QCOMPARE(readFor(fd, 300).toHex(), QByteArray());
+    // A valid request afterwards is answered: the drive resynchronised.
+    QVERIFY(sendRaw(fd, withCrc(bytes({0x01, 0x03, 0x81, 0x0A, 0x00, 0x01}))));
+    const QByteArray reply = readFor(fd, 1000, 50);
+    ::close(fd);
+    const QByteArray expected =
+        withCrc(bytes({0x01, 0x03, 0x02, (expectedAt810A >> 8) & 0xFF, expectedAt810A & 0xFF}));
+    QCOMPARE(reply.toHex(), expected.toHex());
+}
+
+void TestDriveSim::pacing()
+{
+    DriveSimProcess sim;
+    startSim(sim, {QStringLiteral("--baud"), QStringLiteral("9600")});
+    Master m = openMaster(sim.portName(), 9600, 1, 2000);
+    QVERIFY(m);
+    uint16_t regs[100];
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(modbus_read_registers(m.get(), 0x8500, 100, regs), 100);
+    const qint64 elapsed = t.elapsed();
+    for (int i = 0; i < 100; ++i)
+        QCOMPARE(int(regs[i]), i);
+    // 8 + 205 characters of 10 bits at 9600 bit/s take 222 ms on the line.
+    QVERIFY2(elapsed >= 150, qPrintable(QStringLiteral("reply after %1 ms").arg(elapsed)));
+}
+
+void TestDriveSim::speedMismatch()
+{
+    DriveSimProcess sim;
+    startSim(sim, {QStringLiteral("--baud"), QStringLiteral("9600")});
+    {
+        Master wrong = openMaster(sim.portName(), 19200);
+        QVERIFY(wrong);
+        QCOMPARE(readReg(wrong.get(), 0x810A), -1);
+    }
+    const QList<DriveSimProcess::LogLine> log = sim.frameLogLines();
+    QVERIFY(!log.isEmpty());
+    QCOMPARE(log.last().note, QStringLiteral("wrong-speed"));
+    {
+        Master right = openMaster(sim.portName(), 9600);
+        QVERIFY(right);
+        QCOMPARE(readReg(right.get(), 0x810A), 5000);
+    }
+    QCOMPARE(sim.command(QStringLiteral("baud 19200")), QStringLiteral("OK baud 19200"));
+    Master now = openMaster(sim.portName(), 19200);
+    QVERIFY(now);
+    QCOMPARE(readReg(now.get(), 0x810A), 5000);
+}
+
+void TestDriveSim::replyKnobs_data()
+{
+    QTest::addColumn<QString>("knob");
+    QTest::addColumn<bool>("expectReply");
+    QTest::addColumn<QByteArray>("expectedPrefix"); // bytes before the reply; "foreign" = a foreign frame
+    QTest::addColumn<bool>("crcValid");
+    QTest::addColumn<int>("countByte");
+    QTest::addColumn<int>("minSpreadMs");
+    QTest::addColumn<bool>("oneShot");
+    QTest::newRow("drop one reply") << "drop 1" << false << QByteArray() << true << 2 << 0 << true;
+    QTest::newRow("silent") << "silent on" << false << QByteArray() << true << 2 << 0 << false;
+    QTest::newRow("corrupt crc") << "corrupt crc 1" << true << QByteArray() << false << 2 << 0 << true;
+    QTest::newRow("corrupt byte count") << "corrupt count 1 9" << true << QByteArray() << true << 9 << 0 << true;
+    QTest::newRow("stray bytes") << "stray 3" << true << bytes({0xFE, 0xFE, 0xFE}) << true << 2 << 0 << true;
+    QTest::newRow("foreign station") << "foreign" << true << QByteArray("foreign") << true << 2 << 0 << true;
+    QTest::newRow("split into chunks") << "split 3 30" << true << QByteArray() << true << 2 << 45 << false;
+}
+
+void TestDriveSim::replyKnobs()
+{
+    QFETCH(QString, knob);
+    QFETCH(bool, expectReply);
+    QFETCH(QByteArray, expectedPrefix);
+    QFETCH(bool, crcValid);
+    QFETCH(int, countByte);
+    QFETCH(int, minSpreadMs);
+    QFETCH(bool, oneShot);
+    DriveSimProcess sim;
+    startSim(sim, {QStringLiteral("--baud"), QStringLiteral("115200")});
+    QVERIFY(sim.command(knob).startsWith(QLatin1String("OK")));
+    const int fd = openLine(sim.portName(), 115200);
+    QVERIFY(fd >= 0);
+    const QByteArray request = withCrc(bytes({0x01, 0x03, 0x81, 0x0A, 0x00, 0x01}));
+    const QByteArray good = withCrc(bytes({0x01, 0x03, 0x02, 0x13, 0x88}));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(sendRaw(fd, request));
+    const QList<Chunk> chunks = readChunks(fd, 600, 150, clock);
+    QByteArray got = joined(chunks);
+    if (!expectReply) {
+        QCOMPARE(got.toHex(), QByteArray());
+    } else {
+        QByteArray prefix = expectedPrefix;
+        if (prefix == "foreign") {
+            QVERIFY(got.size() > 7);
+            prefix = got.left(7);
+            QCOMPARE(quint8(prefix[0]), quint8(2));
+            QVERIFY(crcOk(prefix));
+            QVERIFY(!prefix.contains(char(1)));
+        }
+        QCOMPARE(got.left(prefix.size()).toHex(), prefix.toHex());
+        const QByteArray reply = got.mid(prefix.size());
+        QCOMPARE(reply.size(), good.size());
+        QCOMPARE(reply.left(2).toHex(), good.left(2).toHex());
+        QCOMPARE(int(quint8(reply[2])), countByte);
+        QCOMPARE(reply.mid(3, 2).toHex(), good.mid(3, 2).toHex());
+        QCOMPARE(crcOk(reply), crcValid);
+        if (minSpreadMs > 0) {
+            QVERIFY(chunks.size() >= 3);
+            QVERIFY2(chunks.last().ms - chunks.first().ms >= minSpreadMs,
+                     qPrintable(QStringLiteral("spread %1 ms").arg(chunks.last().ms - chunks.first().ms)));
+        }
+    }
+    if (oneShot) {
+        QVERIFY(sendRaw(fd, request));
+        QCOMPARE(readFor(fd, 600, 100).toHex(), good.toHex());
+    }
+    ::close(fd);
+}
+
+void TestDriveSim::frameLog()
+{
+    DriveSimProcess sim;
+    startSim(sim);
+    const int fd = openLine(sim.portName(), 19200);
+    QVERIFY(fd >= 0);
+    const QByteArray request = withCrc(bytes({0x01, 0x03, 0x81, 0x0A, 0x00, 0x01}));
+    const QByteArray broken = bytes({0x01, 0x03, 0x81, 0x0A, 0x00, 0x01, 0x00, 0x00});
+    QVERIFY(sendRaw(fd, request));
+    readFor(fd, 500, 50);
+    QVERIFY(sendRaw(fd, broken));
+    readFor(fd, 200);
+    ::close(fd);
+    const QList<DriveSimProcess::LogLine> log = sim.frameLogLines();
+    QCOMPARE(log.size(), 2);
+    QCOMPARE(log[0].bytes.toHex(), request.toHex());
+    QCOMPARE(log[0].note, QString());
+    QCOMPARE(log[1].bytes.toHex(), broken.toHex());
+    QCOMPARE(log[1].note, QStringLiteral("bad-crc"));
+    QVERIFY(log[1].ms >= log[0].ms);
+    QVERIFY(sim.clearLog());
+    QVERIFY(sim.frameLog().isEmpty());
+}
+
+void TestDriveSim::enterStreaming(int fd, const QByteArray &codes)
+{
+    QVERIFY(sendRaw(fd, scopeCommand(0x41, 0x00, 0x30, 0x00, 0x00)));
+    QVERIFY(sendRaw(fd, scopeCommand(0x31, quint8(codes[0]), quint8(codes[1]), quint8(codes[2]), quint8(codes[3]))));
+    QVERIFY(sendRaw(fd, scopeCommand(0x32, 0x05, 0x02, 0x00, 0x00)));
+    QVERIFY(sendRaw(fd, scopeCommand(0x33, 0x00, 0x00, 0x00, 0x00)));
+}
+
+void TestDriveSim::scopeFrames_data()
+{
+    QTest::addColumn<QByteArray>("codes");
+    QTest::newRow("one channel") << bytes({0x05, 0, 0, 0});
+    QTest::newRow("two channels") << bytes({0x05, 0x07, 0, 0});
+    QTest::newRow("three channels") << bytes({0x05, 0x07, 0x08, 0});
+    QTest::newRow("four channels") << bytes({0x05, 0x07, 0x08, 0x0E});
+    QTest::newRow("channels two and four") << bytes({0, 0x05, 0, 0x07});
+}
+
+void TestDriveSim::scopeFrames()
+{
+    QFETCH(QByteArray, codes);
+    DriveSimProcess sim;
+    startSim(sim, {QStringLiteral("--baud"), QStringLiteral("115200")});
+    const int fd = openLine(sim.portName(), 115200);
+    QVERIFY(fd >= 0);
+    enterStreaming(fd, codes);
+    const QByteArray stream = readFor(fd, 400);
+    QList<QByteArray> frames;
+    QList<QByteArray> echoes;
+    int garbage = 0;
+    parseStream(stream, &frames, &echoes, &garbage);
+    QCOMPARE(garbage, 0);
+    QVERIFY(echoes.isEmpty());
+    QVERIFY2(frames.size() >= 3, qPrintable(QStringLiteral("%1 frames").arg(frames.size())));
+
+    QList<int> order;
+    for (int i = 0; i < 4; ++i) {
+        if (codes[i])
+            order.append(i);
+    }
+    const int n = order.size();
+    const int used = n == 3 ? 30 : 32;
+    int counter[4] = {0, 0, 0, 0};
+    for (const QByteArray &f : frames) {
+        QCOMPARE(xorOf(f, 67), quint8(f[67]));
+        for (int i = 0; i < 32; ++i) {
+            const int value = quint8(f[3 + 2 * i]) | (quint8(f[4 + 2 * i]) << 8);
+            if (i >= used) {
+                QCOMPARE(value, 0);
+                continue;
+            }
+            const int slot = order[i % n];
+            QCOMPARE(value, (slot + 1) * 1000 + counter[slot]++ % 1000);
+        }
+    }
+
+    // Stop: what is on the line finishes, then nothing follows.
+    QVERIFY(sendRaw(fd, scopeCommand(0x34, 0, 0, 0, 0)));
+    readFor(fd, 1000, 80);
+    QCOMPARE(readFor(fd, 200).size(), 0);
+    QVERIFY(sim.command(QStringLiteral("status")).contains(QLatin1String("scope=on streaming=off")));
+    // Leaving scope mode is a station-0 read of the status word: no answer.
+    QVERIFY(sendRaw(fd, withCrc(bytes({0x00, 0x03, 0x60, 0x0D, 0x00, 0x01}))));
+    QCOMPARE(readFor(fd, 200).size(), 0);
+    QVERIFY(sim.command(QStringLiteral("status")).contains(QLatin1String("scope=off")));
+    ::close(fd);
+}
+
+void TestDriveSim::scopeEcho_data()
+{
+    QTest::addColumn<QString>("knob");
+    QTest::addColumn<int>("lostEchoes");
+    QTest::addColumn<int>("minDelayMs");
+    QTest::newRow("echo") << QString() << 0 << 0;
+    QTest::newRow("delayed echo") << "echo delay 80" << 0 << 70;
+    QTest::newRow("dropped echo") << "echo drop 1" << 1 << 0;
+}
+
+void TestDriveSim::scopeEcho()
+{
+    QFETCH(QString, knob);
+    QFETCH(int, lostEchoes);
+    QFETCH(int, minDelayMs);
+    DriveSimProcess sim;
+    startSim(sim, {QStringLiteral("--baud"), QStringLiteral("115200")});
+    if (!knob.isEmpty())
+        QVERIFY(sim.command(knob).startsWith(QLatin1String("OK")));
+    const int fd = openLine(sim.portName(), 115200);
+    QVERIFY(fd >= 0);
+    enterStreaming(fd, bytes({0x05, 0x07, 0, 0}));
+    QByteArray stream = readFor(fd, 60);
+    // Register 0x010A (EEPROM form of 0x810A) := 12345, both little-endian.
+    const QByteArray write = scopeCommand(0x42, 0x0A, 0x01, 0x39, 0x30);
+    for (int attempt = 0; attempt <= lostEchoes; ++attempt) {
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(sendRaw(fd, write));
+        const QList<Chunk> chunks = readChunks(fd, 300, 0, clock);
+        const QByteArray after = joined(chunks);
+        const QByteArray all = stream + after;
+        QList<QByteArray> frames;
+        QList<QByteArray> echoes;
+        QList<int> offsets;
+        int garbage = 0;
+        parseStream(all, &frames, &echoes, &garbage, &offsets);
+        // Echoes sit between whole data frames, never inside one.
+        QCOMPARE(garbage, 0);
+        QVERIFY(frames.size() >= 3);
+        const bool lost = attempt < lostEchoes;
+        QCOMPARE(echoes.size(), lost ? 0 : 1);
+        if (!lost) {
+            QCOMPARE(echoes[0].toHex(), write.toHex());
+            // When did the echo's bytes arrive?
+            const int offsetInAfter = offsets[0] - stream.size();
+            QVERIFY(offsetInAfter >= 0);
+            int seen = 0;
+            qint64 at = -1;
+            for (const Chunk &c : chunks) {
+                seen += c.data.size();
+                if (seen > offsetInAfter) {
+                    at = c.ms;
+                    break;
+                }
+            }
+            QVERIFY(at >= minDelayMs);
+        }
+        // Stop and start again so that the next round begins on a frame boundary.
+        QVERIFY(sendRaw(fd, scopeCommand(0x34, 0, 0, 0, 0)));
+        readFor(fd, 1000, 80);
+        if (attempt < lostEchoes) {
+            QVERIFY(sendRaw(fd, scopeCommand(0x33, 0, 0, 0, 0)));
+            stream = readFor(fd, 60);
+        }
+    }
+    QCOMPARE(sim.command(QStringLiteral("get 810A")), QStringLiteral("OK 12345"));
+    ::close(fd);
+}
+
+void TestDriveSim::scopeIgnoreStop()
+{
+    DriveSimProcess sim;
+    startSim(sim, {QStringLiteral("--baud"), QStringLiteral("115200")});
+    QCOMPARE(sim.command(QStringLiteral("ignorestop on")), QStringLiteral("OK ignorestop on"));
+    const int fd = openLine(sim.portName(), 115200);
+    QVERIFY(fd >= 0);
+    enterStreaming(fd, bytes({0x05, 0, 0, 0}));
+    readFor(fd, 100);
+    QVERIFY(sendRaw(fd, scopeCommand(0x34, 0, 0, 0, 0)));
+    readFor(fd, 100);
+    QVERIFY(readFor(fd, 200).size() >= 68);
+    QCOMPARE(sim.command(QStringLiteral("ignorestop off")), QStringLiteral("OK ignorestop off"));
+    QVERIFY(sendRaw(fd, scopeCommand(0x34, 0, 0, 0, 0)));
+    readFor(fd, 1000, 80);
+    QCOMPARE(readFor(fd, 200).size(), 0);
+    ::close(fd);
+}
+
+void TestDriveSim::runCommands_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<int>("stopCommand");
+    QTest::newRow("forward run, decelerated stop")
+        << 1 << int(StatusRunning | StatusForward) << 1000 << 5;
+    QTest::newRow("reverse run, coast stop") << 2 << int(StatusRunning | StatusReverse) << 1000 << 7;
+    QTest::newRow("forward jog, decelerated stop")
+        << 3 << int(StatusRunning | StatusForward | StatusJog) << 500 << 5;
+    QTest::newRow("reverse jog, coast stop") << 4 << int(StatusRunning | StatusReverse | StatusJog) << 500 << 7;
+}
+
+void TestDriveSim::runCommands()
+{
+    QFETCH(int, command);
+    QFETCH(int, bits);
+    QFETCH(int, frequency);
+    QFETCH(int, stopCommand);
+    DriveSimProcess sim;
+    startSim(sim, {QStringLiteral("--baud"), QStringLiteral("115200")});
+    Master m = openMaster(sim.portName(), 115200);
+    QVERIFY(m);
+    QVERIFY(writeReg(m.get(), 0x810A, 1000)); // 10.00 Hz
+    QVERIFY(writeReg(m.get(), 0x8117, 5));    // 0.5 s per 50 Hz
+    QVERIFY(writeReg(m.get(), 0x8118, 5));
+    QVERIFY(writeReg(m.get(), 0x7000, command));
+    const int status = readReg(m.get(), 0x600D);
+    QCOMPARE(status & bits, bits);
+    QVERIFY(waitForReg(m.get(), 0x6004, [&](int f) { return f == frequency; }));
+    QVERIFY(waitForReg(m.get(), 0x600D, [](int s) { return s & StatusAtSpeed; }));
+    QCOMPARE(readReg(m.get(), 0x7000), command);
+    QVERIFY(writeReg(m.get(), 0x7000, stopCommand));
+    if (stopCommand == 7) {
+        QCOMPARE(readReg(m.get(), 0x6004), 0);
+        QCOMPARE(readReg(m.get(), 0x600D) & StatusRunning, 0);
+    } else {
+        QVERIFY(readReg(m.get(), 0x6004) > 0);
+        QVERIFY(waitForReg(m.get(), 0x600D, [](int s) { return !(s & StatusRunning); }));
+        QCOMPARE(readReg(m.get(), 0x6004), 0);
+    }
+    QCOMPARE(readReg(m.get(), 0x600D), int(StatusReady));
+}
+
+void TestDriveSim::faultRecords()
+{
+    DriveSimProcess sim;
+    startSim(sim, {QStringLiteral("--baud"), QStringLiteral("115200")});
+    Master m = openMaster(sim.portName(), 115200);
+    QVERIFY(m);
+    QVERIFY(writeReg(m.get(), 0x810A, 1000));
+    QVERIFY(writeReg(m.get(), 0x8117, 5));
+    QVERIFY(writeReg(m.get(), 0x7000, 1));
+    QVERIFY(waitForReg(m.get(), 0x6004, [](int f) { return f == 1000; }));
+
+    QCOMPARE(sim.command(QStringLiteral("fault E001A")), QStringLiteral("OK fault 26"));
+    const int status = readReg(m.get(), 0x600D);
+    QCOMPARE(status & (StatusFault | StatusRunning | StatusReady), int(StatusFault));
+    QCOMPARE(readReg(m.get(), 0x6F00), 0x1A);
+    QCOMPARE(readReg(m.get(), 0x6100), 0x1A);
+    QCOMPARE(readReg(m.get(), 0x6101), 100); // set frequency, 0.1 Hz
+    QCOMPARE(readReg(m.get(), 0x6102), 100); // output frequency, 0.1 Hz
+    QVERIFY(readReg(m.get(), 0x6109) & StatusRunning);
+    QCOMPARE(readReg(m.get(), 0x6004), 0);
+
+    // A new fault shifts the records by one.
+    QCOMPARE(sim.command(QStringLiteral("fault 0x2")), QStringLiteral("OK fault 2"));
+    QCOMPARE(readReg(m.get(), 0x6100), 2);
+    QCOMPARE(readReg(m.get(), 0x610C), 0x1A);
+    QCOMPARE(readReg(m.get(), 0x610E), 100);
+    QCOMPARE(readReg(m.get(), 0x6F00), 2);
+
+    // No run while faulted; reset clears the fault and keeps the history.
+    QVERIFY(writeReg(m.get(), 0x7000, 1));
+    QCOMPARE(readReg(m.get(), 0x600D) & StatusRunning, 0);
+    QVERIFY(writeReg(m.get(), 0x7000, 8));
+    QCOMPARE(readReg(m.get(), 0x6F00), 0);
+    QCOMPARE(readReg(m.get(), 0x600D), int(StatusReady));
+    QCOMPARE(readReg(m.get(), 0x6100), 2);
+    QVERIFY(writeReg(m.get(), 0x7000, 1));
+    QVERIFY(readReg(m.get(), 0x600D) & StatusRunning);
+}
+
+void TestDriveSim::terminalStates_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("inputs");
+    QTest::addColumn<int>("outputs");
+    QTest::newRow("DI1 and DI3") << "200" << 0x880E << 101 << 0x05 << 0;
+    QTest::newRow("DI1 to DI5") << "200" << 0x880E << 11111 << 0x1F << 0;
+    QTest::newRow("DI6") << "200" << 0x880F << 1 << 0x20 << 0;
+    QTest::newRow("RELAY") << "200" << 0x8A06 << 100 << 0 << 0x04;
+    QTest::newRow("all outputs") << "200" << 0x8A06 << 1111 << 0 << 0x0F;
+    QTest::newRow("MV100 has no DI5") << "100" << 0x880E << 11111 << 0x0F << 0;
+    QTest::newRow("MV100 has no DI6") << "100" << 0x880F << 1 << 0 << 0;
+    QTest::newRow("MV100 has no DO1 and RELAY") << "100" << 0x8A06 << 1111 << 0 << 0x0A;
+}
+
+void TestDriveSim::terminalStates()
+{
+    QFETCH(QString, model);
+    QFETCH(int, reg);
+    QFETCH(int, value);
+    QFETCH(int, inputs);
+    QFETCH(int, outputs);
+    DriveSimProcess sim;
+    startSim(sim, {QStringLiteral("--model"), model});
+    Master m = openMaster(sim.portName(), 19200);
+    QVERIFY(m);
+    QCOMPARE(readReg(m.get(), 0x6200), model.toInt());
+    QVERIFY(writeReg(m.get(), reg, value));
+    QCOMPARE(readReg(m.get(), 0x6010), inputs);
+    QCOMPARE(readReg(m.get(), 0x6011), outputs);
+    QVERIFY(writeReg(m.get(), reg, 0));
+    QCOMPARE(readReg(m.get(), 0x6010), 0);
+    QCOMPARE(readReg(m.get(), 0x6011), 0);
+}
+
+void TestDriveSim::parameterInit_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("motorTypeAfter");
+    QTest::newRow("partial keeps the motor group") << 1 << 1;
+    QTest::newRow("full") << 2 << 0;
+}
+
+void TestDriveSim::parameterInit()
+{
+    QFETCH(int, mode);
+    QFETCH(int, motorTypeAfter);
+    DriveSimProcess sim;
+    startSim(sim);
+    Master m = openMaster(sim.portName(), 19200);
+    QVERIFY(m);
+    QVERIFY(writeReg(m.get(), 0x810A, 1234));
+    QVERIFY(writeReg(m.get(), 0x8501, 77));
+    QVERIFY(writeReg(m.get(), 0x8300, 1));
+    QVERIFY(writeReg(m.get(), 0x8004, mode));
+    QCOMPARE(readReg(m.get(), 0x810A), 5000);
+    QCOMPARE(readReg(m.get(), 0x8501), 1);
+    QCOMPARE(readReg(m.get(), 0x8300), motorTypeAfter);
+    QCOMPARE(readReg(m.get(), 0x8004), 0);
+}
+
+void TestDriveSim::autoTuning_data()
+{
+    QTest::addColumn<bool>("abort");
+    QTest::newRow("completes and writes results") << false;
+    QTest::newRow("coast stop aborts") << true;
+}
+
+void TestDriveSim::autoTuning()
+{
+    QFETCH(bool, abort);
+    DriveSimProcess sim;
+    startSim(sim, {QStringLiteral("--tune-ms"), QStringLiteral("300")});
+    Master m = openMaster(sim.portName(), 19200);
+    QVERIFY(m);
+    QCOMPARE(readReg(m.get(), 0x830A), 500);
+    QVERIFY(writeReg(m.get(), 0x8309, 1));
+    QVERIFY(writeReg(m.get(), 0x7000, 1));
+    // The running bit is set before the first status read after the start.
+    QCOMPARE(readReg(m.get(), 0x600D) & (StatusRunning | StatusTuning), int(StatusRunning | StatusTuning));
+    if (abort) {
+        QVERIFY(writeReg(m.get(), 0x7000, 7));
+        QCOMPARE(readReg(m.get(), 0x600D), int(StatusReady));
+        QTest::qWait(500);
+        QCOMPARE(readReg(m.get(), 0x830A), 500);
+        QCOMPARE(readReg(m.get(), 0x8309), 1);
+        return;
+    }
+    QVERIFY(waitForReg(m.get(), 0x600D, [](int s) { return !(s & StatusRunning); }));
+    QCOMPARE(readReg(m.get(), 0x600D), int(StatusReady));
+    const int rs = readReg(m.get(), 0x830A);
+    QVERIFY(rs > 0);
+    QVERIFY(rs != 500);
+    QCOMPARE(readReg(m.get(), 0x8309), 0);
+}
+
+MV_TEST_MAIN(TestDriveSim)
+#include "tst_drivesim.moc"
