@@ -4,6 +4,7 @@
     gendat.py --out-dir DIR     writes DIR/MVDriver.dat and DIR/instruction.dat
     gendat.py --check           only reads and validates the sources
     gendat.py --list [MODEL]    prints one line per record: code, key, models, name
+    gendat.py --tree DIR        writes the parameter trees DIR/MV100 and DIR/MV200
 
 The source format is described in README.md. Python standard library only.
 """
@@ -12,6 +13,7 @@ import argparse
 import ast
 import os
 import re
+import shutil
 import sqlite3
 import sys
 
@@ -602,6 +604,254 @@ def write_table(path, columns, rows):
     os.replace(tmp, path)
 
 
+# ---------------------------------------------------------------- parameter trees
+
+TREE_DIR = os.path.join(HERE, "parameters")
+LAYOUT_FILE = os.path.join(TREE_DIR, "layout.txt")
+TITLES_FILE = os.path.join(TREE_DIR, "titles.txt")
+# The [Name] keys of the tree's INI files, in the order they are written.
+TREE_LANGS = ["Chinese", "English", "French", "German", "Russian", "Spanish",
+              "Portuguese", "Turkish", "Hindi", "Korean", "Japanese", "Arabic"]
+DESCRIPTOR = "Property.ini"
+BOM = b"\xef\xbb\xbf"
+GROUP_RE = re.compile(r"^[DCF]\d\d$")
+
+
+def parse_titles(path, groups):
+    """@folder ID with twelve 'Language: text' lines, or @group CODE English
+    with the ten languages besides English and Chinese, which come from the
+    group's @group line in dict/."""
+    folders, group_titles = {}, {}
+    cur = None
+    name = os.path.relpath(path, HERE)
+    with open(path, encoding="utf-8") as fh:
+        lines = fh.read().split("\n")
+    for n, raw in enumerate(lines, 1):
+        line = raw.rstrip()
+        s = line.strip()
+        w = "%s:%d" % (name, n)
+        if not s or s.startswith("#"):
+            continue
+        if line[0] not in " \t":
+            word, _, rest = s.partition(" ")
+            rest = rest.strip()
+            if word == "@folder":
+                if not re.match(r"^[A-Z][A-Z0-9_]*$", rest):
+                    raise SourceError("%s: @folder ID" % w)
+                if rest in folders:
+                    raise SourceError("%s: folder title %s given twice" % (w, rest))
+                cur = folders[rest] = {"where": w}
+            elif word == "@group":
+                code, _, english = rest.partition(" ")
+                if code not in groups:
+                    raise SourceError("%s: %s is not a group of the dictionary" % (w, code))
+                if english.strip() != groups[code][0]:
+                    raise SourceError("%s: %s is called %r in the dictionary" % (w, code, groups[code][0]))
+                if code in group_titles:
+                    raise SourceError("%s: titles of %s given twice" % (w, code))
+                cur = group_titles[code] = {"where": w, "English": groups[code][0],
+                                            "Chinese": groups[code][1]}
+            else:
+                raise SourceError("%s: expected @folder or @group" % w)
+            continue
+        if cur is None:
+            raise SourceError("%s: title outside @folder or @group" % w)
+        lang, colon, text = s.partition(":")
+        lang, text = lang.strip(), text.strip()
+        if not colon or lang not in TREE_LANGS:
+            raise SourceError("%s: expected 'Language: title' with one of %s" % (w, ", ".join(TREE_LANGS)))
+        if lang in cur:
+            raise SourceError("%s: %s given twice (or taken from the dictionary)" % (w, lang))
+        # Written as a quoted INI value: quotes and backslashes would need
+        # escapes that the titles never need.
+        if not text or '"' in text or "\\" in text:
+            raise SourceError("%s: empty title or one with a quote or backslash" % w)
+        cur[lang] = text
+    for table in (folders, group_titles):
+        for t in table.values():
+            missing = [l for l in TREE_LANGS if l not in t]
+            if missing:
+                raise SourceError("%s: no title in %s" % (t["where"], ", ".join(missing)))
+    return folders, group_titles
+
+
+def parse_layout(path):
+    """Indented outline: 'NAME = TITLE' opens a folder, other lines list
+    group codes. Returns the root's children as
+    ("folder", name, title, children, where) and ("groups", [codes], where)."""
+    root = []
+    stack = [(-1, root)]
+    name = os.path.relpath(path, HERE)
+    with open(path, encoding="utf-8") as fh:
+        lines = fh.read().split("\n")
+    for n, raw in enumerate(lines, 1):
+        line = raw.rstrip()
+        s = line.strip()
+        w = "%s:%d" % (name, n)
+        if not s or s.startswith("#"):
+            continue
+        if "\t" in line[:len(line) - len(line.lstrip())]:
+            raise SourceError("%s: indent with spaces" % w)
+        indent = len(line) - len(line.lstrip())
+        while stack[-1][0] >= indent:
+            stack.pop()
+        parent_indent, children = stack[-1]
+        if parent_indent < 0 and indent > 0:
+            raise SourceError("%s: a top-level folder starts at the margin" % w)
+        m = re.match(r"^([A-Za-z0-9_]+)\s*=\s*([A-Z][A-Z0-9_]*)$", s)
+        if m:
+            node = ("folder", m.group(1), m.group(2), [], w)
+            children.append(node)
+            stack.append((indent, node[3]))
+            continue
+        codes = s.split()
+        for c in codes:
+            if not (GROUP_RE.match(c) or re.match(r"^[DCF]\*$", c)):
+                raise SourceError("%s: %r is neither a group code nor a letter with *" % (w, c))
+        if parent_indent < 0:
+            # The model folder shows no parameter files of its own.
+            raise SourceError("%s: parameter files belong into a folder" % w)
+        children.append(("groups", codes, w))
+    return root
+
+
+def plan_trees(src, records):
+    """Folder descriptions per model: {model: node}, node =
+    {"name", "titles", "folders": [node], "files": [(code, titles, keys)]}."""
+    folder_titles, group_titles = parse_titles(TITLES_FILE, src.groups)
+    layout = parse_layout(LAYOUT_FILE)
+    keys_of = {}                       # (group, model) -> keys in order
+    all_groups = []
+    for r in records:
+        g = r.code[:3]
+        if g not in all_groups:
+            all_groups.append(g)
+        for m in r.models():
+            keys_of.setdefault((g, m), []).append(r.key)
+    for g in all_groups:
+        if g not in src.groups:
+            raise SourceError("group %s has records but no @group line" % g)
+        if g not in group_titles:
+            raise SourceError("%s: no titles for group %s" % (os.path.relpath(TITLES_FILE, HERE), g))
+    for g in group_titles:
+        if g not in all_groups:
+            raise SourceError("%s: group %s has no records" % (group_titles[g]["where"], g))
+
+    placed = {}
+
+    def expand(codes, where):
+        out = []
+        for c in codes:
+            found = [g for g in all_groups if g[0] == c[0]] if c.endswith("*") else [c]
+            for g in found:
+                if g not in src.groups:
+                    raise SourceError("%s: %s is not a group of the dictionary" % (where, g))
+                if g in placed:
+                    raise SourceError("%s: %s is placed already (%s)" % (where, g, placed[g]))
+                placed[g] = where
+                out.append(g)
+        return out
+
+    def resolve(children):
+        out = []
+        for node in children:
+            if node[0] == "folder":
+                _, fname, title, sub, where = node
+                if title not in folder_titles:
+                    raise SourceError("%s: no titles for folder %s" % (where, title))
+                out.append(("folder", fname, title, resolve(sub), where))
+            else:
+                out.append(("groups", expand(node[1], node[2]), node[2]))
+        return out
+
+    layout = resolve(layout)
+    unplaced = [g for g in all_groups if g not in placed]
+    if unplaced:
+        raise SourceError("%s: groups not placed: %s" % (os.path.relpath(LAYOUT_FILE, HERE), " ".join(unplaced)))
+    used = set()
+
+    def used_titles(children):
+        for node in children:
+            if node[0] == "folder":
+                used.add(node[2])
+                used_titles(node[3])
+    used_titles(layout)
+    used.add("ROOT")
+    for t in folder_titles:
+        if t not in used:
+            raise SourceError("%s: folder title %s is not used" % (folder_titles[t]["where"], t))
+    if "ROOT" not in folder_titles:
+        raise SourceError("%s: no titles for the model folder (@folder ROOT)" % os.path.relpath(TITLES_FILE, HERE))
+
+    def build(model, name, title_id, children):
+        titles = {l: folder_titles[title_id][l].replace("{model}", model) for l in TREE_LANGS}
+        node = {"name": name, "titles": titles, "folders": [], "files": []}
+        for child in children:
+            if child[0] == "folder":
+                sub = build(model, child[1], child[2], child[3])
+                if sub["folders"] or sub["files"]:
+                    node["folders"].append(sub)
+            else:
+                for g in child[1]:
+                    keys = keys_of.get((g, model))
+                    if keys:
+                        t = {l: "%s %s" % (g, group_titles[g][l]) for l in TREE_LANGS}
+                        node["files"].append((g, t, keys))
+        return node
+
+    return {m: build(m, m, "ROOT", layout) for m in MODELS}
+
+
+def ini_text(titles, number, keys=None):
+    out = ["[Name]"]
+    out += ['%s="%s"' % (l, titles[l]) for l in TREE_LANGS]
+    out += ["", "[Number]", "Number=%d" % number]
+    if keys is not None:
+        out += ["", "[Address]"]
+        out += ["%d=0x%06X" % (i, k) for i, k in enumerate(keys, 1)]
+    return "\n".join(out) + "\n"
+
+
+def write_tree_file(path, text):
+    with open(path, "wb") as fh:
+        fh.write(BOM + text.encode("utf-8"))
+
+
+def write_tree(node, path, number, counts):
+    os.makedirs(path)
+    write_tree_file(os.path.join(path, DESCRIPTOR), ini_text(node["titles"], number))
+    counts["folders"] += 1
+    for i, sub in enumerate(node["folders"], 1):
+        write_tree(sub, os.path.join(path, sub["name"]), i, counts)
+    for i, (code, titles, keys) in enumerate(node["files"], 1):
+        write_tree_file(os.path.join(path, code + ".ini"), ini_text(titles, i, keys))
+        counts["files"] += 1
+        counts["keys"] += len(keys)
+
+
+def write_trees(trees, out_dir):
+    """Each model folder is written beside the old one and then swapped in,
+    so a removed group leaves no stale file behind."""
+    os.makedirs(out_dir, exist_ok=True)
+    summary = []
+    for number, model in enumerate(MODELS, 1):
+        final = os.path.join(out_dir, model)
+        fresh, old = final + ".new", final + ".old"
+        for p in (fresh, old):
+            if os.path.exists(p):
+                shutil.rmtree(p)
+        counts = {"folders": 0, "files": 0, "keys": 0}
+        write_tree(trees[model], fresh, number, counts)
+        if os.path.exists(final):
+            os.rename(final, old)
+        os.rename(fresh, final)
+        if os.path.exists(old):
+            shutil.rmtree(old)
+        summary.append("%s %d folders, %d files, %d keys" % (
+            model, counts["folders"], counts["files"], counts["keys"]))
+    print("gendat: wrote the parameter trees to %s (%s)" % (out_dir, "; ".join(summary)))
+
+
 def load_all():
     faults = parse_faults(FAULTS_FILE)
     src = Source()
@@ -630,6 +880,7 @@ def main():
     ap.add_argument("--out-dir")
     ap.add_argument("--check", action="store_true")
     ap.add_argument("--list", nargs="?", const="all", metavar="MODEL")
+    ap.add_argument("--tree", metavar="DIR", help="write the parameter trees DIR/MV100 and DIR/MV200")
     args = ap.parse_args()
     try:
         src, records, faults, texts = load_all()
@@ -647,6 +898,16 @@ def main():
             if args.list == "all" or args.list in r.models():
                 print("%s\t%06X\t%s\t%s" % (r.code, r.key, ",".join(r.models()), r.name_en))
         return 0
+    if args.check or args.tree:
+        try:
+            trees = plan_trees(src, records)
+        except SourceError as e:
+            print("gendat: %s" % e, file=sys.stderr)
+            return 1
+        if args.tree:
+            write_trees(trees, args.tree)
+            if not args.out_dir:
+                return 0
     if args.check or not args.out_dir:
         per_model = {m: sum(1 for r in records if m in r.models()) for m in MODELS}
         print("gendat: %d records (%s), %d faults, %d texts" % (

@@ -1,17 +1,70 @@
 #include "dat.h"
+#include "mainwindow.h"
 #include "modbusprotocol.h"
+#include "parameterwidget.h"
 
 #include <QApplication>
 #include <QDebug>
+#include <QFont>
+#include <QNetworkProxyFactory>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
+
+namespace {
+
+// For the start-up check under a real X server: with MVDRIVER_SCREENSHOT set
+// to a file name, the program saves a picture of its main window once it has
+// settled and quits.
+void scheduleScreenshot(MainWindow *window)
+{
+    const QString path = qEnvironmentVariable("MVDRIVER_SCREENSHOT");
+    if (path.isEmpty())
+        return;
+    // A bare X server has no window manager to carry out the maximise.
+    if (QScreen *screen = window->screen()) {
+        if (window->size() != screen->availableGeometry().size())
+            window->setGeometry(screen->availableGeometry());
+    }
+    QTimer::singleShot(1500, window, [window, path] {
+        const bool saved = window->grab().save(path);
+        qDebug() << "Screenshot" << path << (saved ? "saved" : "not saved");
+        QCoreApplication::exit(saved ? 0 : 1);
+    });
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    qDebug() << "main.cpp";
+
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
+    qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+
     QApplication app(argc, argv);
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+
+    QFont font(QStringLiteral("Microsoft YaHei UI"));
+    font.setPixelSize(12);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
+
+    // The engines and the parameter window's hooks must be in place before
+    // the dictionary creates the value dispatcher and the link settings.
     ModbusProtocol::connectToDispatcher();
+    ParameterWidget::installHooks();
     Dat *dat = Dat::instance();
     dat->init();
-    qDebug() << "dictionary records:" << dat->records.size();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+
+    // Lives for the whole run; never deleted.
+    auto *window = new MainWindow;
+    window->showMaximized();
+    scheduleScreenshot(window);
+
     return app.exec();
 }

@@ -95,13 +95,12 @@ ModbusProtocol::ModbusProtocol(QObject *parent) : QObject(parent)
             Qt::QueuedConnection);
     // Whatever was on the line is gone once the port closes (user close, link
     // loss, or a reopen at another rate by the baud-rate search).
-    connect(port, &QIODevice::aboutToClose, this, &ModbusProtocol::clearRequestInFlight,
+    connect(port, &QIODevice::aboutToClose, this, &ModbusProtocol::onPortAboutToClose,
             Qt::DirectConnection);
     connect(dialog, &CommSettingDialog::sigConnectionChanged, this,
             &ModbusProtocol::onConnectionChanged, Qt::QueuedConnection);
-    // Leaving scope mode: no normal request is outstanding any more.
     connect(dialog, &CommSettingDialog::sigScopeModeChanged, this,
-            &ModbusProtocol::clearRequestInFlight, Qt::DirectConnection);
+            &ModbusProtocol::onScopeModeLeft, Qt::DirectConnection);
     connect(dialog, &CommSettingDialog::sigScopeModeChanged, this,
             &ModbusProtocol::onConnectionChanged, Qt::QueuedConnection);
     connect(dialog, &CommSettingDialog::sigResendData, this, &ModbusProtocol::onResendRequest,
@@ -215,6 +214,17 @@ void ModbusProtocol::processRecvData()
     if (g->debugMode != lastDebugMode) {
         lastDebugMode = g->debugMode;
         clearRequestInFlight();
+    }
+
+    if (g->scopeDriverMode != lastScopeDriverMode) {
+        lastScopeDriverMode = g->scopeDriverMode;
+        // A new scope session: the tail of the last one's stream would
+        // otherwise swallow the first frame of this one.
+        if (lastScopeDriverMode) {
+            scopeBuffer.clear();
+            if (!decodingScopeFrames)
+                scopeFrameQueue.clear();
+        }
     }
 
     if (g->scopeDriverMode) {
@@ -344,7 +354,9 @@ bool ModbusProtocol::writeOnePending()
         return false;
 
     g->currentAddr = key;
-    if (g->eepromSave || g->writeAllActive)
+    // Write All pins the EEPROM form on its entries, so they keep it when the
+    // flag is cleared before they have all gone out.
+    if (g->pendingWrites.eepromForm(key, g->eepromSave || g->writeAllActive))
         addr &= 0x7FFF;
 
     MySerialPort *port = MySerialPort::instance();
@@ -398,6 +410,28 @@ void ModbusProtocol::markRequestInFlight()
 void ModbusProtocol::clearRequestInFlight()
 {
     requestInFlight = false;
+}
+
+void ModbusProtocol::onPortAboutToClose()
+{
+    // Half a reply left over from this session would be read with the next
+    // session's first bytes (a stray byte taken for a byte count).
+    clearRequestInFlight();
+    recvBuffer.clear();
+    scopeBuffer.clear();
+    if (!decodingScopeFrames)
+        scopeFrameQueue.clear();
+}
+
+void ModbusProtocol::onScopeModeLeft()
+{
+    // No normal request is outstanding any more, and the tail of this
+    // session's stream must not swallow the first frame of the next one.
+    clearRequestInFlight();
+    lastScopeDriverMode = GVar::instance()->scopeDriverMode;
+    scopeBuffer.clear();
+    if (!decodingScopeFrames)
+        scopeFrameQueue.clear();
 }
 
 int ModbusProtocol::inFlightTimeoutMs() const
@@ -479,14 +513,6 @@ void ModbusProtocol::processDownloadState() {}
 void ModbusProtocol::processScopeDriverState(QByteArray recvData)
 {
     GVar *g = GVar::instance();
-    // Frames still coming although sampling stopped: repeat the stop. While a
-    // series runs its timer paces it, so a drive that keeps streaming gets at
-    // most three stops, 100 ms apart, per series rather than one per frame.
-    if (g->scopeMode != ScopeMode::Sampling && recvData.size() >= 2
-        && static_cast<uchar>(recvData.at(0)) == 0xA5 && static_cast<uchar>(recvData.at(1)) == 0xCD
-        && !stopResendTimer->isActive())
-        resendStopCommandIfNecessary();
-
     scopeBuffer.append(recvData);
     for (;;) {
         QByteArray taken;
@@ -501,6 +527,12 @@ void ModbusProtocol::processScopeDriverState(QByteArray recvData)
             CommSettingDialog::instance()->noteWellFormedFrame();
             continue;
         }
+        // Frames still coming although sampling stopped: repeat the stop. It
+        // is told by the frames cut, not by where a chunk happens to begin, and
+        // while a series runs its timer paces it, so a drive that keeps
+        // streaming gets at most three stops, 100 ms apart, per series.
+        if (g->scopeMode != ScopeMode::Sampling && !stopResendTimer->isActive())
+            resendStopCommandIfNecessary();
         scopeFrameQueue.append(taken);
         emit sigScopeDataReceived();
         if (!decodingScopeFrames)

@@ -75,6 +75,8 @@ private slots:
     void resendStopCommandIfNecessary();
     void onResendRequest();
     void clearRequestInFlight();
+    void onScopeModeLeft();
+    void onPortAboutToClose();
 
 private:
     explicit ModbusProtocol(QObject *parent = nullptr);
@@ -94,11 +96,13 @@ private:
     static void delayMs(int milliseconds);
 
     // One request on the line at a time: set when a request is written, cleared
-    // by a cut reply, a close of the port, a resend, leaving scope mode and a
-    // change of debug mode; it ages out so a lost reply cannot stall forever.
+    // by a cut reply, a close of the port (and so by every open after it), a
+    // resend, leaving scope mode and a change of debug mode; it ages out so a
+    // lost reply cannot stall the chain forever.
     bool requestInFlight = false;
     QElapsedTimer inFlightClock;
     bool lastDebugMode = false;
+    bool lastScopeDriverMode = false;
     // The register-write frame whose echo the scope stream is searched for.
     QByteArray awaitedEcho;
     bool echoMatched = false;

@@ -73,7 +73,16 @@ RawValue::Result RawValue::fromDecimal(uint key, double value, ushort *raw)
     return fromInteger(value, raw);
 }
 
-RawValue::Result RawValue::fromText(uint key, const QString &text, ushort *raw)
+static RawValue::Result fromUnsigned(qulonglong value, ushort *raw)
+{
+    if (value > qulonglong(kHighest))
+        return make(RawValue::OutOfRange);
+    if (raw)
+        *raw = ushort(value);
+    return make(RawValue::Ok);
+}
+
+RawValue::Result RawValue::fromText(uint key, const QString &text, ushort *raw, Rules rules)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
@@ -81,6 +90,25 @@ RawValue::Result RawValue::fromText(uint key, const QString &text, ushort *raw)
     const auto &records = Dat::instance()->records;
     const auto it = records.constFind(key);
     const QString displayBase = it == records.constEnd() ? QString() : it->DisplayBase;
+
+    if (rules == TableRules) {
+        bool ok = false;
+        if (trimmed.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+            // Either letter case of the prefix; digits beyond 32 bits are not a number.
+            const qulonglong value = trimmed.mid(2).remove(QLatin1Char(' ')).toULongLong(&ok, 16);
+            if (!ok || value > 0xFFFFFFFFull)
+                return make(NotANumber);
+            return fromUnsigned(value, raw);
+        }
+        if (displayBase != QLatin1String("DEC")) {
+            qulonglong value = trimmed.toULongLong(&ok, 16);
+            if (!ok)
+                value = trimmed.toULongLong(&ok, 10);
+            if (!ok)
+                return make(NotANumber);
+            return fromUnsigned(value, raw);
+        }
+    }
 
     if (displayBase == QLatin1String("DEC")) {
         bool ok = false;
@@ -94,11 +122,7 @@ RawValue::Result RawValue::fromText(uint key, const QString &text, ushort *raw)
         const qulonglong value = trimmed.toULongLong(&ok, 16);
         if (!ok)
             return make(InvalidHex);
-        if (value > qulonglong(kHighest))
-            return make(OutOfRange);
-        if (raw)
-            *raw = ushort(value);
-        return make(Ok);
+        return fromUnsigned(value, raw);
     }
     return make(UnsupportedBase);
 }

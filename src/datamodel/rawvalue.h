@@ -29,8 +29,14 @@ public:
         bool needsWarning() const { return !message.isEmpty(); }
     };
 
+    // The widget binding reads "HEX" rows as hexadecimal only and ignores other
+    // bases; the parameter table also takes "0x" text in any row and reads
+    // every non-"DEC" row as hexadecimal first, then as decimal.
+    enum Rules { BindingRules, TableRules };
+
     // On Ok, *raw holds the register value; otherwise it is left alone.
-    static Result fromText(uint key, const QString &text, ushort *raw);
+    static Result fromText(uint key, const QString &text, ushort *raw,
+                           Rules rules = BindingRules);
     // Same for a number already read from "DEC" text.
     static Result fromDecimal(uint key, double value, ushort *raw);
 

@@ -159,7 +159,7 @@ QWidget *CurrentValueDelegate::createEditor(QWidget *parent, const QStyleOptionV
         if (text.isEmpty())
             return;
         ushort raw = 0;
-        const RawValue::Result result = RawValue::fromText(key, text, &raw);
+        const RawValue::Result result = RawValue::fromText(key, text, &raw, RawValue::TableRules);
         if (!result.ok()) {
             // An entry the register cannot hold is refused rather than cut to
             // 16 bits; other unreadable entries are dropped silently.

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class BorderDelegate;
 class CurrentValueDelegate;
 class ParameterTableModel;
@@ -117,6 +119,7 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct FileKey
@@ -132,6 +135,8 @@ private:
     void showStoredValues();
     void withdrawRuns();
     void onTableClicked(const QModelIndex &index);
+    // The editor open on a cell of the table, null when none.
+    QWidget *editorOpenOn(const QModelIndex &index) const;
     void onConnectionChanged();
     void retranslateTexts();
     QString treeItemKey(const QStandardItem *item) const;

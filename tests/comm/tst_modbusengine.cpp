@@ -331,6 +331,29 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(currentValue(W2), QString::number(100 * round + 3), 2000);
     }
 
+    // Write All pins the EEPROM form on its entries: it holds when the flag is
+    // cleared before they go out.
+    void pinnedAddressFormIsKept()
+    {
+        GVar *g = GVar::instance();
+        g->eepromSave = false;
+        g->writeAllActive = false;
+        QVERIFY(sim.clearLog());
+        g->writeData(W1, 4001);
+        g->pendingWrites.pinAddressForm(W1, true);
+        g->writeData(W2, 4002); // not pinned: the flags at send time
+        QTRY_VERIFY_WITH_TIMEOUT(g->pendingWrites.isEmpty(), 5000);
+        g->eepromSave = true;
+        QList<QByteArray> writes;
+        for (const QByteArray &f : goodFrames()) {
+            if (isWrite(f))
+                writes.append(f);
+        }
+        QCOMPARE(writes.size(), 2);
+        QCOMPARE(requestRegister(writes.at(0)), ushort(reg(W1) & 0x7FFF));
+        QCOMPARE(requestRegister(writes.at(1)), reg(W2));
+    }
+
     // A reply that never comes: the request ages out, and the next connection
     // signal starts the chain again even with the watchdog paused.
     void lostReplyAgesOut()
@@ -443,6 +466,29 @@ private slots:
         QCOMPARE(dialog->connectionState, int(ConnectionState::NotConnected));
         QTest::qWait(100);
         QCOMPARE(framesDuring(300), 0);
+    }
+
+    // Closing ends whatever was on the line: connecting again at once starts
+    // the chain, without waiting for the watchdog to resend.
+    void reconnectStartsChain()
+    {
+        CommSettingDialog *dialog = CommSettingDialog::instance();
+        dialog->onOpenCloseButtonClicked();
+        QCOMPARE(dialog->connectionState, int(ConnectionState::Connected));
+        QTRY_VERIFY_WITH_TIMEOUT(framesDuring(100) > 3, 3000);
+        // A request whose reply never comes is outstanding when the port closes.
+        dialog->stopConnectionCheck();
+        QVERIFY(sim.command(QStringLiteral("drop 1")).startsWith(QLatin1String("OK")));
+        QTRY_COMPARE_WITH_TIMEOUT(framesDuring(50), 0, 3000);
+        ModbusProtocol::instance()->recvBuffer = QByteArray::fromHex("0103"); // half a reply
+        dialog->onOpenCloseButtonClicked();
+        QCOMPARE(dialog->connectionState, int(ConnectionState::NotConnected));
+        QVERIFY(ModbusProtocol::instance()->recvBuffer.isEmpty());
+        dialog->onOpenCloseButtonClicked();
+        QCOMPARE(dialog->connectionState, int(ConnectionState::Connected));
+        dialog->stopConnectionCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(framesDuring(100) > 3, 3000);
+        dialog->startConnectionCheck();
     }
 };
 

@@ -1,0 +1,22 @@
+# Files of the program folder that come with the resources: the help folder
+# "pdf" with the user guide, typeset from help/userguide.html at build time,
+# and the third-party licence page.
+set(_mv_guide_source ${CMAKE_CURRENT_SOURCE_DIR}/help/userguide.html)
+set(_mv_guide_pdf ${MVDRIVER_APP_DIR}/pdf/MVDriver_User_Guide.pdf)
+add_custom_command(OUTPUT ${_mv_guide_pdf}
+  COMMAND mv_resgen pdf ${_mv_guide_source} ${_mv_guide_pdf} "MVDriver User Guide"
+  DEPENDS mv_resgen ${_mv_guide_source}
+  COMMENT "Typesetting the user guide"
+  VERBATIM)
+
+set(_mv_licence_source ${CMAKE_CURRENT_SOURCE_DIR}/help/third-party-license.html)
+set(_mv_licence_dir "${MVDRIVER_APP_DIR}/Third_Party Licenses")
+set(_mv_licence_page "${_mv_licence_dir}/third-party-license.html")
+add_custom_command(OUTPUT ${_mv_licence_page}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${_mv_licence_dir}
+  COMMAND ${CMAKE_COMMAND} -E copy ${_mv_licence_source} ${_mv_licence_page}
+  DEPENDS ${_mv_licence_source}
+  COMMENT "Copying the third-party licence page"
+  VERBATIM)
+
+add_custom_target(program_files ALL DEPENDS ${_mv_guide_pdf} ${_mv_licence_page})

@@ -1,0 +1,68 @@
+#include "groupversion.h"
+
+#include "mainwindow.h"
+#include "mylinguist.h"
+#include "ribbongroup.h"
+#include "updatedialog.h"
+#include "versiondialog.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QIcon>
+#include <QMessageBox>
+
+GroupVersion *GroupVersion::create(MainWindow *mainWindow, RibbonGroup *group)
+{
+    return new GroupVersion(mainWindow, group);
+}
+
+GroupVersion::GroupVersion(MainWindow *mainWindow, RibbonGroup *group)
+    : QObject(group)
+    , mainWindow(mainWindow)
+{
+    versionAct = new QAction(QIcon(QStringLiteral(":/Pictures/version.svg")), tr("Version"), this);
+    versionAct->setToolTip(tr("Show version information"));
+    checkUpdateAct = new QAction(QIcon(QStringLiteral(":/Pictures/check_update.svg")), tr("Check Update"), this);
+    checkUpdateAct->setToolTip(tr("Check for updates"));
+    group->addAction(versionAct, Qt::ToolButtonTextUnderIcon, nullptr, QToolButton::MenuButtonPopup);
+    group->addAction(checkUpdateAct, Qt::ToolButtonTextUnderIcon, nullptr, QToolButton::MenuButtonPopup);
+
+    connect(versionAct, &QAction::triggered, this, &GroupVersion::showVersionDialog);
+    connect(checkUpdateAct, &QAction::triggered, this, &GroupVersion::checkUpdate);
+    connect(MyLinguist::instance(), &MyLinguist::sigLanguageChanged, this, &GroupVersion::changeLanguage);
+}
+
+void GroupVersion::showVersionDialog()
+{
+    VersionDialog dialog(mainWindow);
+    dialog.exec();
+}
+
+void GroupVersion::checkUpdate()
+{
+    // The check waits in a local event loop, where the action can be
+    // triggered again; one check at a time is enough.
+    if (checkRunning) {
+        qDebug().noquote() << "Update check already running";
+        return;
+    }
+    checkRunning = true;
+    const bool newer = UpdateDialog::checkForUpdate();
+    checkRunning = false;
+
+    if (newer) {
+        // The update dialog joins with the update subsystem.
+        qDebug().noquote() << "A newer version is available";
+        return;
+    }
+    QMessageBox::information(mainWindow, tr("Check Update"), tr("There are currently no updates available."),
+                             QMessageBox::Ok);
+}
+
+void GroupVersion::changeLanguage()
+{
+    versionAct->setText(tr("Version"));
+    versionAct->setToolTip(tr("Show version information"));
+    checkUpdateAct->setText(tr("Check Update"));
+    checkUpdateAct->setToolTip(tr("Check for updates"));
+}

@@ -1,0 +1,65 @@
+#ifndef LOOPBACKSERVER_H
+#define LOOPBACKSERVER_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+#include <QStringList>
+#include <QTcpServer>
+
+// A tiny HTTP/1.1 server on 127.0.0.1 for the update tests, with or without
+// TLS. It serves fixed replies per path, or holds a request without an answer.
+class LoopbackServer : public QTcpServer
+{
+public:
+    struct Route
+    {
+        int status = 200;
+        QByteArray body;
+        QByteArray headers;  // extra header lines, each ending in "\r\n"
+        bool hold = false;   // accept the request and never answer
+        int declaredLength = -1; // Content-Length to announce; -1: the body's size
+    };
+
+    // useTls: serve HTTPS with this certificate and key.
+    LoopbackServer(const QSslCertificate &certificate, const QSslKey &key, QObject *parent = nullptr);
+    // Plain HTTP.
+    explicit LoopbackServer(QObject *parent = nullptr);
+
+    bool start();
+    QString baseAddress() const; // "https://127.0.0.1:port" or "http://..."
+
+    QHash<QString, Route> routes;
+    int connections = 0;
+    QStringList paths;          // request paths in arrival order
+    QList<QByteArray> userAgents;
+
+protected:
+    void incomingConnection(qintptr descriptor) override;
+
+private:
+    void serve(class QSslSocket *socket, QByteArray *buffer);
+
+    bool tls = false;
+    QSslCertificate certificate;
+    QSslKey key;
+};
+
+// Test PKI made with the openssl tool in a folder: a CA, a server
+// certificate for 127.0.0.1 signed by it, and a self-signed one it does not know.
+struct TestPki
+{
+    QSslCertificate ca;
+    QSslCertificate server;
+    QSslKey serverKey;
+    QSslCertificate stranger;
+    QSslKey strangerKey;
+    QString error;
+
+    bool make(const QString &folder);
+};
+
+#endif // LOOPBACKSERVER_H
