@@ -193,6 +193,22 @@ int countIniGroupKeys(const QString &path, const QString &group)
     return count;
 }
 
+QHash<QString, QString> readIniGroup(const QString &path, const QString &group)
+{
+    QHash<QString, QString> values;
+    Snapshot snapshot;
+    if (!openSnapshot(path, &snapshot))
+        return values;
+    QSettings settings(snapshot.path(), QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    settings.beginGroup(group);
+    const QStringList keys = settings.childKeys();
+    for (const QString &key : keys)
+        values.insert(key, settings.value(key).toString());
+    settings.endGroup();
+    return values;
+}
+
 QString convertIniToUtf8(const QString &path)
 {
     QByteArray content;

@@ -10,6 +10,8 @@
 #include "myinifile.h"
 #include "mylinguist.h"
 #include "mysubject.h"
+#include "parametercsv.h"
+#include "parameterfiledialog.h"
 #include "parametermessage.h"
 #include "parametertablemodel.h"
 #include "rawvalue.h"
@@ -24,11 +26,17 @@
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QIcon>
+#include <QPointer>
+#include <QProgressBar>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QSet>
 #include <QShowEvent>
 #include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -676,16 +684,6 @@ void ParameterWidget::onToolButtonPermissionClicked()
                                   tr("Permission settings function will be implemented."));
 }
 
-void ParameterWidget::onToolButtonImportClicked()
-{
-    // The parameter CSV import is not part of this window yet.
-}
-
-void ParameterWidget::onToolButtonExportClicked()
-{
-    // The parameter CSV export is not part of this window yet.
-}
-
 void ParameterWidget::retranslateTexts()
 {
     // The model selector's item texts are set again too; that must not
@@ -738,9 +736,12 @@ void ParameterWidget::changeLanguage()
 QList<ParameterWidget::FileKey> ParameterWidget::readFileKeys(const QString &path) const
 {
     QList<FileKey> keys;
-    const int count = countIniGroupKeys(path, QStringLiteral("Address"));
+    // One reading of the file for the whole group: a read per entry made a
+    // folder view of a model's 2,000 parameters take a third of a second.
+    const QHash<QString, QString> address = readIniGroup(path, QStringLiteral("Address"));
+    const int count = address.size();
     for (int i = 1; i <= count; ++i) {
-        const QString value = readIniValue(path, QStringLiteral("Address/%1").arg(i));
+        const QString value = address.value(QString::number(i));
         if (value.isEmpty())
             continue;
         uint key = 0;
@@ -840,6 +841,15 @@ void ParameterWidget::fillTable(const QList<FileKey> &keys)
         rows.append(makeParameterRow(entry.key, firstText.value(entry.key)));
     }
     tableModel->setRows(rows);
+
+    // Names and adjustability texts are the long cells: at the default width
+    // they show one word. Fitted to the rows in view and their headers.
+    MyTableView *table = ui->tableViewParameters;
+    table->horizontalHeader()->setResizeContentsPrecision(0);
+    for (int column : {int(ParameterColumn::Name), int(ParameterColumn::AdjustableProperties)}) {
+        table->resizeColumnToContents(column);
+        table->setColumnWidth(column, qBound(100, table->columnWidth(column), 320));
+    }
 }
 
 void ParameterWidget::showStoredValues()
@@ -1304,4 +1314,339 @@ void ParameterWidget::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     withdrawRuns();
+}
+
+// ---------------------------------------------------------------------------
+// Parameter CSV export and import
+
+namespace {
+
+const QString kSettingsPath = QStringLiteral("./sys/sys.ini");
+const QString kLastExportKey = QStringLiteral("/sys/lastExportPath");
+const QString kLastImportKey = QStringLiteral("/sys/lastImportPath");
+constexpr int kWaitSleepsPerCycle = 10;
+constexpr int kWaitSleepMs = 10;
+constexpr int kNoProgressCycles = 20;
+constexpr int kProgressLingerMs = 500;
+
+QString startFolder(const QString &key)
+{
+    const QString stored = readIniValue(kSettingsPath, key);
+    return stored.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
+                            : stored;
+}
+
+// A window-modal, frameless bar over the parameter window while the export
+// waits for values.
+QWidget *createExportProgress(QWidget *owner, QProgressBar **barOut)
+{
+    auto *window = new QWidget(owner, Qt::Dialog | Qt::FramelessWindowHint);
+    window->setWindowModality(Qt::WindowModal);
+    window->setFixedSize(300, 25);
+    auto *bar = new QProgressBar(window);
+    bar->setGeometry(0, 0, 300, 25);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    bar->setStyleSheet(QStringLiteral(
+        "QProgressBar {    background-color: #f0f0f0;    border: 1px solid #ccc;    "
+        "border-radius: 0px;}QProgressBar::chunk {    background-color: #2A5596;    "
+        "border-radius: 0px;}"));
+    // Screen position of the window's centre, also when it sits inside a
+    // sub-window, where its geometry is relative to that frame.
+    const QPoint centre = owner->mapToGlobal(owner->rect().center());
+    window->move(centre - window->rect().center());
+    *barOut = bar;
+    return window;
+}
+
+int progressPercent(int handled, int total)
+{
+    return total > 0 ? qMin(100, handled * 100 / total) : 100;
+}
+
+// Clears a flag when the operation ends, whichever way it ends.
+struct BusyScope
+{
+    explicit BusyScope(bool &flag) : flag(flag) { flag = true; }
+    ~BusyScope() { flag = false; }
+    bool &flag;
+};
+
+} // namespace
+
+void ParameterWidget::onToolButtonExportClicked()
+{
+    if (m_csvBusy)
+        return;
+    BusyScope busy(m_csvBusy);
+    CommSettingDialog *link = CommSettingDialog::instance();
+    GVar *gvar = GVar::instance();
+
+    link->stopConnectionCheck();
+    QString fileName = ParameterFileDialog::getSaveFileName(
+        this, tr("Export Parameters"), startFolder(kLastExportKey), tr("CSV Files (*.csv)"));
+    // Polling went on while the dialog was open; from here on a lost reply
+    // must be resent, or the wait for the missing values would stall.
+    link->startConnectionCheck();
+    if (fileName.isEmpty())
+        return;
+    writeIniValue(kSettingsPath, kLastExportKey, QFileInfo(fileName).absolutePath());
+    if (!fileName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        fileName += QStringLiteral(".csv");
+
+    QProgressBar *barPointer = nullptr;
+    QPointer<QWidget> progress = createExportProgress(this, &barPointer);
+    QPointer<QProgressBar> bar = barPointer;
+    progress->show();
+    QCoreApplication::processEvents();
+
+    // The key list: every dictionary key of the model's parameter files,
+    // first occurrence only, in file order.
+    QList<uint> keys;
+    QList<uint> readOnlyKeys;
+    QList<uint> readWriteKeys;
+    {
+        QSet<uint> listed;
+        const auto &records = Dat::instance()->records;
+        const QStringList files = collectParameterFiles(parametersRootPath());
+        for (const QString &file : files) {
+            const int count = countIniGroupKeys(file, QStringLiteral("Address"));
+            for (int i = 1; i <= count; ++i) {
+                const QString text = readIniValue(file, QStringLiteral("Address/%1").arg(i));
+                uint key = 0;
+                if (text.isEmpty() || !parseKey(text, &key) || key == 0 || listed.contains(key))
+                    continue;
+                const auto record = records.constFind(key);
+                if (record == records.constEnd())
+                    continue;
+                listed.insert(key);
+                keys << key;
+                if (record->Attribute == QLatin1String("R"))
+                    readOnlyKeys << key;
+                else if (record->Attribute == QLatin1String("RW"))
+                    readWriteKeys << key;
+            }
+        }
+    }
+    // Looked up afresh every time: a model switch while events are processed
+    // reloads the dictionary.
+    auto valueOf = [](uint key) { return Dat::instance()->records.value(key).CurrentValue; };
+    QList<uint> pending;
+    for (uint key : keys) {
+        if (valueOf(key).isEmpty())
+            pending << key;
+    }
+
+    gvar->monitorAddrList = readOnlyKeys + gvar->monitorAddrList;
+    gvar->paramAddrList = readWriteKeys + gvar->paramAddrList;
+    auto withdrawExportKeys = [&]() {
+        if (!readOnlyKeys.isEmpty())
+            removeAddressBlock(gvar->monitorAddrList, readOnlyKeys);
+        if (!readWriteKeys.isEmpty())
+            removeAddressBlock(gvar->paramAddrList, readWriteKeys);
+    };
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        delete progress;
+        ParameterMessage::critical(this, tr("Error"), tr("Failed to create export file!"));
+        withdrawExportKeys();
+        link->startConnectionCheck();
+        return;
+    }
+    file.write((ParameterCsv::header() + QLatin1Char('\n')).toUtf8());
+
+    const int total = keys.size();
+    QSet<uint> handled;
+    int written = 0;
+    auto writeLine = [&](uint key) {
+        const DatRecord record = Dat::instance()->records.value(key);
+        const QString line =
+            ParameterCsv::formatLine(record.FuncCode, key, record.CurrentValue, record.ReadError);
+        file.write((line + QLatin1Char('\n')).toUtf8());
+        ++written;
+    };
+    auto showProgress = [&]() {
+        if (bar)
+            bar->setValue(progressPercent(handled.size(), total));
+        QCoreApplication::processEvents();
+    };
+
+    const bool waited =
+        !pending.isEmpty() && link->connectionState == ConnectionState::Connected;
+    if (waited) {
+        gvar->monitorIndex = 0;
+        gvar->paramIndex = 0;
+        int shortest = pending.size();
+        int noProgress = 0;
+        while (!pending.isEmpty()) {
+            for (int i = 0; i < kWaitSleepsPerCycle; ++i) {
+                QCoreApplication::processEvents();
+                QThread::msleep(kWaitSleepMs);
+            }
+            for (uint key : keys) {
+                if (handled.contains(key))
+                    continue;
+                if (!valueOf(key).isEmpty()) {
+                    writeLine(key);
+                    handled.insert(key);
+                    pending.removeOne(key);
+                }
+                showProgress();
+            }
+            if (pending.size() < shortest) {
+                shortest = pending.size();
+                noProgress = 0;
+            } else if (++noProgress >= kNoProgressCycles) {
+                qDebug().noquote() << "No progress for" << kNoProgressCycles
+                                   << "cycles, remaining empty addresses:" << pending.size();
+                break;
+            }
+        }
+    }
+    for (uint key : keys) {
+        if (handled.contains(key))
+            continue;
+        if (!valueOf(key).isEmpty())
+            writeLine(key);
+        handled.insert(key);
+        showProgress();
+    }
+
+    const bool saved = file.commit();
+    if (bar)
+        bar->setValue(100);
+    if (progress) {
+        QWidget *window = progress;
+        QTimer::singleShot(kProgressLingerMs, window, [window]() {
+            window->close();
+            window->deleteLater();
+        });
+    }
+    qDebug().noquote() << "Export completed! Total parameters:" << total
+                       << "Exported:" << written;
+    withdrawExportKeys();
+    link->startConnectionCheck();
+
+    if (!saved) {
+        ParameterMessage::critical(this, tr("Error"), tr("Failed to write export file!"));
+        return;
+    }
+    // Only a wait that gave up leaves values out unexpectedly; offline, the
+    // file holds what is known by design.
+    if (waited && written < total)
+        ParameterMessage::warning(
+            this, tr("Warning"),
+            tr("Exported %1 of %2 parameters: the other values could not be read from the "
+               "device.")
+                .arg(written)
+                .arg(total));
+}
+
+void ParameterWidget::onToolButtonImportClicked()
+{
+    if (m_csvBusy)
+        return;
+    BusyScope busy(m_csvBusy);
+    CommSettingDialog *link = CommSettingDialog::instance();
+
+    link->stopConnectionCheck();
+    const QString fileName = ParameterFileDialog::getOpenFileName(
+        this, tr("Import Parameters"), startFolder(kLastImportKey), tr("CSV Files (*.csv)"));
+    if (fileName.isEmpty()) {
+        link->startConnectionCheck();
+        return;
+    }
+    writeIniValue(kSettingsPath, kLastImportKey, QFileInfo(fileName).absolutePath());
+
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ParameterMessage::critical(this, tr("Error"), tr("Failed to open import file!"));
+        link->startConnectionCheck();
+        return;
+    }
+    // Line ends are the parser's business: CR LF inside a quoted value must
+    // survive, which reading in text mode would not guarantee.
+    const QByteArray content = file.readAll();
+    file.close();
+
+    // A file of another kind changes nothing: neither the link nor the table.
+    const ParameterCsv::Result parsed = ParameterCsv::parse(content);
+    if (parsed.status == ParameterCsv::InvalidHeader) {
+        ParameterMessage::critical(this, tr("Error"), tr("Invalid CSV file format!"));
+        link->startConnectionCheck();
+        return;
+    }
+
+    bool deviceMode = false;
+    if (link->connectionState == ConnectionState::Connected) {
+        const QMessageBox::StandardButton answer = ParameterMessage::question(
+            this, tr("Connection Active"),
+            tr("Device is connected. Do you want to disconnect before importing?\n\n"
+               "Select 'Yes' to disconnect and open parameter viewing.\n"
+               "Select 'No' to stay connected and import parameters into the device.\n"
+               "Select 'Cancel' to abort import."),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
+        if (answer == QMessageBox::Cancel) {
+            link->startConnectionCheck();
+            return;
+        }
+        if (answer == QMessageBox::Yes)
+            link->onOpenCloseButtonClicked();
+        else
+            deviceMode = true;
+    }
+
+    clearCurrentValues();
+
+    GVar *gvar = GVar::instance();
+    Dat *dat = Dat::instance();
+    int notWritten = 0;
+    int unknownKeys = 0;
+    for (const ParameterCsv::Line &line : parsed.lines) {
+        const auto record = dat->records.constFind(line.key);
+        if (record == dat->records.constEnd()) {
+            ++unknownKeys;
+            continue;
+        }
+        if (!deviceMode) {
+            dat->processRecvData(line.key, line.value, line.correct);
+            continue;
+        }
+        if (record->Attribute != QLatin1String("RW"))
+            continue;
+        // A failed read left the reply's function byte, not a value; a value
+        // that does not convert would reach the drive as some other number.
+        ushort raw = 0;
+        if (!line.correct
+            || !RawValue::fromText(line.key, line.value, &raw, RawValue::TableRules).ok()) {
+            qDebug().noquote() << "Import skips line" << line.lineNumber << "key"
+                               << QStringLiteral("0x%1").arg(line.key, 0, 16) << "value"
+                               << line.value << (line.correct ? "" : "(failed read)");
+            ++notWritten;
+            continue;
+        }
+        gvar->writeData(line.key, raw);
+    }
+    if (parsed.unreadableLines > 0 || unknownKeys > 0)
+        qDebug().noquote() << "Import skipped" << parsed.unreadableLines << "unreadable lines and"
+                           << unknownKeys << "lines of unknown keys";
+
+    if (!deviceMode) {
+        const QString shownFile = tableModel->property("currentFilePath").toString();
+        const QString shownFolder = tableModel->property("currentFolderPath").toString();
+        if (!shownFile.isEmpty())
+            showParameterFile(shownFile);
+        else if (!shownFolder.isEmpty())
+            showParameterFolder(shownFolder);
+    }
+    link->startConnectionCheck();
+
+    if (notWritten > 0)
+        ParameterMessage::warning(
+            this, tr("Warning"),
+            tr("%1 parameters of the file were not written to the device: their values could "
+               "not be converted or come from a failed read.")
+                .arg(notWritten));
 }

@@ -144,6 +144,9 @@ private:
     Ui::ParameterWidget *ui = nullptr;
     BorderDelegate *borderDelegate = nullptr;
     QHash<uint, int> m_rowOfKey;
+    // A CSV export or import is running; both process events meanwhile, and
+    // a second one must not start inside the first.
+    bool m_csvBusy = false;
 };
 
 #endif // PARAMETERWIDGET_H

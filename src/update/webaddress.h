@@ -13,15 +13,15 @@ inline const QString SettingsFile = QStringLiteral("./sys/sys.ini");
 
 // Settings keys and the built-in values used while a key is not set.
 inline const QString UpdatePrimaryKey = QStringLiteral("/update/primaryBaseAddress");
-inline const QString UpdatePrimaryDefault = QStringLiteral("https://www.morvu.com");
+inline const QString UpdatePrimaryDefault = QStringLiteral("https://www.mvdriver.example");
 inline const QString UpdateFallbackKey = QStringLiteral("/update/fallbackBaseAddress");
-inline const QString UpdateFallbackDefault = QStringLiteral("https://files.morvu.com/morvu");
+inline const QString UpdateFallbackDefault = QStringLiteral("https://files.mvdriver.example/mvdriver");
 inline const QString WebSiteKey = QStringLiteral("/web/webSiteAddress");
-inline const QString WebSiteDefault = QStringLiteral("https://www.morvu.com");
+inline const QString WebSiteDefault = QStringLiteral("https://www.mvdriver.example");
 inline const QString ChatPageKey = QStringLiteral("/web/chatPageAddress");
-inline const QString ChatPageDefault = QStringLiteral("https://www.morvu.com/assistant/Mv7Qk2Lp9Xr4Tz8B");
+inline const QString ChatPageDefault = QStringLiteral("https://www.mvdriver.example/assistant/Mv7Qk2Lp9Xr4Tz8B");
 inline const QString RibbonHelpKey = QStringLiteral("/web/ribbonHelpAddress");
-inline const QString RibbonHelpDefault = QStringLiteral("https://www.morvu.com/docs/ribbon/classes?");
+inline const QString RibbonHelpDefault = QStringLiteral("https://www.mvdriver.example/docs/ribbon/classes?");
 
 // True for an absolute https address with a host.
 bool isAcceptable(const QUrl &url);

@@ -153,6 +153,7 @@ void TestMyIniFile::readMissingFile()
 {
     QCOMPARE(::readIniValue(QStringLiteral("ini/none.ini"), QStringLiteral("/sys/a")), QString());
     QCOMPARE(::countIniGroupKeys(QStringLiteral("ini/none.ini"), QStringLiteral("sys")), 0);
+    QVERIFY(::readIniGroup(QStringLiteral("ini/none.ini"), QStringLiteral("sys")).isEmpty());
     QVERIFY(!QFile::exists(QStringLiteral("ini/none.ini")));
 }
 
@@ -207,6 +208,11 @@ void TestMyIniFile::countIniGroupKeys()
     const QString path = fresh(QStringLiteral("count.ini"));
     writeFile(path, content);
     QCOMPARE(::countIniGroupKeys(path, group), count);
+    // The group read in one go gives what the single reads give.
+    const QHash<QString, QString> values = ::readIniGroup(path, group);
+    QCOMPARE(values.size(), count);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        QCOMPARE(it.value(), ::readIniValue(path, group + QLatin1Char('/') + it.key()));
 }
 
 void TestMyIniFile::writeIntoMissingOrEmptyFile_data()

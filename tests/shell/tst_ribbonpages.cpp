@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 #include "myinifile.h"
 #include "mylinguist.h"
+#include "parametermessage.h"
 #include "parameterwidget.h"
 #include "ribbonbar.h"
 #include "ribbongroup.h"
@@ -26,6 +27,7 @@
 #include <QMessageBox>
 #include <QNetworkProxy>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QToolButton>
@@ -113,6 +115,7 @@ private:
     QList<ModalSeen> modals;
     QTimer modalAnswerer;
     bool inEmission = false;
+    bool answering = false;
     // Called with each modal window met; the default closes it.
     std::function<void(QWidget *)> onModal;
 
@@ -160,9 +163,8 @@ private:
     void answerModal()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal->property("answered").toBool())
+        if (!modal || answering)
             return;
-        modal->setProperty("answered", true);
         ModalSeen seen;
         seen.className = QString::fromLatin1(modal->metaObject()->className());
         seen.title = modal->windowTitle();
@@ -171,12 +173,18 @@ private:
         if (auto *box = qobject_cast<QMessageBox *>(modal))
             seen.text = box->text();
         modals << seen;
-        if (onModal)
-            onModal(modal);
+        // Closed first: a closed dialog is hidden at once, so the same
+        // process-wide dialog shown again later is answered again. The object
+        // lives on until its run returns, after this slot.
+        QPointer<QWidget> guard = modal;
         if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->reject();
         else
             modal->close();
+        if (onModal && guard) {
+            QScopedValueRollback<bool> busy(answering, true);
+            onModal(modal);
+        }
     }
 
 private slots:
@@ -192,6 +200,8 @@ private slots:
         programFolder = QDir::current().filePath(QStringLiteral("program"));
         QVERIFY(QDir().mkpath(programFolder));
         LinkOpener::setProgramFolder(programFolder);
+        // The parameter window's own messages (an empty parameter tree here) are answered at once.
+        ParameterMessage::setPrompter([](const ParameterMessage::Request &) { return QMessageBox::Ok; });
         QVERIFY(QDir().mkpath(QStringLiteral("parameters")));
         ParameterWidget::setParametersBaseDir(QDir::current().filePath(QStringLiteral("parameters")));
         // No installed version file: the start-up check asks nobody.

@@ -1,0 +1,287 @@
+// Parameter CSV files against the simulated drive on a pseudo-terminal: an
+// online export reads the missing values from the drive (also when a reply is
+// lost on the way), and a device-mode import writes exactly the file's
+// writable lines, in order, so that the drive's registers match the file.
+#include "commsettingdialog.h"
+#include "dat.h"
+#include "dictfixture.h"
+#include "drivesimprocess.h"
+#include "gvar.h"
+#include "modbusprotocol.h"
+#include "myserialport.h"
+#include "paramfixture.h"
+#include "parametercsv.h"
+#include "parameterfiledialog.h"
+#include "parameterwidget.h"
+#include "rawvalue.h"
+#include "testmain.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace ParamFixture;
+using DictFixture::keyRow;
+using DictFixture::Row;
+
+namespace {
+
+constexpr int Baud = 19200;
+
+constexpr uint KPlain = 0x208101;   // RW, DEC, default 3
+constexpr uint KFormula = 0x208102; // RW, DEC, N/100 and N*100, default 12.5
+constexpr uint KHex = 0x208103;     // RW, HEX, default FF
+constexpr uint KRead = 0x208104;    // R, DEC, default 7
+constexpr uint KPlain2 = 0x208105;  // RW, DEC, default 40
+constexpr uint KReadHex = 0x208106; // R, HEX, default 1A
+constexpr uint KZero = 0x208107;    // RW, DEC, default 0
+constexpr uint KEight = 0x208108;   // RW, DEC, default 8
+
+Row param(uint key, const QString &attribute, const QString &base, const QString &defaultValue,
+          Row extra = Row())
+{
+    extra.insert("FuncCode", QStringLiteral("F01.%1").arg(key & 0xFF, 2, 10, QLatin1Char('0')));
+    extra.insert("ObjectName", QStringLiteral("Name %1").arg(key, 0, 16));
+    extra.insert("Attribute", attribute);
+    extra.insert("Display base", base);
+    extra.insert("Default", defaultValue);
+    extra.insert("Max", "65535");
+    extra.insert("Min", "0");
+    if (!extra.contains("DataType"))
+        extra.insert("DataType", "Unsigned16");
+    return keyRow(key, extra);
+}
+
+bool isWrite(const QByteArray &f)
+{
+    return f.size() == 8 && uchar(f.at(0)) == 0x01 && uchar(f.at(1)) == 0x06;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestParameterCsvLink : public QObject
+{
+    Q_OBJECT
+
+    ParameterWidget *w = nullptr;
+    CommSettingDialog *dialog = nullptr;
+    DriveSimProcess sim;
+    Prompts prompts;
+    QString answerPath;
+    std::function<void()> onFileDialog;
+    QTimer *closer = nullptr;
+    QString out;
+    // The model's keys in parameter-file order.
+    const QList<uint> treeKeys{KPlain, KFormula, KHex, KRead, KPlain2, KReadHex, KZero, KEight};
+
+    int simGet(uint key)
+    {
+        const QString answer = sim.command(QStringLiteral("get %1").arg(key, 0, 16));
+        return answer.startsWith(QLatin1String("OK ")) ? answer.mid(3).toInt() : -1;
+    }
+
+    bool connectLink()
+    {
+        MySerialPort::setConfiguredPortNames({sim.portName()});
+        dialog->refreshPortList();
+        auto *port = dialog->findChild<QComboBox *>(QStringLiteral("comboBoxPort"));
+        auto *baud = dialog->findChild<QComboBox *>(QStringLiteral("comboBoxBaud"));
+        if (!port || !baud)
+            return false;
+        port->setCurrentIndex(port->findText(sim.portName()));
+        baud->setCurrentText(QString::number(Baud));
+        dialog->onOpenCloseButtonClicked();
+        return dialog->connectionState == ConnectionState::Connected;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DictFixture::setLanguage("English");
+        QVERIFY(DictFixture::writeDictionary(
+            "MVDriver.dat",
+            {param(KPlain, "RW", "DEC", "3"),
+             param(KFormula, "RW", "DEC", "12.5",
+                   {{"DataType", "Integer16"}, {"Formula1", "N/100"}, {"Formula2", "N*100"}}),
+             param(KHex, "RW", "HEX", "FF"), param(KRead, "R", "DEC", "7"),
+             param(KPlain2, "RW", "DEC", "40"), param(KReadHex, "R", "HEX", "1A"),
+             param(KZero, "RW", "DEC", "0"), param(KEight, "RW", "DEC", "8"),
+             // What the status bar keeps polling in the program.
+             param(DriveKey::StatusWord, "R", "HEX", "0")}));
+        const QString root = QDir::current().absoluteFilePath("tree/MV100");
+        QVERIFY(writeFolder(root, {{"English", "Root"}}));
+        QVERIFY(writeParameterFile(root + "/p1.ini", {}, "1", {"0x208101", "0x208102", "0x208103"}));
+        QVERIFY(writeFolder(root + "/Sub", {{"English", "Sub"}}, "1"));
+        QVERIFY(writeParameterFile(root + "/Sub/p2.ini", {}, "1",
+                                   {"0x208104", "0x208105", "0x208106", "0x208107", "0x208108"}));
+        ParameterWidget::setParametersBaseDir(QDir::current().absoluteFilePath("tree"));
+        out = freshFolder("out");
+
+        CommSettingDialog::setMessagePrompter(
+            [](const CommSettingDialog::MessageRequest &) { return QMessageBox::No; });
+        ParameterFileDialog::setPrompter([this](const ParameterFileDialog::Request &) {
+            if (onFileDialog)
+                onFileDialog();
+            return answerPath;
+        });
+        ModbusProtocol::connectToDispatcher();
+        QVERIFY2(sim.start(QDir::current().absoluteFilePath("MVDriver.dat"),
+                           {"--baud", QString::number(Baud), "--model", "100", "--die-with-parent"}),
+                 qPrintable(sim.errorString()));
+
+        w = ParameterWidget::instance();
+        w->resize(1200, 700);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // Hidden again: the table polls nothing, so only the export asks the
+        // drive for the values.
+        w->hide();
+        GVar *g = GVar::instance();
+        g->monitorAddrList.prepend(DriveKey::StatusWord);
+        g->monitorIndex = 0;
+        g->paramAddrList.clear();
+
+        dialog = CommSettingDialog::instance();
+        closer = new QTimer(this);
+        connect(closer, &QTimer::timeout, this, [this]() {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        closer->start(50);
+        QVERIFY(connectLink());
+        QTRY_VERIFY_WITH_TIMEOUT(!Dat::instance()->record(DriveKey::StatusWord).CurrentValue.isEmpty(),
+                                 5000);
+    }
+
+    void cleanupTestCase()
+    {
+        ParameterFileDialog::setPrompter(nullptr);
+        sim.stop();
+    }
+
+    void init()
+    {
+        prompts.clear();
+        prompts.answer = QMessageBox::Ok;
+        onFileDialog = nullptr;
+        QCOMPARE(dialog->connectionState, int(ConnectionState::Connected));
+    }
+
+    // Nothing is known before the export; afterwards the file holds every
+    // key of the model's files with the drive's value. The first reply after
+    // the dialog is lost: the watchdog, running again, has it sent anew.
+    void onlineExportFetchesMissingValues()
+    {
+        QTest::qWait(200); // a reply still on its way
+        Dat::instance()->clearAllCurrentValues();
+        for (uint key : treeKeys)
+            QVERIFY(Dat::instance()->record(key).CurrentValue.isEmpty());
+        GVar *g = GVar::instance();
+        const QList<uint> monitorBefore = g->monitorAddrList;
+        const QList<uint> paramBefore = g->paramAddrList;
+
+        bool watchdogInDialog = true;
+        onFileDialog = [&]() {
+            watchdogInDialog = dialog->connectionCheckTimer->isActive();
+            QCOMPARE(sim.command("drop 1").left(2), QString("OK"));
+        };
+        const QString path = out + "/online.csv";
+        answerPath = path;
+        QVERIFY(sim.clearLog());
+        w->findChild<QToolButton *>("toolButtonExport")->click();
+
+        QVERIFY(!watchdogInDialog);
+        QVERIFY(dialog->connectionCheckTimer->isActive());
+        QCOMPARE(dialog->connectionState, int(ConnectionState::Connected));
+        QVERIFY2(prompts.seen.isEmpty(), qPrintable(prompts.texts().join('|')));
+        QCOMPARE(g->monitorAddrList, monitorBefore);
+        QCOMPARE(g->paramAddrList, paramBefore);
+
+        const ParameterCsv::Result parsed = ParameterCsv::parse(readAll(path));
+        QCOMPARE(parsed.status, ParameterCsv::Ok);
+        QCOMPARE(parsed.unreadableLines, 0);
+        QList<uint> keys;
+        for (const ParameterCsv::Line &line : parsed.lines) {
+            keys << line.key;
+            QVERIFY(line.correct);
+            QCOMPARE(line.funcCode, Dat::instance()->record(line.key).FuncCode);
+            ushort raw = 0;
+            QVERIFY2(RawValue::fromText(line.key, line.value, &raw, RawValue::TableRules).ok(),
+                     qPrintable(line.value));
+            QCOMPARE(int(raw), simGet(line.key));
+        }
+        std::sort(keys.begin(), keys.end());
+        QCOMPARE(keys, treeKeys);
+        // The drive's defaults, as the program shows them.
+        QCOMPARE(Dat::instance()->record(KFormula).CurrentValue, QString("12.50"));
+        QCOMPARE(Dat::instance()->record(KHex).CurrentValue, QString("FF"));
+        QCOMPARE(Dat::instance()->record(KRead).CurrentValue, QString("7"));
+        QVERIFY(!sim.frameLog().isEmpty());
+    }
+
+    // "No" in the question: the drive receives one write per writable,
+    // convertible line, in file order, and nothing else.
+    void deviceImportWritesWritableLines()
+    {
+        const QString path = out + "/device.csv";
+        QVERIFY(writeFile(path, "FuncCode,CANOpen,Value,Correct\r\n"
+                                "F01.01,0x208101,5,true\r\n"
+                                "F01.02,0x208102,15.75,true\r\n"
+                                "F01.03,0x208103,2b,true\r\n"
+                                "F01.04,0x208104,9,true\r\n"
+                                "F01.08,0x208108,abc,true\r\n"
+                                "F01.07,0x208107,83,false\r\n"
+                                "F01.06,0x208106,0x10,true\r\n"
+                                "F01.05,0x208105,45,true\r\n"));
+        answerPath = path;
+        prompts.answer = QMessageBox::No;
+        QVERIFY(sim.clearLog());
+        w->findChild<QToolButton *>("toolButtonImport")->click();
+
+        QCOMPARE(prompts.texts(),
+                 (QStringList{prompts.seen.value(0).text,
+                              "2 parameters of the file were not written to the device: their "
+                              "values could not be converted or come from a failed read."}));
+        QCOMPARE(prompts.seen.first().title, QString("Connection Active"));
+        QCOMPARE(dialog->connectionState, int(ConnectionState::Connected));
+        QTRY_VERIFY_WITH_TIMEOUT(GVar::instance()->pendingWrites.isEmpty(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(simGet(KPlain2), 45, 5000);
+
+        QList<QPair<int, int>> writes;
+        for (const QByteArray &f : sim.frameLog()) {
+            if (isWrite(f))
+                writes << qMakePair((uchar(f.at(2)) << 8 | uchar(f.at(3))) & 0x7FFF,
+                                    uchar(f.at(4)) << 8 | uchar(f.at(5)));
+        }
+        const QList<QPair<int, int>> expected{
+            {0x0101, 5}, {0x0102, 1575}, {0x0103, 0x2B}, {0x0105, 45}};
+        QCOMPARE(writes, expected);
+
+        // The register image matches the file's writable lines; the lines
+        // left out and the read-only ones kept the drive's own values.
+        QCOMPARE(simGet(KPlain), 5);
+        QCOMPARE(simGet(KFormula), 1575);
+        QCOMPARE(simGet(KHex), 0x2B);
+        QCOMPARE(simGet(KPlain2), 45);
+        QCOMPARE(simGet(KEight), 8);
+        QCOMPARE(simGet(KZero), 0);
+        QCOMPARE(simGet(KRead), 7);
+        QCOMPARE(simGet(KReadHex), 0x1A);
+    }
+};
+
+MV_TEST_MAIN(TestParameterCsvLink)
+#include "tst_parametercsvlink.moc"
