@@ -579,8 +579,10 @@ uint Dat::findAddrByFuncCode(QString funcCode) const
     return 0;
 }
 
-QString Dat::resolveFormula(QString formula) const
+QString Dat::resolveFormula(QString formula, bool *allResolved) const
 {
+    if (allResolved)
+        *allResolved = true;
     if (formula.isEmpty())
         return formula;
     static const QRegularExpression reference(QStringLiteral("\\[([0-9A-Fa-f]+)\\]"));
@@ -593,8 +595,11 @@ QString Dat::resolveFormula(QString formula) const
         if (!ok)
             continue; // more than 32 bits: leave the reference alone
         QString value = FormulaEvaluator::scriptNumber(currentValueOf(key));
-        if (value.isEmpty())
+        if (value.isEmpty()) {
             value = QStringLiteral("2");
+            if (allResolved)
+                *allResolved = false;
+        }
         result.replace(match.captured(0), value);
     }
     return result;

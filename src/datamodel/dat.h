@@ -36,7 +36,8 @@ public:
     // Each bracketed hex key of a formula replaced by that key's current value
     // ("2" when it is empty, not a finite number or has no record; a negative
     // value in parentheses).
-    QString resolveFormula(QString formula) const;
+    // *allResolved (optional) tells whether every reference had a real value.
+    QString resolveFormula(QString formula, bool *allResolved = nullptr) const;
 
     QString datPath;
     QString instructionPath;

@@ -20,6 +20,9 @@ RawValue::Result make(RawValue::Status status)
     } else if (status == RawValue::OutOfRange) {
         result.title = RawValue::inputErrorTitle();
         result.message = RawValue::outOfRangeMessage();
+    } else if (status == RawValue::UnresolvedReference) {
+        result.title = RawValue::inputErrorTitle();
+        result.message = RawValue::unresolvedReferenceMessage();
     }
     return result;
 }
@@ -49,6 +52,12 @@ QString RawValue::invalidHexMessage()
     return QStringLiteral("Please enter a valid hexadecimal string");
 }
 
+QString RawValue::unresolvedReferenceMessage()
+{
+    return QStringLiteral("The value cannot be converted yet: a parameter it depends on has not "
+                          "been read from the device. Please try again in a moment.");
+}
+
 QString RawValue::outOfRangeMessage()
 {
     return QStringLiteral("Please enter a value within the register range -32768 to 65535");
@@ -61,7 +70,12 @@ RawValue::Result RawValue::fromDecimal(uint key, double value, ushort *raw)
     const auto &records = Dat::instance()->records;
     const auto it = records.constFind(key);
     const QString formula2 = it == records.constEnd() ? QString() : it->Formula2;
-    const QString resolved = Dat::instance()->resolveFormula(formula2);
+    bool allResolved = true;
+    const QString resolved = Dat::instance()->resolveFormula(formula2, &allResolved);
+    // A stand-in for an unread reference (a unit or a scale) would send a
+    // different value than the one entered.
+    if (!allResolved)
+        return make(UnresolvedReference);
     if (!resolved.isEmpty()) {
         // The formula sees the number as it would be printed with six
         // significant digits.

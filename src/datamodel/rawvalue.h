@@ -17,6 +17,7 @@ public:
         InvalidHex,      // "HEX" text that is not a hexadecimal number
         OutOfRange,      // not finite, or outside -32768..65535 after conversion
         UnsupportedBase, // display base neither "DEC" nor "HEX": dropped silently
+        UnresolvedReference, // Formula2 names a key whose value has not been read yet
     };
 
     struct Result
@@ -43,6 +44,7 @@ public:
     static QString inputErrorTitle();      // "Input Error"
     static QString invalidHexMessage();    // "Please enter a valid hexadecimal string"
     static QString outOfRangeMessage();
+    static QString unresolvedReferenceMessage();
 };
 
 #endif // RAWVALUE_H

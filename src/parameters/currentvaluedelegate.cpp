@@ -161,9 +161,11 @@ QWidget *CurrentValueDelegate::createEditor(QWidget *parent, const QStyleOptionV
         ushort raw = 0;
         const RawValue::Result result = RawValue::fromText(key, text, &raw, RawValue::TableRules);
         if (!result.ok()) {
-            // An entry the register cannot hold is refused rather than cut to
-            // 16 bits; other unreadable entries are dropped silently.
-            if (result.status == RawValue::OutOfRange)
+            // An entry the register cannot hold, or one whose conversion rests
+            // on a parameter not read yet, is refused with a box; other
+            // unreadable entries are dropped silently.
+            if (result.status == RawValue::OutOfRange
+                || result.status == RawValue::UnresolvedReference)
                 ParameterMessage::warning(nullptr, result.title, result.message);
             return;
         }

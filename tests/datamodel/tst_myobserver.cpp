@@ -241,30 +241,35 @@ void TestMyObserver::returnConversions_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("queued"); // -1: nothing queued
     QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("referenceValue"); // current value of 0x20810F
     const QString badHex = RawValue::invalidHexMessage();
     const QString range = RawValue::outOfRangeMessage();
-    QTest::newRow("times ten") << KDec << "N*10" << "12.5" << 125 << "";
-    QTest::newRow("no formula truncates") << KDec << "" << "12.5" << 12 << "";
-    QTest::newRow("minus one") << KDec << "" << "-1" << 0xFFFF << "";
-    QTest::newRow("negative truncates toward zero") << KDec << "" << "-2.9" << 0xFFFE << "";
-    QTest::newRow("six digits") << KDec << "N-1234000" << "1234567" << 570 << "";
-    QTest::newRow("six digits then too large") << KDec << "N" << "1234567" << -1 << range;
-    QTest::newRow("too large") << KDec << "" << "70000" << -1 << range;
-    QTest::newRow("largest") << KDec << "" << "65535" << 65535 << "";
-    QTest::newRow("lowest") << KDec << "" << "-32768" << 0x8000 << "";
-    QTest::newRow("below lowest") << KDec << "" << "-32769" << -1 << range;
-    QTest::newRow("formula too large") << KDec << "N*10" << "7000" << -1 << range;
-    QTest::newRow("infinite") << KDec << "" << "inf" << -1 << range;
-    QTest::newRow("not a number text") << KDec << "" << "nan" << -1 << range;
-    QTest::newRow("formula infinite falls back") << KDec << "N/0" << "5" << 5 << "";
-    QTest::newRow("formula error unconverted") << KDec << "N*)" << "12.5" << 12 << "";
-    QTest::newRow("formula reference") << KDec << "N*[20810F]" << "3" << 6 << "";
-    QTest::newRow("not a number") << KDec << "" << "abc" << -1 << "";
-    QTest::newRow("hex") << KHex << "" << "1A" << 0x1A << "";
-    QTest::newRow("hex largest") << KHex << "" << "FFFF" << 0xFFFF << "";
-    QTest::newRow("hex too large") << KHex << "" << "10000" << -1 << range;
-    QTest::newRow("hex invalid") << KHex << "" << "1G" << -1 << badHex;
-    QTest::newRow("other base") << KOther << "" << "12" << -1 << "";
+    const QString unread = RawValue::unresolvedReferenceMessage();
+    QTest::newRow("times ten") << KDec << "N*10" << "12.5" << 125 << "" << "";
+    QTest::newRow("no formula truncates") << KDec << "" << "12.5" << 12 << "" << "";
+    QTest::newRow("minus one") << KDec << "" << "-1" << 0xFFFF << "" << "";
+    QTest::newRow("negative truncates toward zero") << KDec << "" << "-2.9" << 0xFFFE << "" << "";
+    QTest::newRow("six digits") << KDec << "N-1234000" << "1234567" << 570 << "" << "";
+    QTest::newRow("six digits then too large") << KDec << "N" << "1234567" << -1 << range << "";
+    QTest::newRow("too large") << KDec << "" << "70000" << -1 << range << "";
+    QTest::newRow("largest") << KDec << "" << "65535" << 65535 << "" << "";
+    QTest::newRow("lowest") << KDec << "" << "-32768" << 0x8000 << "" << "";
+    QTest::newRow("below lowest") << KDec << "" << "-32769" << -1 << range << "";
+    QTest::newRow("formula too large") << KDec << "N*10" << "7000" << -1 << range << "";
+    QTest::newRow("infinite") << KDec << "" << "inf" << -1 << range << "";
+    QTest::newRow("not a number text") << KDec << "" << "nan" << -1 << range << "";
+    QTest::newRow("formula infinite falls back") << KDec << "N/0" << "5" << 5 << "" << "";
+    QTest::newRow("formula error unconverted") << KDec << "N*)" << "12.5" << 12 << "" << "";
+    // A stand-in for an unread reference would write a different value.
+    QTest::newRow("formula reference unread") << KDec << "N*[20810F]" << "3" << -1 << unread << "";
+    QTest::newRow("formula reference") << KDec << "N*[20810F]" << "3" << 30 << "" << "10";
+    QTest::newRow("formula reference negative") << KDec << "N*[20810F]" << "3" << 0xFFFA << "" << "-2";
+    QTest::newRow("not a number") << KDec << "" << "abc" << -1 << "" << "";
+    QTest::newRow("hex") << KHex << "" << "1A" << 0x1A << "" << "";
+    QTest::newRow("hex largest") << KHex << "" << "FFFF" << 0xFFFF << "" << "";
+    QTest::newRow("hex too large") << KHex << "" << "10000" << -1 << range << "";
+    QTest::newRow("hex invalid") << KHex << "" << "1G" << -1 << badHex << "";
+    QTest::newRow("other base") << KOther << "" << "12" << -1 << "" << "";
 }
 
 void TestMyObserver::returnConversions()
@@ -274,7 +279,15 @@ void TestMyObserver::returnConversions()
     QFETCH(QString, text);
     QFETCH(int, queued);
     QFETCH(QString, warning);
+    QFETCH(QString, referenceValue);
     Dat::instance()->records[key].Formula2 = formula2;
+    const QString savedReference = Dat::instance()->record(0x20810F).CurrentValue;
+    if (Dat::instance()->records.contains(0x20810F))
+        Dat::instance()->records[0x20810F].CurrentValue = referenceValue;
+    auto restoreReference = qScopeGuard([savedReference] {
+        if (Dat::instance()->records.contains(0x20810F))
+            Dat::instance()->records[0x20810F].CurrentValue = savedReference;
+    });
 
     Window w;
     QLineEdit *other = w.add<QLineEdit>();
