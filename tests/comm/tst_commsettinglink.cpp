@@ -4,9 +4,11 @@
 
 #include "commsettingdialog.h"
 #include "dat.h"
+#include "dictfixture.h"
 #include "drivesimprocess.h"
 #include "drivekeys.h"
 #include "gvar.h"
+#include "linkfixture.h"
 #include "modbusprotocol.h"
 #include "myserialport.h"
 
@@ -17,9 +19,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSocketNotifier>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QTimer>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -32,35 +31,20 @@ const QString IniPath = QStringLiteral("./sys/sys.ini");
 const QString DictionaryPath = QStringLiteral("linkdict.dat");
 
 // A small dictionary: two monitoring values and one parameter.
-bool writeDictionary(const QString &path)
+QList<DictFixture::Row> dictionaryRows()
 {
-    QFile::remove(path);
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery q(db);
-            ok = q.exec(QStringLiteral(
-                "create table Sheet1 (\"Index\" TEXT, SubIndex TEXT, ObjectName TEXT, DataType TEXT, "
-                "Attribute TEXT, Modbus TEXT, Max TEXT, Min TEXT, \"Default\" TEXT, "
-                "\"Display base\" TEXT, Formula1 TEXT, Formula2 TEXT)"));
-            const char *rows[][12] = {
-                {"2060", "04", "Output frequency", "Unsigned16", "R", "6004", "65535", "0", "0", "DEC", "N/100", "N*100"},
-                {"2060", "0D", "Status word", "Unsigned16", "R", "600D", "65535", "0", "0", "HEX", "", ""},
-                {"2081", "01", "Frequency source", "Unsigned16", "RW", "8101", "9", "0", "3", "DEC", "", ""},
-            };
-            for (const auto &row : rows) {
-                q.prepare(QStringLiteral("insert into Sheet1 values (?,?,?,?,?,?,?,?,?,?,?,?)"));
-                for (int i = 0; i < 12; ++i)
-                    q.addBindValue(QString::fromLatin1(row[i]));
-                ok = ok && q.exec();
-            }
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
-    return ok;
+    using DictFixture::keyRow;
+    return {
+        keyRow(0x206004, {{"ObjectName", "Output frequency"}, {"DataType", "Unsigned16"},
+                          {"Attribute", "R"}, {"Max", "65535"}, {"Min", "0"}, {"Default", "0"},
+                          {"Display base", "DEC"}, {"Formula1", "N/100"}, {"Formula2", "N*100"}}),
+        keyRow(0x20600D, {{"ObjectName", "Status word"}, {"DataType", "Unsigned16"},
+                          {"Attribute", "R"}, {"Max", "65535"}, {"Min", "0"}, {"Default", "0"},
+                          {"Display base", "HEX"}}),
+        keyRow(0x208101, {{"ObjectName", "Frequency source"}, {"DataType", "Unsigned16"},
+                          {"Attribute", "RW"}, {"Max", "9"}, {"Min", "0"}, {"Default", "3"},
+                          {"Display base", "DEC"}}),
+    };
 }
 
 void writeIni(const QMap<QString, QString> &values)
@@ -175,7 +159,6 @@ private:
     int dialogShows = 0;
     int hookCalls = 0;
     bool valuesEmptyAtHook = false;
-    QTimer *closer = nullptr;
 
     template <typename T> T *child(const char *name) const
     {
@@ -223,7 +206,7 @@ private slots:
     void initTestCase()
     {
         previousHandler = qInstallMessageHandler(captureMessages);
-        QVERIFY(writeDictionary(DictionaryPath));
+        QVERIFY(DictFixture::writeDictionary(DictionaryPath, dictionaryRows()));
         QVERIFY2(sim.start(DictionaryPath, {QStringLiteral("--baud"), QStringLiteral("19200")}),
                  "drivesim did not start (MVDRIVER_DRIVESIM)");
         QVERIFY(!sim.portName().isEmpty());
@@ -246,12 +229,7 @@ private slots:
             valuesEmptyAtHook = allValuesEmpty();
         });
         // Answers the dialog whenever it is shown on its own (after a link loss).
-        closer = new QTimer(this);
-        connect(closer, &QTimer::timeout, this, [this]() {
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        closer->start(50);
+        LinkFixture::dismissWhenShown(dialog, this);
     }
 
     void cleanup()

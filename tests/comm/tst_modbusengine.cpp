@@ -8,12 +8,12 @@
 #include "dat.h"
 #include "drivesimprocess.h"
 #include "gvar.h"
+#include "linkfixture.h"
 #include "modbusprotocol.h"
 #include "myserialport.h"
 #include "mysubject.h"
 #include "tst_modbusfixture.h"
 
-#include <QComboBox>
 #include <QSignalSpy>
 
 using namespace ModbusFixture;
@@ -35,11 +35,6 @@ constexpr int Baud = 38400;
 ushort reg(uint key)
 {
     return ushort(key & 0xFFFF);
-}
-
-QString keyText(uint key)
-{
-    return QStringLiteral("0x%1").arg(key, 6, 16, QLatin1Char('0'));
 }
 
 } // namespace
@@ -93,18 +88,6 @@ class TestModbusEngine : public QObject
         return sim.frameLogLines().size() - before;
     }
 
-    bool simSet(uint key, int value)
-    {
-        return sim.command(QStringLiteral("set %1 %2").arg(keyText(key)).arg(value))
-            .startsWith(QLatin1String("OK"));
-    }
-
-    int simGet(uint key)
-    {
-        const QString answer = sim.command(QStringLiteral("get %1").arg(keyText(key)));
-        return answer.startsWith(QLatin1String("OK ")) ? answer.mid(3).toInt() : -1;
-    }
-
     QString currentValue(uint key) { return Dat::instance()->records.value(key).CurrentValue; }
 
     // Gaps between consecutive reads of the parameter register p, counted in
@@ -155,7 +138,6 @@ class TestModbusEngine : public QObject
 private slots:
     void initTestCase()
     {
-        QString error;
         const QList<Row> rows{
             {A, "6020", "R", ""},         {B, "6021", "R", ""},
             {P1, "8201", "RW", "5"},      {P2, "8202", "RW", "6"},
@@ -163,7 +145,7 @@ private slots:
             {W3, "8303", "RW", "0"},      {NoRegister, "", "RW", "0"},
             {BadRegister, "XYZ", "RW", "0"},
         };
-        QVERIFY2(writeDictionary(QStringLiteral("./MVDriver.dat"), rows, &error), qPrintable(error));
+        QVERIFY(DictFixture::writeDictionary(QStringLiteral("./MVDriver.dat"), dictionaryRows(rows)));
 
         CommSettingDialog::setMessagePrompter(
             [](const CommSettingDialog::MessageRequest &) { return QMessageBox::Yes; });
@@ -175,10 +157,10 @@ private slots:
                            {QStringLiteral("--baud"), QString::number(Baud),
                             QStringLiteral("--die-with-parent")}),
                  qPrintable(sim.errorString()));
-        QVERIFY(simSet(A, 1234));
-        QVERIFY(simSet(B, 4321));
-        QVERIFY(simSet(P1, 11));
-        QVERIFY(simSet(P2, 22));
+        QVERIFY(sim.setKeyValue(A, 1234));
+        QVERIFY(sim.setKeyValue(B, 4321));
+        QVERIFY(sim.setKeyValue(P1, 11));
+        QVERIFY(sim.setKeyValue(P2, 22));
 
         GVar *g = GVar::instance();
         // Keys that cannot be read sit between the readable ones.
@@ -199,14 +181,7 @@ private slots:
     void connectStartsOneChainUnreadFirst()
     {
         CommSettingDialog *dialog = CommSettingDialog::instance();
-        MySerialPort::setConfiguredPortNames({sim.portName()});
-        dialog->refreshPortList();
-        auto *port = dialog->findChild<QComboBox *>(QStringLiteral("comboBoxPort"));
-        auto *baud = dialog->findChild<QComboBox *>(QStringLiteral("comboBoxBaud"));
-        QVERIFY(port && baud);
-        port->setCurrentIndex(port->findText(sim.portName()));
-        QCOMPARE(port->currentText(), sim.portName());
-        baud->setCurrentText(QString::number(Baud));
+        QVERIFY(LinkFixture::choosePort(dialog, sim.portName(), Baud));
 
         QSignalSpy changed(dialog, &CommSettingDialog::sigConnectionChanged);
         dialog->onOpenCloseButtonClicked();
@@ -230,7 +205,7 @@ private slots:
         QVERIFY(!Dat::instance()->records.value(A).ReadError);
 
         // A changed value in the drive shows up by the next read.
-        QVERIFY(simSet(B, 777));
+        QVERIFY(sim.setKeyValue(B, 777));
         QTRY_COMPARE_WITH_TIMEOUT(currentValue(B), QStringLiteral("777"), 5000);
         QVERIFY(currentValue(NoRegister).isEmpty());
         QVERIFY(currentValue(BadRegister).isEmpty());
@@ -324,9 +299,9 @@ private slots:
         for (const QByteArray &f : frames)
             QVERIFY(!isRead(f) || requestRegister(f) != 0);
 
-        QCOMPARE(simGet(W3), 100 * round + 0);
-        QCOMPARE(simGet(W1), 100 * round + 1);
-        QCOMPARE(simGet(W2), 100 * round + 3);
+        QCOMPARE(sim.keyValue(W3), 100 * round + 0);
+        QCOMPARE(sim.keyValue(W1), 100 * round + 1);
+        QCOMPARE(sim.keyValue(W2), 100 * round + 3);
         // The echoed value reaches the written key.
         QTRY_COMPARE_WITH_TIMEOUT(currentValue(W2), QString::number(100 * round + 3), 2000);
     }
@@ -375,10 +350,10 @@ private slots:
     {
         CommSettingDialog *dialog = CommSettingDialog::instance();
         QVERIFY(dialog->connectionCheckTimer->isActive());
-        QVERIFY(simSet(A, 2468));
+        QVERIFY(sim.setKeyValue(A, 2468));
         QTRY_COMPARE_WITH_TIMEOUT(currentValue(A), QStringLiteral("2468"), 3000);
         QVERIFY(sim.command(QStringLiteral("corrupt count 1 255")).startsWith(QLatin1String("OK")));
-        QVERIFY(simSet(A, 1357));
+        QVERIFY(sim.setKeyValue(A, 1357));
         QTRY_COMPARE_WITH_TIMEOUT(currentValue(A), QStringLiteral("1357"), 4000);
         QCOMPARE(dialog->connectionState, int(ConnectionState::Connected));
         QVERIFY(framesDuring(100) > 3);
@@ -401,7 +376,7 @@ private slots:
         ++value;
         QSignalSpy spy(MySubject::instance(), &MySubject::sigUpdateData);
         QVERIFY(sim.command(knob).startsWith(QLatin1String("OK")));
-        QVERIFY(simSet(A, value));
+        QVERIFY(sim.setKeyValue(A, value));
         QTRY_COMPARE_WITH_TIMEOUT(currentValue(A), QString::number(value), 5000);
         QVERIFY(sim.command(QStringLiteral("normal")).startsWith(QLatin1String("OK")));
         QTRY_VERIFY_WITH_TIMEOUT(framesDuring(100) > 3, 3000);

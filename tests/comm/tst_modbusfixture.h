@@ -2,18 +2,13 @@
 #define TST_MODBUSFIXTURE_H
 
 // Shared by the engine tests over the simulated drive: a small dictionary
-// written by the test, and reading the simulator's frame log.
+// (written with DictFixture) and reading the simulator's frame log.
+
+#include "dictfixture.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QString>
-#include <QStringList>
-#include <QVariant>
-
-#include <utility>
 
 namespace ModbusFixture {
 
@@ -25,61 +20,24 @@ struct Row
     QString defaultValue;
 };
 
-inline QString hexKeyIndex(uint key)
+// One dictionary row per entry; decimal display, no formulas, so a value's
+// display text is its raw decimal number.
+inline QList<DictFixture::Row> dictionaryRows(const QList<Row> &rows)
 {
-    return QStringLiteral("%1").arg(key >> 8, 4, 16, QLatin1Char('0')).toUpper();
-}
-
-inline QString hexKeySub(uint key)
-{
-    return QStringLiteral("%1").arg(key & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
-}
-
-// Writes table "Sheet1" (TEXT columns) with one row per entry; decimal
-// display, no formulas, so a value's display text is its raw decimal number.
-inline bool writeDictionary(const QString &path, const QList<Row> &rows, QString *error)
-{
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QStringLiteral("modbusfixture"));
-        db.setDatabaseName(path);
-        ok = db.open();
-        QSqlQuery q(db);
-        const QStringList columns{"Index", "SubIndex", "ObjectName", "ObjectNameCh", "DataType",
-                                  "Attribute", "Modbus", "Max", "Min", "Unit", "Default",
-                                  "Display base", "Formula1", "Formula2", "FuncCode"};
-        QStringList defs;
-        for (const QString &c : columns)
-            defs << QStringLiteral("\"%1\" TEXT").arg(c);
-        ok = ok && q.exec(QStringLiteral("DROP TABLE IF EXISTS Sheet1"));
-        ok = ok && q.exec(QStringLiteral("CREATE TABLE Sheet1 (%1)").arg(defs.join(", ")));
-        QStringList quoted, marks;
-        for (const QString &c : columns) {
-            quoted << QStringLiteral("\"%1\"").arg(c);
-            marks << QStringLiteral("?");
-        }
-        for (const Row &r : rows) {
-            if (!ok)
-                break;
-            ok = q.prepare(QStringLiteral("INSERT INTO Sheet1 (%1) VALUES (%2)")
-                               .arg(quoted.join(", "), marks.join(", ")));
-            const QString name = QStringLiteral("Key %1").arg(r.key, 0, 16);
-            const QVariantList values{hexKeyIndex(r.key), hexKeySub(r.key), name, name,
-                                      QStringLiteral("Unsigned16"), r.attribute, r.modbus,
-                                      QStringLiteral("65535"), QStringLiteral("0"), QString(),
-                                      r.defaultValue, QStringLiteral("DEC"), QString(), QString(),
-                                      QString()};
-            for (const QVariant &v : values)
-                q.addBindValue(v);
-            ok = ok && q.exec();
-        }
-        if (!ok && error)
-            *error = q.lastError().text() + db.lastError().text();
-        db.close();
+    QList<DictFixture::Row> out;
+    for (const Row &r : rows) {
+        const QString name = QStringLiteral("Key %1").arg(r.key, 0, 16);
+        out << DictFixture::keyRow(r.key, {{"ObjectName", name},
+                                           {"ObjectNameCh", name},
+                                           {"DataType", "Unsigned16"},
+                                           {"Attribute", r.attribute},
+                                           {"Modbus", r.modbus},
+                                           {"Max", "65535"},
+                                           {"Min", "0"},
+                                           {"Default", r.defaultValue},
+                                           {"Display base", "DEC"}});
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("modbusfixture"));
-    return ok;
+    return out;
 }
 
 // The simulated drive's view of a frame it received.

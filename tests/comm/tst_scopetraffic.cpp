@@ -7,12 +7,12 @@
 #include "dat.h"
 #include "drivesimprocess.h"
 #include "gvar.h"
+#include "linkfixture.h"
 #include "modbusprotocol.h"
 #include "myserialport.h"
 #include "scopeframecodec.h"
 #include "tst_modbusfixture.h"
 
-#include <QComboBox>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -28,11 +28,6 @@ constexpr uint A = 0x206020;
 constexpr uint W1 = 0x208301;
 // Slow enough that a data frame (about 35 ms) outlasts a fixed 10 ms echo window.
 constexpr int Baud = 19200;
-
-QString keyText(uint key)
-{
-    return QStringLiteral("0x%1").arg(key, 6, 16, QLatin1Char('0'));
-}
 
 void writeFrame(const QByteArray &frame)
 {
@@ -51,12 +46,6 @@ class TestScopeTraffic : public QObject
     DriveSimProcess sim;
 
     bool simOk(const QString &line) { return sim.command(line).startsWith(QLatin1String("OK")); }
-
-    int simGet(uint key)
-    {
-        const QString answer = sim.command(QStringLiteral("get %1").arg(keyText(key)));
-        return answer.startsWith(QLatin1String("OK ")) ? answer.mid(3).toInt() : -1;
-    }
 
     QList<QByteArray> framesWith(uchar command)
     {
@@ -144,11 +133,10 @@ class TestScopeTraffic : public QObject
 private slots:
     void initTestCase()
     {
-        QString error;
         const QList<Row> rows{{K1, "6004", "R", ""},  {K2, "6005", "R", ""},
                               {K3, "6006", "R", ""},  {K4, "6007", "R", ""},
                               {A, "6020", "R", ""},   {W1, "8301", "RW", "0"}};
-        QVERIFY2(writeDictionary(QStringLiteral("./MVDriver.dat"), rows, &error), qPrintable(error));
+        QVERIFY(DictFixture::writeDictionary(QStringLiteral("./MVDriver.dat"), dictionaryRows(rows)));
         CommSettingDialog::setMessagePrompter(
             [](const CommSettingDialog::MessageRequest &) { return QMessageBox::Yes; });
         ModbusProtocol::connectToDispatcher();
@@ -157,19 +145,10 @@ private slots:
                            {QStringLiteral("--baud"), QString::number(Baud),
                             QStringLiteral("--die-with-parent")}),
                  qPrintable(sim.errorString()));
-        QVERIFY(simOk(QStringLiteral("set %1 4242").arg(keyText(A))));
+        QVERIFY(sim.setKeyValue(A, 4242));
         GVar::instance()->monitorAddrList = {A};
 
-        CommSettingDialog *dialog = CommSettingDialog::instance();
-        MySerialPort::setConfiguredPortNames({sim.portName()});
-        dialog->refreshPortList();
-        auto *port = dialog->findChild<QComboBox *>(QStringLiteral("comboBoxPort"));
-        auto *baud = dialog->findChild<QComboBox *>(QStringLiteral("comboBoxBaud"));
-        QVERIFY(port && baud);
-        port->setCurrentIndex(port->findText(sim.portName()));
-        baud->setCurrentText(QString::number(Baud));
-        dialog->onOpenCloseButtonClicked();
-        QCOMPARE(dialog->connectionState, int(ConnectionState::Connected));
+        QVERIFY(LinkFixture::connectTo(CommSettingDialog::instance(), sim.portName(), Baud));
         QTRY_COMPARE_WITH_TIMEOUT(Dat::instance()->records.value(A).CurrentValue,
                                   QStringLiteral("4242"), 5000);
     }
@@ -218,7 +197,7 @@ private slots:
             QVERIFY(keys.contains(key) || key == A);
         }
         // Polling is back after leaving.
-        QVERIFY(simOk(QStringLiteral("set %1 %2").arg(keyText(A)).arg(5000 + keys.size())));
+        QVERIFY(sim.setKeyValue(A, 5000 + keys.size()));
         QTRY_COMPARE_WITH_TIMEOUT(Dat::instance()->records.value(A).CurrentValue,
                                   QString::number(5000 + keys.size()), 5000);
     }
@@ -260,7 +239,7 @@ private slots:
         const QByteArray expected = ScopeFrameCodec::writeRegisterFrame(0x8301 & 0x7FFF, ushort(value));
         for (const QByteArray &w : writes)
             QCOMPARE(w.toHex(' '), expected.toHex(' '));
-        QCOMPARE(simGet(W1), value);
+        QCOMPARE(sim.keyValue(W1), value);
         QVERIFY(ModbusProtocol::instance()->lastSendData.isEmpty());
         const QHash<uint, QList<int>> byKey = samplesByKey(spy);
         expectUnbroken(byKey.value(K1), 1);
@@ -297,7 +276,7 @@ private slots:
         QCOMPARE(writes.size(), 2);
         QCOMPARE(writes.at(0), ScopeFrameCodec::writeRegisterFrame(0x0301, 600));
         QCOMPARE(writes.at(1), ScopeFrameCodec::writeRegisterFrame(0x0301, 601));
-        QCOMPARE(simGet(W1), 601);
+        QCOMPARE(sim.keyValue(W1), 601);
     }
 
     // Frames after sampling stopped: stops at 0, 100 and 200 ms, then none;

@@ -97,6 +97,25 @@ QString DriveSimProcess::command(const QString &line, int timeoutMs)
     return QString();
 }
 
+// Six or more hexadecimal digits: the simulator takes the number as a key,
+// not as a register.
+static QString keyText(uint key)
+{
+    return QStringLiteral("0x%1").arg(key, 6, 16, QLatin1Char('0'));
+}
+
+int DriveSimProcess::keyValue(uint key)
+{
+    const QString answer = command(QStringLiteral("get %1").arg(keyText(key)));
+    return answer.startsWith(QLatin1String("OK ")) ? answer.mid(3).toInt() : -1;
+}
+
+bool DriveSimProcess::setKeyValue(uint key, int value)
+{
+    return command(QStringLiteral("set %1 %2").arg(keyText(key)).arg(value))
+        .startsWith(QLatin1String("OK"));
+}
+
 QList<DriveSimProcess::LogLine> DriveSimProcess::frameLogLines(int timeoutMs)
 {
     QList<LogLine> out;

@@ -39,6 +39,11 @@ public:
     // Sends one command line and returns its answer ("OK ..." or "ERR ..."),
     // empty when none came in time.
     QString command(const QString &line, int timeoutMs = 5000);
+    // The raw value the simulator holds under a dictionary key, -1 when it
+    // does not answer with one.
+    int keyValue(uint key);
+    // Stores a raw value under a dictionary key; true when the simulator took it.
+    bool setKeyValue(uint key, int value);
     // Every frame received since the start or the last clearLog.
     QList<QByteArray> frameLog(int timeoutMs = 5000);
     QList<LogLine> frameLogLines(int timeoutMs = 5000);

@@ -11,9 +11,9 @@
 #include "dat.h"
 #include "drivesimprocess.h"
 #include "gvar.h"
+#include "linkfixture.h"
 #include "modbusprotocol.h"
 #include "myobserver.h"
-#include "myserialport.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -27,11 +27,6 @@ namespace {
 constexpr int Baud = 19200;
 constexpr int RunRaw = 2000; // 20 Hz target in 0.01 Hz
 constexpr int JogRaw = 500;  // 5 Hz jog
-
-QString keyText(uint key)
-{
-    return QString::number(key, 16).toUpper();
-}
 
 ushort requestRegister(const QByteArray &f)
 {
@@ -59,7 +54,6 @@ private:
     CommSettingDialog *dialog = nullptr;
     DriveSimProcess sim;
     QList<CommSettingDialog::MessageRequest> asked;
-    QTimer *closer = nullptr;
 
     QPushButton *button(const char *name) const
     {
@@ -67,12 +61,6 @@ private:
         if (!b)
             qFatal("missing button %s", name);
         return b;
-    }
-
-    int simGet(uint key)
-    {
-        const QString answer = sim.command(QStringLiteral("get %1").arg(keyText(key)));
-        return answer.startsWith(QLatin1String("OK ")) ? answer.mid(3).toInt() : -1;
     }
 
     QString currentValue(uint key) const { return Dat::instance()->records.value(key).CurrentValue; }
@@ -87,19 +75,7 @@ private:
         return values;
     }
 
-    bool connectLink()
-    {
-        MySerialPort::setConfiguredPortNames({sim.portName()});
-        dialog->refreshPortList();
-        auto *port = dialog->findChild<QComboBox *>(QStringLiteral("comboBoxPort"));
-        auto *baud = dialog->findChild<QComboBox *>(QStringLiteral("comboBoxBaud"));
-        if (!port || !baud)
-            return false;
-        port->setCurrentIndex(port->findText(sim.portName()));
-        baud->setCurrentText(QString::number(Baud));
-        dialog->onOpenCloseButtonClicked();
-        return dialog->connectionState == ConnectionState::Connected;
-    }
+    bool connectLink() { return LinkFixture::connectTo(dialog, sim.portName(), Baud); }
 
     // Coast to a stop from the panel, so every test starts with a still motor.
     void stopMotor()
@@ -107,8 +83,8 @@ private:
         if (dialog->connectionState != ConnectionState::Connected)
             return;
         QTest::mouseClick(button("pushButtonFreeStop"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::ControlCommand), 7, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::OutputFrequency), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::ControlCommand), 7, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::OutputFrequency), 0, 5000);
     }
 
 private slots:
@@ -142,12 +118,7 @@ private slots:
 
         dialog = CommSettingDialog::instance();
         // Answers the link dialog whenever it opens on its own after a loss.
-        closer = new QTimer(this);
-        connect(closer, &QTimer::timeout, this, [this]() {
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        closer->start(50);
+        LinkFixture::dismissWhenShown(dialog, this);
 
         QVERIFY(!button("pushButtonForwardRun")->isEnabled());
         QVERIFY(connectLink());
@@ -195,9 +166,9 @@ private slots:
             QTest::mousePress(b, Qt::LeftButton);
         else
             QTest::mouseClick(b, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::ControlCommand), command, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::OutputFrequency), frequency, 5000);
-        const int status = simGet(DriveKey::StatusWord);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::ControlCommand), command, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::OutputFrequency), frequency, 5000);
+        const int status = sim.keyValue(DriveKey::StatusWord);
         QVERIFY(status & 0x01);
         QVERIFY(status & direction);
         QCOMPARE(bool(status & 0x20), hold);
@@ -206,9 +177,9 @@ private slots:
 
         if (hold) {
             QTest::mouseRelease(b, Qt::LeftButton);
-            QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::ControlCommand), 5, 5000);
-            QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::OutputFrequency), 0, 5000);
-            QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::StatusWord) & 0x01, 0, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::ControlCommand), 5, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::OutputFrequency), 0, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::StatusWord) & 0x01, 0, 5000);
         }
     }
 
@@ -229,22 +200,22 @@ private slots:
         QFETCH(int, command);
         QFETCH(bool, ramps);
         QTest::mouseClick(button("pushButtonForwardRun"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::OutputFrequency), RunRaw, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::OutputFrequency), RunRaw, 5000);
 
         QTest::mouseClick(button(qPrintable(name)), Qt::LeftButton);
         bool sawBetween = false;
-        QTRY_VERIFY_WITH_TIMEOUT(simGet(DriveKey::ControlCommand) == command, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(sim.keyValue(DriveKey::ControlCommand) == command, 5000);
         QElapsedTimer clock;
         clock.start();
-        int f = simGet(DriveKey::OutputFrequency);
+        int f = sim.keyValue(DriveKey::OutputFrequency);
         while (f != 0 && clock.elapsed() < 10000) {
             sawBetween = sawBetween || (f > 0 && f < RunRaw);
             QTest::qWait(5);
-            f = simGet(DriveKey::OutputFrequency);
+            f = sim.keyValue(DriveKey::OutputFrequency);
         }
         QCOMPARE(f, 0);
         QCOMPARE(sawBetween, ramps);
-        QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::StatusWord) & 0x01, 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::StatusWord) & 0x01, 0, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(currentValue(DriveKey::OutputFrequency).toDouble(), 0.0, 5000);
     }
 
@@ -252,12 +223,12 @@ private slots:
     {
         QCOMPARE(sim.command(QStringLiteral("fault 0x1A")), QStringLiteral("OK fault 26"));
         QTRY_COMPARE_WITH_TIMEOUT(currentValue(DriveKey::CurrentFaultCode), QStringLiteral("1A"), 5000);
-        QVERIFY(simGet(DriveKey::StatusWord) & 0x08);
+        QVERIFY(sim.keyValue(DriveKey::StatusWord) & 0x08);
 
         QTest::mouseClick(button("pushButtonFaultReset"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::ControlCommand), 8, 5000);
-        QCOMPARE(simGet(DriveKey::CurrentFaultCode), 0);
-        QCOMPARE(simGet(DriveKey::StatusWord) & 0x08, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::ControlCommand), 8, 5000);
+        QCOMPARE(sim.keyValue(DriveKey::CurrentFaultCode), 0);
+        QCOMPARE(sim.keyValue(DriveKey::StatusWord) & 0x08, 0);
         QTRY_COMPARE_WITH_TIMEOUT(currentValue(DriveKey::CurrentFaultCode), QStringLiteral("0"), 5000);
     }
 
@@ -268,13 +239,13 @@ private slots:
         QVERIFY(sim.clearLog());
         QTest::mouseClick(simulationButton(panel, 0), Qt::LeftButton);
         QTest::mouseClick(simulationButton(panel, 2), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::DiSimulation1To5), 101, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::DiSimulation1To5), 101, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(litLamps(panel), 0x5, 5000);
 
         QTest::mouseClick(simulationButton(panel, 5), Qt::LeftButton);
         QTest::mouseClick(simulationButton(panel, 8), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::DoSimulation), 100, 5000);
-        QCOMPARE(simGet(DriveKey::DiSimulation6), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::DoSimulation), 100, 5000);
+        QCOMPARE(sim.keyValue(DriveKey::DiSimulation6), 1);
         QTRY_COMPARE_WITH_TIMEOUT(litLamps(panel), 0x5 | 0x20 | (1 << 8), 5000);
 
         QCOMPARE(sim.command(QStringLiteral("set 206011 0x2")).left(2), QStringLiteral("OK"));
@@ -284,8 +255,8 @@ private slots:
         for (int row : {0, 2, 5, 8})
             QTest::mouseClick(simulationButton(panel, row), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(litLamps(panel), 0, 5000);
-        QCOMPARE(simGet(DriveKey::DiSimulation1To5), 0);
-        QCOMPARE(simGet(DriveKey::DoSimulation), 0);
+        QCOMPARE(sim.keyValue(DriveKey::DiSimulation1To5), 0);
+        QCOMPARE(sim.keyValue(DriveKey::DoSimulation), 0);
     }
 
     void modelHidesRows()
@@ -306,10 +277,10 @@ private slots:
         QComboBox *di2 = functionCombo(panel, 1);
         di2->setCurrentIndex(3); // " 12 : Fault reset"
         emit di2->activated(3);
-        QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::DiFunctionBase + 1), 12, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::DiFunctionBase + 1), 12, 5000);
         di2->setCurrentIndex(4); // no number before the colon: its index
         emit di2->activated(4);
-        QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::DiFunctionBase + 1), 4, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::DiFunctionBase + 1), 4, 5000);
     }
 
     void parameterInitialisation()
@@ -321,7 +292,7 @@ private slots:
         BoxAnswerer answerer(clickButton(QStringLiteral("Full Parameter Initialization")));
         QTest::mouseClick(button("pushButtonParameterInit"), Qt::LeftButton);
         QVERIFY(answerer.seen.answered);
-        QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::TargetFrequency), 20, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::TargetFrequency), 20, 5000);
         QCOMPARE(writesTo(ushort(DriveKey::ParameterInit & 0xFFFF)), QList<int>{2});
         QTRY_COMPARE_WITH_TIMEOUT(currentValue(DriveKey::TargetFrequency), QStringLiteral("20"), 10000);
     }
@@ -359,9 +330,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(litLamps(panel), 0x1, 5000);
         QTest::qWait(500);
         QVERIFY(writesTo(ushort(DriveKey::ControlCommand & 0xFFFF)).isEmpty());
-        QVERIFY(simGet(DriveKey::ControlCommand) != 1);
-        QCOMPARE(simGet(DriveKey::StatusWord) & 0x01, 0);
-        QCOMPARE(simGet(DriveKey::OutputFrequency), 0);
+        QVERIFY(sim.keyValue(DriveKey::ControlCommand) != 1);
+        QCOMPARE(sim.keyValue(DriveKey::StatusWord) & 0x01, 0);
+        QCOMPARE(sim.keyValue(DriveKey::OutputFrequency), 0);
 
         QTest::mouseClick(simulationButton(panel, 0), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(litLamps(panel), 0, 5000);

@@ -20,6 +20,7 @@
 #include "myinifile.h"
 #include "myobserver.h"
 #include "myserialport.h"
+#include "panelfixture.h"
 #include "parametercolumns.h"
 #include "parametertablemodel.h"
 #include "parameterwidget.h"
@@ -38,7 +39,8 @@
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -240,11 +242,7 @@ private slots:
         QVERIFY(panel->isVisible());
         QVERIFY(child<QWidget>(window, "widgetBottomPanel")->isVisible());
 
-        const QStringList commandButtons{
-            "pushButtonForwardRun", "pushButtonReverseRun", "pushButtonForwardJog",
-            "pushButtonReverseJog", "pushButtonDecStop",    "pushButtonFreeStop",
-            "pushButtonParameterInit", "pushButtonFaultReset"};
-        for (const QString &name : commandButtons)
+        for (const QString &name : PanelFixture::commandButtonNames())
             QVERIFY2(child<QPushButton>(panel, qPrintable(name))->isEnabled(), qPrintable(name));
 
         // The watch list holds the keys from sys.ini, in their order.
@@ -265,19 +263,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::TargetFrequency), 3500, 10000);
 
         // Two simulated terminals on: DI1 and RELAY1 light their lamps.
-        QTableWidget *terminals = child<QTableWidget>(panel, "tableWidgetTerminal");
         for (int row : {0, 9}) {
-            auto *sw = qobject_cast<QToolButton *>(terminals->cellWidget(row, 2));
+            QToolButton *sw = PanelFixture::simulationButton(panel, row);
             QVERIFY(sw && sw->isEnabled());
+            QVERIFY(PanelFixture::functionCombo(panel, row)->isEnabled());
             QTest::mouseClick(sw, Qt::LeftButton);
             QVERIFY(sw->isChecked());
         }
-        auto lampLit = [terminals](int row) {
-            QWidget *cell = terminals->cellWidget(row, 3);
-            QLabel *lamp = cell ? cell->findChild<QLabel *>() : nullptr;
-            return lamp && lamp->property("lit").toBool();
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(lampLit(0) && lampLit(9), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(PanelFixture::litLamps(panel), 0x1 | (1 << 9), 10000);
 
         // Forward run: the command reaches the drive and the output ramps up.
         QTest::mouseClick(child<QPushButton>(panel, "pushButtonForwardRun"), Qt::LeftButton);
@@ -305,6 +298,10 @@ private slots:
             return true;
         };
         QTRY_VERIFY_WITH_TIMEOUT(allShown(), 15000);
+
+        // The output frequency row selected: its comment on the right.
+        child<QTableView>(parameters, "tableViewParameters")->selectRow(frequencyRow);
+        QVERIFY(!child<QTextEdit>(parameters, "textEditComment")->toPlainText().isEmpty());
         QTest::qWait(500);
 
         const QImage shot = window->grab().toImage();

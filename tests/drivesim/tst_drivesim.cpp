@@ -2,13 +2,11 @@
 // (libmodbus) and raw access to the pseudo-terminal check its framing, timing,
 // fault knobs, scope stream and drive behaviour.
 
+#include "dictfixture.h"
 #include "drivesimprocess.h"
 #include "testmain.h"
 
 #include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -232,85 +230,63 @@ bool waitForReg(modbus_t *ctx, int reg, const std::function<bool(int)> &pred, in
 
 // ---- dictionary fixture -----------------------------------------------------
 
-struct Row
+struct Param
 {
-    const char *index;
-    QString sub;
+    uint key;
     const char *type;
     const char *attribute;
-    QString modbus;
     QString def;
     const char *base;
     const char *formula1;
     const char *formula2;
 };
 
-bool writeDictionary(const QString &path)
+QList<DictFixture::Row> dictionaryRows()
 {
-    QList<Row> rows = {
-        {"2080", "04", "Unsigned16", "RW", "8004", "0", "DEC", "", ""},
-        {"2081", "0A", "Unsigned16", "RW", "810A", "50.00", "DEC", "N/100", "N*100"},
-        {"2081", "17", "Unsigned16", "RW", "8117", "10.0", "DEC", "N/10", "N*10"},
-        {"2081", "18", "Unsigned16", "RW", "8118", "10.0", "DEC", "N/10", "N*10"},
-        {"2082", "1E", "Unsigned16", "RW", "821E", "5.00", "DEC", "N/100", "N*100"},
-        {"2083", "00", "Unsigned16", "RW", "8300", "0", "DEC", "", ""},
-        {"2083", "03", "Unsigned16", "RW", "8303", "380", "DEC", "", ""},
-        {"2083", "04", "Unsigned16", "RW", "8304", "10.0", "DEC", "N/10", "N*10"},
-        {"2083", "05", "Unsigned16", "RW", "8305", "50.00", "DEC", "N/100", "N*100"},
-        {"2083", "09", "Unsigned16", "RW", "8309", "0", "DEC", "", ""},
-        {"2083", "0A", "Unsigned16", "RW", "830A", "0.500", "DEC", "N/1000", "N*1000"},
-        {"2086", "00", "Unsigned16", "RW", "8600", "1A2B", "HEX", "", ""},
-        {"2086", "01", "Integer16", "RW", "8601", "-5", "DEC", "", ""},
-        {"2086", "02", "Unsigned16", "RW", "8602", "2.5", "DEC", "N/10", ""},
-        {"2086", "03", "Unsigned16", "RW", "8603", "3", "DEC", "N/[208604]", "N*[208604]"},
-        {"2086", "04", "Unsigned16", "RW", "8604", "10", "DEC", "", ""},
-        {"2060", "04", "Unsigned16", "R", "6004", "0", "DEC", "N/100", ""},
-        {"2060", "0D", "Unsigned16", "R", "600D", "0", "HEX", "", ""},
-        {"2060", "10", "Unsigned16", "R", "6010", "0", "HEX", "", ""},
-        {"2060", "11", "Unsigned16", "R", "6011", "0", "HEX", "", ""},
-        {"2062", "00", "Unsigned16", "R", "6200", "0", "DEC", "", ""},
-        {"2070", "00", "Unsigned16", "RW", "7000", "0", "DEC", "", ""},
-        {"2088", "0E", "Unsigned16", "RW", "880E", "0", "DEC", "", ""},
-        {"2088", "0F", "Unsigned16", "RW", "880F", "0", "DEC", "", ""},
-        {"208A", "06", "Unsigned16", "RW", "8A06", "0", "DEC", "", ""},
+    QList<Param> params = {
+        {0x208004, "Unsigned16", "RW", "0", "DEC", "", ""},
+        {0x20810A, "Unsigned16", "RW", "50.00", "DEC", "N/100", "N*100"},
+        {0x208117, "Unsigned16", "RW", "10.0", "DEC", "N/10", "N*10"},
+        {0x208118, "Unsigned16", "RW", "10.0", "DEC", "N/10", "N*10"},
+        {0x20821E, "Unsigned16", "RW", "5.00", "DEC", "N/100", "N*100"},
+        {0x208300, "Unsigned16", "RW", "0", "DEC", "", ""},
+        {0x208303, "Unsigned16", "RW", "380", "DEC", "", ""},
+        {0x208304, "Unsigned16", "RW", "10.0", "DEC", "N/10", "N*10"},
+        {0x208305, "Unsigned16", "RW", "50.00", "DEC", "N/100", "N*100"},
+        {0x208309, "Unsigned16", "RW", "0", "DEC", "", ""},
+        {0x20830A, "Unsigned16", "RW", "0.500", "DEC", "N/1000", "N*1000"},
+        {0x208600, "Unsigned16", "RW", "1A2B", "HEX", "", ""},
+        {0x208601, "Integer16", "RW", "-5", "DEC", "", ""},
+        {0x208602, "Unsigned16", "RW", "2.5", "DEC", "N/10", ""},
+        {0x208603, "Unsigned16", "RW", "3", "DEC", "N/[208604]", "N*[208604]"},
+        {0x208604, "Unsigned16", "RW", "10", "DEC", "", ""},
+        {0x206004, "Unsigned16", "R", "0", "DEC", "N/100", ""},
+        {0x20600D, "Unsigned16", "R", "0", "HEX", "", ""},
+        {0x206010, "Unsigned16", "R", "0", "HEX", "", ""},
+        {0x206011, "Unsigned16", "R", "0", "HEX", "", ""},
+        {0x206200, "Unsigned16", "R", "0", "DEC", "", ""},
+        {0x207000, "Unsigned16", "RW", "0", "DEC", "", ""},
+        {0x20880E, "Unsigned16", "RW", "0", "DEC", "", ""},
+        {0x20880F, "Unsigned16", "RW", "0", "DEC", "", ""},
+        {0x208A06, "Unsigned16", "RW", "0", "DEC", "", ""},
     };
     // A block of 100 parameters for long reads: F05.00 to F05.99 hold their index.
-    for (int i = 0; i < 100; ++i) {
-        rows.append({"2085", QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0')).toUpper(), "Unsigned16", "RW",
-                     QStringLiteral("85%1").arg(i, 2, 16, QLatin1Char('0')).toUpper(), QString::number(i), "DEC",
-                     "", ""});
+    for (int i = 0; i < 100; ++i)
+        params.append({0x208500 + uint(i), "Unsigned16", "RW", QString::number(i), "DEC", "", ""});
+
+    QList<DictFixture::Row> rows;
+    for (const Param &p : params) {
+        DictFixture::Row row = DictFixture::keyRow(p.key);
+        row.insert("ObjectName", QStringLiteral("P%1%2").arg(row.value("Index"), row.value("SubIndex")));
+        row.insert("DataType", p.type);
+        row.insert("Attribute", p.attribute);
+        row.insert("Default", p.def);
+        row.insert("Display base", p.base);
+        row.insert("Formula1", p.formula1);
+        row.insert("Formula2", p.formula2);
+        rows.append(row);
     }
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery q(db);
-            ok = q.exec(QStringLiteral(
-                "CREATE TABLE Sheet1 (\"Index\" TEXT, \"SubIndex\" TEXT, \"ObjectName\" TEXT, \"DataType\" TEXT, "
-                "\"Attribute\" TEXT, \"Modbus\" TEXT, \"Default\" TEXT, \"Display base\" TEXT, \"Formula1\" TEXT, "
-                "\"Formula2\" TEXT, \"Min\" TEXT, \"Max\" TEXT)"));
-            for (const Row &r : rows) {
-                if (!ok)
-                    break;
-                q.prepare(QStringLiteral("INSERT INTO Sheet1 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '')"));
-                q.addBindValue(QString::fromLatin1(r.index));
-                q.addBindValue(r.sub);
-                q.addBindValue(QStringLiteral("P%1%2").arg(QLatin1String(r.index), r.sub));
-                q.addBindValue(QString::fromLatin1(r.type));
-                q.addBindValue(QString::fromLatin1(r.attribute));
-                q.addBindValue(r.modbus);
-                q.addBindValue(r.def);
-                q.addBindValue(QString::fromLatin1(r.base));
-                q.addBindValue(QString::fromLatin1(r.formula1));
-                q.addBindValue(QString::fromLatin1(r.formula2));
-                ok = q.exec();
-            }
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
-    return ok;
+    return rows;
 }
 
 } // namespace
@@ -359,7 +335,7 @@ private:
 void TestDriveSim::initTestCase()
 {
     m_dictionary = QDir::current().filePath(QStringLiteral("fixture.dat"));
-    QVERIFY(writeDictionary(m_dictionary));
+    QVERIFY(DictFixture::writeDictionary(m_dictionary, dictionaryRows()));
     QVERIFY2(!DriveSimProcess::binaryPath().isEmpty(), "MVDRIVER_DRIVESIM is not set");
 }
 

@@ -11,9 +11,9 @@
 #include "drivekeys.h"
 #include "drivesimprocess.h"
 #include "gvar.h"
+#include "linkfixture.h"
 #include "modbusprotocol.h"
 #include "mysubject.h"
-#include "myserialport.h"
 #include "mytableview.h"
 #include "paramfixture.h"
 #include "parametertablemodel.h"
@@ -21,12 +21,10 @@
 #include "selectalllineedit.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QScrollBar>
 #include <QSet>
 #include <QStandardItemModel>
-#include <QTimer>
 
 using namespace ParamFixture;
 using DictFixture::keyRow;
@@ -115,7 +113,6 @@ class TestParameterLink : public QObject
     CommSettingDialog *dialog = nullptr;
     DriveSimProcess sim;
     Prompts prompts;
-    QTimer *closer = nullptr;
     QString f01File;
     QString extraFile;
 
@@ -127,11 +124,6 @@ class TestParameterLink : public QObject
     QColor shownColour(uint key) const
     {
         return valueCell(key).data(Qt::ForegroundRole).value<QBrush>().color();
-    }
-    int simGet(uint key)
-    {
-        const QString answer = sim.command(QStringLiteral("get %1").arg(key, 0, 16));
-        return answer.startsWith(QLatin1String("OK ")) ? answer.mid(3).toInt() : -1;
     }
     // The registers the drive was asked to read, and the writes it received.
     QSet<ushort> readRegisters()
@@ -165,18 +157,8 @@ class TestParameterLink : public QObject
 
     bool connectLink()
     {
-        if (dialog->connectionState == ConnectionState::Connected)
-            return true;
-        MySerialPort::setConfiguredPortNames({sim.portName()});
-        dialog->refreshPortList();
-        auto *port = dialog->findChild<QComboBox *>(QStringLiteral("comboBoxPort"));
-        auto *baud = dialog->findChild<QComboBox *>(QStringLiteral("comboBoxBaud"));
-        if (!port || !baud)
-            return false;
-        port->setCurrentIndex(port->findText(sim.portName()));
-        baud->setCurrentText(QString::number(Baud));
-        dialog->onOpenCloseButtonClicked();
-        return dialog->connectionState == ConnectionState::Connected;
+        return dialog->connectionState == ConnectionState::Connected
+            || LinkFixture::connectTo(dialog, sim.portName(), Baud);
     }
     void disconnectLink()
     {
@@ -241,12 +223,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
 
         dialog = CommSettingDialog::instance();
-        closer = new QTimer(this);
-        connect(closer, &QTimer::timeout, this, [this]() {
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        closer->start(50);
+        LinkFixture::dismissWhenShown(dialog, this);
     }
 
     void cleanupTestCase()
@@ -280,7 +257,7 @@ private slots:
         QVERIFY(visible.size() < F01Rows / 2);
         QTRY_VERIFY_WITH_TIMEOUT(allShown(visible), 10000);
         for (uint key : visible) {
-            const int raw = simGet(key);
+            const int raw = sim.keyValue(key);
             QVERIFY(raw >= 0);
             QCOMPARE(shown(key), MySubject::displayText(key, ushort(raw)));
             QCOMPARE(shownColour(key), QColor(Qt::black));
@@ -334,7 +311,7 @@ private slots:
         QTest::keyClicks(editor, entry);
         QTest::keyClick(editor, Qt::Key_Return);
 
-        QTRY_COMPARE_WITH_TIMEOUT(simGet(TargetFrequency), raw, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(TargetFrequency), raw, 5000);
         QList<Frame> sent = writes();
         QCOMPARE(sent.size(), 1);
         QCOMPARE(int(sent.first().reg), reg);

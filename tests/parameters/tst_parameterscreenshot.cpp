@@ -7,13 +7,12 @@
 #include "dat.h"
 #include "dictfixture.h"
 #include "drivesimprocess.h"
+#include "linkfixture.h"
 #include "modbusprotocol.h"
-#include "myserialport.h"
 #include "mytableview.h"
 #include "parametertablemodel.h"
 #include "parameterwidget.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -70,16 +69,7 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
 
-        CommSettingDialog *dialog = CommSettingDialog::instance();
-        MySerialPort::setConfiguredPortNames({sim.portName()});
-        dialog->refreshPortList();
-        auto *port = dialog->findChild<QComboBox *>("comboBoxPort");
-        auto *baud = dialog->findChild<QComboBox *>("comboBoxBaud");
-        QVERIFY(port && baud);
-        port->setCurrentIndex(port->findText(sim.portName()));
-        baud->setCurrentText("115200");
-        dialog->onOpenCloseButtonClicked();
-        QCOMPARE(dialog->connectionState, int(ConnectionState::Connected));
+        QVERIFY(LinkFixture::connectTo(CommSettingDialog::instance(), sim.portName(), 115200));
 
         // Group F01 chosen in the tree, as a click would.
         const QString f01 = TestEnv::appDir() + "/sys/parameters/MV100/F/F01.ini";
