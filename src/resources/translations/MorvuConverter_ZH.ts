@@ -1,4 +1,1491 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>CommSettingDialog</name>
+    <message>
+        <location filename="../../forms/commsettingdialog.ui" line="+26"/>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>RS485</source>
+        <translation>RS485</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Port:</source>
+        <translation>串口：</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Baud:</source>
+        <translation>波特率：</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Parity:</source>
+        <translation>校验：</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>None, 8, 1</source>
+        <translation>无校验, 8, 1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Even, 8, 1</source>
+        <translation>偶校验, 8, 1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Odd, 8, 1</source>
+        <translation>奇校验, 8, 1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>None, 8, 2</source>
+        <translation>无校验, 8, 2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Even, 8, 2</source>
+        <translation>偶校验, 8, 2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Odd, 8, 2</source>
+        <translation>奇校验, 8, 2</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>ID:</source>
+        <translation>站号：</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location filename="../../comm/commsettingdialog.cpp" line="+199"/>
+        <location line="+43"/>
+        <location line="+186"/>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <location filename="../../comm/commsettingdialog.cpp" line="-230"/>
+        <location line="+43"/>
+        <location line="+232"/>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <location line="-268"/>
+        <source>Communication Setting</source>
+        <translation>通讯设置</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>CANopen Address Range: 1-127</source>
+        <translation>CANopen 地址范围：1-127</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Modbus Address Range: 0-247</source>
+        <translation>Modbus 地址范围：0-247</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <location line="+67"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <source>Please enter a valid baud rate!</source>
+        <translation>请输入有效的波特率！</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Parameter Update Confirmation</source>
+        <translation>参数更新确认</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parameters have been modified offline.</source>
+        <translation>参数已在离线状态下修改。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you want to send the offline modified parameters to the device?</source>
+        <translation>是否将离线修改的参数发送到设备？</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Please select a serial port!</source>
+        <translation>请选择串口！</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to open serial port!
+Error: </source>
+        <translation>打开串口失败！
+错误：</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <location line="+48"/>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelWidget</name>
+    <message>
+        <location filename="../../forms/controlpanelwidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Frequency Settings</source>
+        <translation>频率设置</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Target Frequency</source>
+        <translation>目标频率</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <location line="+76"/>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <source>Jog Frequency</source>
+        <translation>点动频率</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Acc/Dec Settings</source>
+        <translation>加减速设置</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Acc Time 1</source>
+        <translation>加速时间1</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <location line="+76"/>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <source>Dec Time 1</source>
+        <translation>减速时间1</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Operation Control</source>
+        <translation>运行控制</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Forward Run</source>
+        <translation>正转运行</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Reverse Run</source>
+        <translation>反转运行</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Forward Jog</source>
+        <translation>正转点动</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Reverse Jog</source>
+        <translation>反转点动</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Dec to Stop</source>
+        <translation>减速停机</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Coast to Stop</source>
+        <translation>自由停机</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Parameter Init</source>
+        <translation>参数初始化</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Fault Reset</source>
+        <translation>故障复位</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Terminal Control</source>
+        <translation>端子控制</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Simulation</source>
+        <translation>模拟</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Valid</source>
+        <translation>有效</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DI1</source>
+        <translation>DI1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DI2</source>
+        <translation>DI2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DI3</source>
+        <translation>DI3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DI4</source>
+        <translation>DI4</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DI5</source>
+        <translation>DI5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DI6</source>
+        <translation>DI6</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Monitoring</source>
+        <translation>监控</translation>
+    </message>
+    <message>
+        <location filename="../../drive/controlpanelwidget.cpp" line="+164"/>
+        <location line="+184"/>
+        <location line="+99"/>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <location line="-143"/>
+        <source>Parameter Initialization</source>
+        <translation>参数初始化</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select initialization method:</source>
+        <translation>请选择初始化方式：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full Parameter Initialization</source>
+        <translation>全部参数初始化</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Partial Parameter Initialization</source>
+        <translation>部分参数初始化</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+99"/>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+</context>
+<context>
+    <name>CurrentValueDelegate</name>
+    <message>
+        <location filename="../../parameters/currentvaluedelegate.cpp" line="+86"/>
+        <source>Connection Warning</source>
+        <translation>连接警告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device is not connected! Cannot write parameter value to device.</source>
+        <translation>设备未连接！无法将参数值写入设备。</translation>
+    </message>
+</context>
+<context>
+    <name>DebugWidget</name>
+    <message>
+        <location filename="../../forms/debugwidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Debug Mode</source>
+        <translation>调试模式</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../comm/debugwidget.cpp" line="+233"/>
+        <source>Modbus</source>
+        <translation>Modbus</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Func</source>
+        <translation>功能码</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location filename="../../comm/debugwidget.cpp" line="-70"/>
+        <location line="+76"/>
+        <source>Read</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Addr</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+72"/>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>CRC</source>
+        <translation>CRC</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <location filename="../../comm/debugwidget.cpp" line="-113"/>
+        <location line="+22"/>
+        <location line="+4"/>
+        <location line="+25"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>Please connect to the device first!</source>
+        <translation>请先连接设备！</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Address must be a valid hexadecimal value with max 4 characters!</source>
+        <translation>地址必须是不超过 4 个字符的有效十六进制数！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Data must be a valid hexadecimal value with max 4 characters!</source>
+        <translation>数据必须是不超过 4 个字符的有效十六进制数！</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Custom data must be a valid hexadecimal value!</source>
+        <translation>自定义数据必须是有效的十六进制数！</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Send -&gt; </source>
+        <translation>发送 -&gt; </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Recv &lt;- </source>
+        <translation>接收 &lt;- </translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Canopen</source>
+        <translation>CANopen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Length:</source>
+        <translation>长度：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data:</source>
+        <translation>数据：</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Save Log</source>
+        <translation>保存日志</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Log Files (*.log);;Text Files (*.txt);;All Files (*)</source>
+        <translation>日志文件 (*.log);;文本文件 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+11"/>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+11"/>
+        <source>Cannot write file %1:
+%2</source>
+        <translation>无法写入文件 %1：
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Log saved to %1</source>
+        <translation>日志已保存到 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DemoRibbonWindow</name>
+    <message>
+        <location filename="../../shell/demoribbonwindow.cpp" line="+44"/>
+        <source>Ctrl+F1</source>
+        <translation>Ctrl+F1</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Unfold the Ribbon</source>
+        <translation>展开功能区</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fold the Ribbon</source>
+        <translation>折叠功能区</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Common Customization</source>
+        <translation>常用自定义</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Show Help</source>
+        <translation>显示帮助</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Help for: %1</source>
+        <translation>显示帮助：%1</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCommunication</name>
+    <message>
+        <location filename="../../shell/groupcommunication.cpp" line="+22"/>
+        <location line="+51"/>
+        <source>Communication</source>
+        <translation>通讯</translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <location line="+51"/>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+30"/>
+        <location line="+4"/>
+        <location line="+18"/>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <location line="+25"/>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+</context>
+<context>
+    <name>GroupFunction</name>
+    <message>
+        <location filename="../../shell/groupfunction.cpp" line="+36"/>
+        <location line="+114"/>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <location line="-107"/>
+        <location line="+71"/>
+        <location line="+40"/>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <location line="+85"/>
+        <location line="+22"/>
+        <source>Oscilloscope</source>
+        <translation>离线示波器</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <location line="+1"/>
+        <location line="+76"/>
+        <location line="+30"/>
+        <location line="+1"/>
+        <source>Scope</source>
+        <translation>示波器</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <location line="+90"/>
+        <location line="+18"/>
+        <source>Motor Tuning</source>
+        <translation>电机调谐</translation>
+    </message>
+    <message>
+        <location line="-107"/>
+        <location line="+96"/>
+        <location line="+12"/>
+        <source>Fault Manage</source>
+        <translation>故障管理</translation>
+    </message>
+</context>
+<context>
+    <name>GroupHelp</name>
+    <message>
+        <location filename="../../shell/grouphelp.cpp" line="+23"/>
+        <location line="+43"/>
+        <source>Help Document</source>
+        <translation>帮助文档</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <location line="+43"/>
+        <source>Open help document</source>
+        <translation>打开帮助文档</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <location line="+43"/>
+        <source>Assistant</source>
+        <translation>助手</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <location line="+43"/>
+        <source>Open AI assistant</source>
+        <translation>打开 AI 助手</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <location line="+43"/>
+        <source>Third Part Liscence</source>
+        <translation>第三方许可证</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <location line="+42"/>
+        <source>Open Third Part Liscence</source>
+        <translation>打开第三方许可证</translation>
+    </message>
+</context>
+<context>
+    <name>GroupSystem</name>
+    <message>
+        <location filename="../../shell/groupsystem.cpp" line="+19"/>
+        <location line="+19"/>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <location line="+19"/>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Switch Language</source>
+        <translation>切换语言</translation>
+    </message>
+</context>
+<context>
+    <name>GroupVersion</name>
+    <message>
+        <location filename="../../shell/groupversion.cpp" line="+23"/>
+        <location line="+41"/>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <location line="+41"/>
+        <source>Show version information</source>
+        <translation>显示版本信息</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <location line="+33"/>
+        <location line="+8"/>
+        <source>Check Update</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <location line="+41"/>
+        <source>Check for updates</source>
+        <translation>检查软件更新</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>There are currently no updates available.</source>
+        <translation>当前没有可用的更新。</translation>
+    </message>
+</context>
+<context>
+    <name>GroupView</name>
+    <message>
+        <location filename="../../shell/groupview.cpp" line="+22"/>
+        <location line="+58"/>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <location line="+57"/>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <location line="+32"/>
+        <location line="+24"/>
+        <source>Mdi Mode</source>
+        <translation>多文档模式</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <location line="+32"/>
+        <location line="+23"/>
+        <source>Tab Mode</source>
+        <translation>标签页模式</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <location line="+53"/>
+        <source>Tile Window</source>
+        <translation>平铺窗口</translation>
+    </message>
+</context>
+<context>
+    <name>GroupWebSite</name>
+    <message>
+        <location filename="../../shell/groupwebsite.cpp" line="+19"/>
+        <location line="+1"/>
+        <location line="+13"/>
+        <location line="+1"/>
+        <source>Morvu</source>
+        <translation>Morvu</translation>
+    </message>
+</context>
+<context>
+    <name>LogWidget</name>
+    <message>
+        <location filename="../../forms/logwidget.ui" line="+14"/>
+        <location filename="../../comm/logwidget.cpp" line="+40"/>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <location filename="../../comm/logwidget.cpp" line="+1"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location filename="../../comm/logwidget.cpp" line="+1"/>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../forms/mainwindow.ui" line="+14"/>
+        <source>MainWindow</source>
+        <translation>主窗口</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <location filename="../../shell/mainwindow.cpp" line="+248"/>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <location filename="../../shell/mainwindow.cpp" line="+2"/>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../../shell/mainwindow.cpp" line="+1"/>
+        <source>Control Panel</source>
+        <translation>控制面板</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location filename="../../shell/mainwindow.cpp" line="+1"/>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow.cpp" line="-184"/>
+        <source>Output Frequency</source>
+        <translation>输出频率</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Voltage</source>
+        <translation>母线电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output Current</source>
+        <translation>输出电流</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output Voltage</source>
+        <translation>输出电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output Torque</source>
+        <translation>输出转矩</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drive Temperature</source>
+        <translation>变频器温度</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <location line="+85"/>
+        <source>MVDriver</source>
+        <translation>MVDriver</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Press Esc to exit fullscreen.</source>
+        <translation>按 Esc 键退出全屏。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+474"/>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <location line="-466"/>
+        <location line="+50"/>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+56"/>
+        <location line="+475"/>
+        <source>Enter Full Screen</source>
+        <translation>进入全屏</translation>
+    </message>
+    <message>
+        <location line="-225"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Detach</source>
+        <translation>分离窗口</translation>
+    </message>
+    <message>
+        <location line="+160"/>
+        <location line="+124"/>
+        <location line="+49"/>
+        <source>Current fault: No fault</source>
+        <translation>当前故障：无故障</translation>
+    </message>
+    <message>
+        <location line="-167"/>
+        <location line="+171"/>
+        <source>Click to reset fault</source>
+        <translation>点击复位故障</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not Connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Current fault: Invalid fault code</source>
+        <translation>当前故障：无效的故障代码</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+5"/>
+        <source>Current fault</source>
+        <translation>当前故障</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Device is not connected!</source>
+        <translation>设备未连接！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fault reset command sent</source>
+        <translation>已发送故障复位命令</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorTableView</name>
+    <message>
+        <location filename="../../parameters/monitortableview.cpp" line="+72"/>
+        <source>Func Code</source>
+        <translation>功能码</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Current Value</source>
+        <translation>当前值</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+21"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+20"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+162"/>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a row to delete.</source>
+        <translation>请选择要删除的行。</translation>
+    </message>
+</context>
+<context>
+    <name>PageConverter</name>
+    <message>
+        <location filename="../../shell/pageconverter.cpp" line="+18"/>
+        <location line="+8"/>
+        <source>Converter</source>
+        <translation>变频器</translation>
+    </message>
+</context>
+<context>
+    <name>PageGeneral</name>
+    <message>
+        <location filename="../../shell/pagegeneral.cpp" line="+18"/>
+        <location line="+8"/>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+</context>
+<context>
+    <name>PageHelp</name>
+    <message>
+        <location filename="../../shell/pagehelp.cpp" line="+20"/>
+        <location line="+2"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+11"/>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <location line="+11"/>
+        <source>Website</source>
+        <translation>官网</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterWidget</name>
+    <message>
+        <location filename="../../forms/parameterwidget.ui" line="+7"/>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Parameter List</source>
+        <translation>参数列表</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>MV100</source>
+        <translation>MV100</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MV200</source>
+        <translation>MV200</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Import parameters</source>
+        <translation>导入参数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export parameters</source>
+        <translation>导出参数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Compare parameters</source>
+        <translation>对比参数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compare</source>
+        <translation>对比</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Search parameters</source>
+        <translation>搜索参数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+677"/>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Permission settings</source>
+        <translation>权限设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+6"/>
+        <source>Permission</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Write all function codes</source>
+        <translation>写入全部功能码</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write All</source>
+        <translation>全部写入</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Write to EEPROM</source>
+        <translation>写入EEPROM</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Microsoft YaHei UI&apos;; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; line-height:150%;&quot;&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:600; color:#000000; background-color:#ffeb3b;&quot;&gt;Note:&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; When the highest bit of the communication address in binary is &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#d32f2f;&quot;&gt;1&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;, the communication only writes to the inverter&apos;s RAM and is &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#d32f2f;&quot;&gt;not retained&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; after power loss. When the highest bit of the communication address in binary is &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#2e7d32;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;, the communication writes to the EEPROM and is &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#2e7d32;&quot;&gt;retained&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; after power loss.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; line-height:150%;&quot;&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;Taking &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#6200ea;&quot;&gt;F01.10&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; as an example, if the communication address &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Consolas&apos;,&apos;monospace&apos;; color:#3949ab; background-color:#f0f0f0;&quot;&gt;0x810A&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; is used, the data will &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#d32f2f;&quot;&gt;not be retained&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; after power loss, whereas using &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Consolas&apos;,&apos;monospace&apos;; color:#3949ab; background-color:#f0f0f0;&quot;&gt;0x010A&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; will ensure the data is &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#2e7d32;&quot;&gt;stored permanently&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Microsoft YaHei UI&apos;; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; line-height:150%;&quot;&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:600; color:#000000; background-color:#ffeb3b;&quot;&gt;注意：&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;通讯地址的二进制最高位为 &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#d32f2f;&quot;&gt;1&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; 时，通讯只写入变频器的 RAM，掉电后&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#d32f2f;&quot;&gt;不保存&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;；通讯地址的二进制最高位为 &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#2e7d32;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; 时，通讯写入 EEPROM，掉电后&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#2e7d32;&quot;&gt;保存&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;。&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; line-height:150%;&quot;&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;以 &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#6200ea;&quot;&gt;F01.10&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; 为例：若使用通讯地址 &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Consolas&apos;,&apos;monospace&apos;; color:#3949ab; background-color:#f0f0f0;&quot;&gt;0x810A&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;，数据掉电后&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#d32f2f;&quot;&gt;不保存&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;；而使用 &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Consolas&apos;,&apos;monospace&apos;; color:#3949ab; background-color:#f0f0f0;&quot;&gt;0x010A&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; 时，数据将&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#2e7d32;&quot;&gt;永久保存&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Function Code Comment</source>
+        <translation>功能码说明</translation>
+    </message>
+    <message>
+        <location filename="../../parameters/parameterwidget.cpp" line="-410"/>
+        <location line="+7"/>
+        <location line="+53"/>
+        <location line="+8"/>
+        <location line="+543"/>
+        <location line="+281"/>
+        <location line="+375"/>
+        <location line="+108"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="-1374"/>
+        <source>Parameters directory not found: %1</source>
+        <translation>未找到参数目录：%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Root Property.ini file not found or invalid: %1</source>
+        <translation>根目录的 Property.ini 文件不存在或无效：%1</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Property.ini file not found in directory: %1</source>
+        <translation>目录中未找到 Property.ini 文件：%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Name key is empty in file: %1</source>
+        <translation>文件中的 Name 键为空：%1</translation>
+    </message>
+    <message>
+        <location line="+236"/>
+        <source>Func Code</source>
+        <translation>功能码</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Current Value</source>
+        <translation>当前值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Default Value</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Min Value</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Max Value</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adjustable Properties</source>
+        <translation>更改属性</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Display Base</source>
+        <translation>显示进制</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modbus Address</source>
+        <translation>Modbus地址</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+102"/>
+        <source>The function codes that are selected and modified later will be stored in the EEprom</source>
+        <translation>勾选后，之后修改的功能码将保存到 EEPROM 中</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Search parameters function will be implemented.</source>
+        <translation>参数搜索功能将在后续版本中提供。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Permission settings function will be implemented.</source>
+        <translation>权限设置功能将在后续版本中提供。</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>Unknown Parameter</source>
+        <translation>未知参数</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Address %1 not found in Database.</source>
+        <translation>数据库中未找到地址 %1。</translation>
+    </message>
+    <message>
+        <location line="+280"/>
+        <source>Device is not connected!</source>
+        <translation>设备未连接！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Confirm Write</source>
+        <translation>确认写入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Are you sure you want to write all parameters to the device?
+This operation cannot be undone.</source>
+        <translation>确定要将全部参数写入设备吗？
+此操作无法撤销。</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Write Complete</source>
+        <translation>写入完成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Successfully written %1 parameters to the device.</source>
+        <translation>已成功将 %1 个参数写入设备。</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Export Parameters</source>
+        <translation>导出参数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+168"/>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <location line="-103"/>
+        <location line="+80"/>
+        <location line="+32"/>
+        <location line="+12"/>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <source>Failed to create export file!</source>
+        <translation>创建导出文件失败！</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Failed to write export file!</source>
+        <translation>写入导出文件失败！</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Exported %1 of %2 parameters: the other values could not be read from the device.</source>
+        <translation>已导出 %2 个参数中的 %1 个：其余参数值无法从设备读取。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Import Parameters</source>
+        <translation>导入参数</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Failed to open import file!</source>
+        <translation>打开导入文件失败！</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Invalid CSV file format!</source>
+        <translation>CSV 文件格式无效！</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Connection Active</source>
+        <translation>设备已连接</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device is connected. Do you want to disconnect before importing?
+
+Select &apos;Yes&apos; to disconnect and open parameter viewing.
+Select &apos;No&apos; to stay connected and import parameters into the device.
+Select &apos;Cancel&apos; to abort import.</source>
+        <translation>设备已连接。导入前是否断开连接？
+
+选择“是”：断开连接，以离线方式查看参数。
+选择“否”：保持连接，将参数导入设备。
+选择“取消”：放弃导入。</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>%1 parameters of the file were not written to the device: their values could not be converted or come from a failed read.</source>
+        <translation>文件中有 %1 个参数未写入设备：其值无法转换，或来自读取失败的数据。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../shell/detachedwindow.cpp" line="+91"/>
+        <source>Reattach</source>
+        <translation>重新停靠</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBar</name>
+    <message>
+        <location filename="../../platform/ribbon/ribbonbar.cpp" line="+381"/>
+        <source>Collapse the Ribbon</source>
+        <translation>折叠功能区</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonQuickAccessBar</name>
+    <message>
+        <location filename="../../platform/ribbon/ribbonquickaccessbar.cpp" line="+46"/>
+        <location line="+90"/>
+        <source>Customize Quick Access Toolbar</source>
+        <translation>自定义快速访问工具栏</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonSearchBar</name>
+    <message>
+        <location filename="../../platform/ribbon/ribbonsearchbar.cpp" line="+136"/>
+        <source>Get help on &quot;%1&quot;</source>
+        <translation>获取有关“%1”的帮助</translation>
+    </message>
+</context>
+<context>
+    <name>SelectAddrDialog</name>
+    <message>
+        <location filename="../../forms/selectaddrdialog.ui" line="+14"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="+458"/>
+        <source>Select Func Code</source>
+        <translation>选择功能码</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="-356"/>
+        <location line="+357"/>
+        <source>Func Code</source>
+        <translation>功能码</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="+1"/>
+        <source>Selected Func Code</source>
+        <translation>已选功能码</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="+1"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="-360"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D00 directory not found: %1</source>
+        <translation>未找到 D00 目录：%1</translation>
+    </message>
+    <message>
+        <location line="+267"/>
+        <source>Save Changes</source>
+        <translation>保存更改</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The selected addresses have been modified. Do you want to save the changes?</source>
+        <translation>所选地址已修改，是否保存更改？</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchLanguageDialog</name>
+    <message>
+        <location filename="../../forms/switchlanguagedialog.ui" line="+26"/>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>VersionDialog</name>
+    <message>
+        <location filename="../../forms/versiondialog.ui" line="+14"/>
+        <location filename="../../update/versiondialog.cpp" line="+19"/>
+        <source>Version Information</source>
+        <translation>版本信息</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Current Version:</source>
+        <translation>当前版本：</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Release Date:</source>
+        <translation>发布日期：</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
 </TS>

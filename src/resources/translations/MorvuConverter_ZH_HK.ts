@@ -1,4 +1,1491 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_HK" sourcelanguage="en">
+<context>
+    <name>CommSettingDialog</name>
+    <message>
+        <location filename="../../forms/commsettingdialog.ui" line="+26"/>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Type:</source>
+        <translation>類型：</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>RS485</source>
+        <translation>RS485</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Port:</source>
+        <translation>串口：</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Baud:</source>
+        <translation>波特率：</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Parity:</source>
+        <translation>校驗：</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>None, 8, 1</source>
+        <translation>無校驗, 8, 1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Even, 8, 1</source>
+        <translation>偶校驗, 8, 1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Odd, 8, 1</source>
+        <translation>奇校驗, 8, 1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>None, 8, 2</source>
+        <translation>無校驗, 8, 2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Even, 8, 2</source>
+        <translation>偶校驗, 8, 2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Odd, 8, 2</source>
+        <translation>奇校驗, 8, 2</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>ID:</source>
+        <translation>站號：</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location filename="../../comm/commsettingdialog.cpp" line="+199"/>
+        <location line="+43"/>
+        <location line="+186"/>
+        <source>Connect</source>
+        <translation>連線</translation>
+    </message>
+    <message>
+        <location filename="../../comm/commsettingdialog.cpp" line="-230"/>
+        <location line="+43"/>
+        <location line="+232"/>
+        <source>Disconnect</source>
+        <translation>中斷連線</translation>
+    </message>
+    <message>
+        <location line="-268"/>
+        <source>Communication Setting</source>
+        <translation>通訊設定</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>CANopen Address Range: 1-127</source>
+        <translation>CANopen 地址範圍：1-127</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Modbus Address Range: 0-247</source>
+        <translation>Modbus 地址範圍：0-247</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <location line="+67"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <source>Please enter a valid baud rate!</source>
+        <translation>請輸入有效的波特率！</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Parameter Update Confirmation</source>
+        <translation>參數更新確認</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parameters have been modified offline.</source>
+        <translation>參數已在離線狀態下修改。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you want to send the offline modified parameters to the device?</source>
+        <translation>是否將離線修改的參數傳送到裝置？</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Please select a serial port!</source>
+        <translation>請選擇串口！</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to open serial port!
+Error: </source>
+        <translation>開啟串口失敗！
+錯誤：</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <location line="+48"/>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelWidget</name>
+    <message>
+        <location filename="../../forms/controlpanelwidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Frequency Settings</source>
+        <translation>頻率設定</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Target Frequency</source>
+        <translation>目標頻率</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <location line="+76"/>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <source>Jog Frequency</source>
+        <translation>點動頻率</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Acc/Dec Settings</source>
+        <translation>加減速設定</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Acc Time 1</source>
+        <translation>加速時間1</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <location line="+76"/>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <source>Dec Time 1</source>
+        <translation>減速時間1</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Operation Control</source>
+        <translation>運行控制</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Forward Run</source>
+        <translation>正轉運行</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Reverse Run</source>
+        <translation>反轉運行</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Forward Jog</source>
+        <translation>正轉點動</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Reverse Jog</source>
+        <translation>反轉點動</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Dec to Stop</source>
+        <translation>減速停機</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Coast to Stop</source>
+        <translation>自由停機</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Parameter Init</source>
+        <translation>參數初始化</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Fault Reset</source>
+        <translation>故障復位</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Terminal Control</source>
+        <translation>端子控制</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>No.</source>
+        <translation>編號</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Simulation</source>
+        <translation>模擬</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Valid</source>
+        <translation>有效</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DI1</source>
+        <translation>DI1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DI2</source>
+        <translation>DI2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DI3</source>
+        <translation>DI3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DI4</source>
+        <translation>DI4</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DI5</source>
+        <translation>DI5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DI6</source>
+        <translation>DI6</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Monitoring</source>
+        <translation>監控</translation>
+    </message>
+    <message>
+        <location filename="../../drive/controlpanelwidget.cpp" line="+164"/>
+        <location line="+184"/>
+        <location line="+99"/>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <location line="-143"/>
+        <source>Parameter Initialization</source>
+        <translation>參數初始化</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select initialization method:</source>
+        <translation>請選擇初始化方式：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full Parameter Initialization</source>
+        <translation>全部參數初始化</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Partial Parameter Initialization</source>
+        <translation>部分參數初始化</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+99"/>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+</context>
+<context>
+    <name>CurrentValueDelegate</name>
+    <message>
+        <location filename="../../parameters/currentvaluedelegate.cpp" line="+86"/>
+        <source>Connection Warning</source>
+        <translation>連線警告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device is not connected! Cannot write parameter value to device.</source>
+        <translation>裝置未連線！無法將參數值寫入裝置。</translation>
+    </message>
+</context>
+<context>
+    <name>DebugWidget</name>
+    <message>
+        <location filename="../../forms/debugwidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Debug Mode</source>
+        <translation>除錯模式</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../comm/debugwidget.cpp" line="+233"/>
+        <source>Modbus</source>
+        <translation>Modbus</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Func</source>
+        <translation>功能碼</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location filename="../../comm/debugwidget.cpp" line="-70"/>
+        <location line="+76"/>
+        <source>Read</source>
+        <translation>讀取</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Write</source>
+        <translation>寫入</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Addr</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Data</source>
+        <translation>數據</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+72"/>
+        <source>Send</source>
+        <translation>傳送</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>CRC</source>
+        <translation>CRC</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <location filename="../../comm/debugwidget.cpp" line="-113"/>
+        <location line="+22"/>
+        <location line="+4"/>
+        <location line="+25"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>Please connect to the device first!</source>
+        <translation>請先連線裝置！</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Address must be a valid hexadecimal value with max 4 characters!</source>
+        <translation>地址必須是不超過 4 個字元的有效十六進位數！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Data must be a valid hexadecimal value with max 4 characters!</source>
+        <translation>數據必須是不超過 4 個字元的有效十六進位數！</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Custom data must be a valid hexadecimal value!</source>
+        <translation>自訂數據必須是有效的十六進位數！</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Send -&gt; </source>
+        <translation>傳送 -&gt; </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Recv &lt;- </source>
+        <translation>接收 &lt;- </translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Canopen</source>
+        <translation>CANopen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Length:</source>
+        <translation>長度：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data:</source>
+        <translation>數據：</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Save Log</source>
+        <translation>儲存日誌</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Log Files (*.log);;Text Files (*.txt);;All Files (*)</source>
+        <translation>日誌檔案 (*.log);;文字檔案 (*.txt);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+11"/>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+11"/>
+        <source>Cannot write file %1:
+%2</source>
+        <translation>無法寫入檔案 %1：
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Log saved to %1</source>
+        <translation>日誌已儲存至 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DemoRibbonWindow</name>
+    <message>
+        <location filename="../../shell/demoribbonwindow.cpp" line="+44"/>
+        <source>Ctrl+F1</source>
+        <translation>Ctrl+F1</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Unfold the Ribbon</source>
+        <translation>展開功能區</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fold the Ribbon</source>
+        <translation>摺疊功能區</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Common Customization</source>
+        <translation>常用自訂</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Show Help</source>
+        <translation>顯示說明</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Help for: %1</source>
+        <translation>顯示說明：%1</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCommunication</name>
+    <message>
+        <location filename="../../shell/groupcommunication.cpp" line="+22"/>
+        <location line="+51"/>
+        <source>Communication</source>
+        <translation>通訊</translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <location line="+51"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+30"/>
+        <location line="+4"/>
+        <location line="+18"/>
+        <source>Connect</source>
+        <translation>連線</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <location line="+25"/>
+        <source>Disconnect</source>
+        <translation>中斷連線</translation>
+    </message>
+</context>
+<context>
+    <name>GroupFunction</name>
+    <message>
+        <location filename="../../shell/groupfunction.cpp" line="+36"/>
+        <location line="+114"/>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <location line="-107"/>
+        <location line="+71"/>
+        <location line="+40"/>
+        <source>Parameter</source>
+        <translation>參數</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <location line="+85"/>
+        <location line="+22"/>
+        <source>Oscilloscope</source>
+        <translation>離線示波器</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <location line="+1"/>
+        <location line="+76"/>
+        <location line="+30"/>
+        <location line="+1"/>
+        <source>Scope</source>
+        <translation>示波器</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <location line="+90"/>
+        <location line="+18"/>
+        <source>Motor Tuning</source>
+        <translation>電機調諧</translation>
+    </message>
+    <message>
+        <location line="-107"/>
+        <location line="+96"/>
+        <location line="+12"/>
+        <source>Fault Manage</source>
+        <translation>故障管理</translation>
+    </message>
+</context>
+<context>
+    <name>GroupHelp</name>
+    <message>
+        <location filename="../../shell/grouphelp.cpp" line="+23"/>
+        <location line="+43"/>
+        <source>Help Document</source>
+        <translation>說明文件</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <location line="+43"/>
+        <source>Open help document</source>
+        <translation>開啟說明文件</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <location line="+43"/>
+        <source>Assistant</source>
+        <translation>助手</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <location line="+43"/>
+        <source>Open AI assistant</source>
+        <translation>開啟 AI 助手</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <location line="+43"/>
+        <source>Third Part Liscence</source>
+        <translation>第三方授權</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <location line="+42"/>
+        <source>Open Third Part Liscence</source>
+        <translation>開啟第三方授權</translation>
+    </message>
+</context>
+<context>
+    <name>GroupSystem</name>
+    <message>
+        <location filename="../../shell/groupsystem.cpp" line="+19"/>
+        <location line="+19"/>
+        <source>System</source>
+        <translation>系統</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <location line="+19"/>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Switch Language</source>
+        <translation>切換語言</translation>
+    </message>
+</context>
+<context>
+    <name>GroupVersion</name>
+    <message>
+        <location filename="../../shell/groupversion.cpp" line="+23"/>
+        <location line="+41"/>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <location line="+41"/>
+        <source>Show version information</source>
+        <translation>顯示版本資訊</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <location line="+33"/>
+        <location line="+8"/>
+        <source>Check Update</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <location line="+41"/>
+        <source>Check for updates</source>
+        <translation>檢查軟件更新</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>There are currently no updates available.</source>
+        <translation>目前沒有可用的更新。</translation>
+    </message>
+</context>
+<context>
+    <name>GroupView</name>
+    <message>
+        <location filename="../../shell/groupview.cpp" line="+22"/>
+        <location line="+58"/>
+        <source>View</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <location line="+57"/>
+        <source>Full Screen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <location line="+32"/>
+        <location line="+24"/>
+        <source>Mdi Mode</source>
+        <translation>多文件模式</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <location line="+32"/>
+        <location line="+23"/>
+        <source>Tab Mode</source>
+        <translation>分頁模式</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <location line="+53"/>
+        <source>Tile Window</source>
+        <translation>並排視窗</translation>
+    </message>
+</context>
+<context>
+    <name>GroupWebSite</name>
+    <message>
+        <location filename="../../shell/groupwebsite.cpp" line="+19"/>
+        <location line="+1"/>
+        <location line="+13"/>
+        <location line="+1"/>
+        <source>Morvu</source>
+        <translation>Morvu</translation>
+    </message>
+</context>
+<context>
+    <name>LogWidget</name>
+    <message>
+        <location filename="../../forms/logwidget.ui" line="+14"/>
+        <location filename="../../comm/logwidget.cpp" line="+40"/>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <location filename="../../comm/logwidget.cpp" line="+1"/>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location filename="../../comm/logwidget.cpp" line="+1"/>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../forms/mainwindow.ui" line="+14"/>
+        <source>MainWindow</source>
+        <translation>主視窗</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <location filename="../../shell/mainwindow.cpp" line="+248"/>
+        <source>Hide</source>
+        <translation>隱藏</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <location filename="../../shell/mainwindow.cpp" line="+2"/>
+        <source>Log</source>
+        <translation>日誌</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../../shell/mainwindow.cpp" line="+1"/>
+        <source>Control Panel</source>
+        <translation>控制面板</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location filename="../../shell/mainwindow.cpp" line="+1"/>
+        <source>Debug</source>
+        <translation>除錯</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow.cpp" line="-184"/>
+        <source>Output Frequency</source>
+        <translation>輸出頻率</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Voltage</source>
+        <translation>母線電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output Current</source>
+        <translation>輸出電流</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output Voltage</source>
+        <translation>輸出電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output Torque</source>
+        <translation>輸出轉矩</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drive Temperature</source>
+        <translation>變頻器溫度</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <location line="+85"/>
+        <source>MVDriver</source>
+        <translation>MVDriver</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Press Esc to exit fullscreen.</source>
+        <translation>按 Esc 鍵退出全螢幕。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+474"/>
+        <source>Ready</source>
+        <translation>就緒</translation>
+    </message>
+    <message>
+        <location line="-466"/>
+        <location line="+50"/>
+        <source>Exit Full Screen</source>
+        <translation>退出全螢幕</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+56"/>
+        <location line="+475"/>
+        <source>Enter Full Screen</source>
+        <translation>進入全螢幕</translation>
+    </message>
+    <message>
+        <location line="-225"/>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Detach</source>
+        <translation>分離視窗</translation>
+    </message>
+    <message>
+        <location line="+160"/>
+        <location line="+124"/>
+        <location line="+49"/>
+        <source>Current fault: No fault</source>
+        <translation>目前故障：無故障</translation>
+    </message>
+    <message>
+        <location line="-167"/>
+        <location line="+171"/>
+        <source>Click to reset fault</source>
+        <translation>按一下以復位故障</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Connected</source>
+        <translation>已連線</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not Connected</source>
+        <translation>未連線</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Current fault: Invalid fault code</source>
+        <translation>目前故障：無效的故障代碼</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+5"/>
+        <source>Current fault</source>
+        <translation>目前故障</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Device is not connected!</source>
+        <translation>裝置未連線！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fault reset command sent</source>
+        <translation>已傳送故障復位命令</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorTableView</name>
+    <message>
+        <location filename="../../parameters/monitortableview.cpp" line="+72"/>
+        <source>Func Code</source>
+        <translation>功能碼</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Current Value</source>
+        <translation>目前值</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unit</source>
+        <translation>單位</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+21"/>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+20"/>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <location line="+162"/>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a row to delete.</source>
+        <translation>請選擇要刪除的列。</translation>
+    </message>
+</context>
+<context>
+    <name>PageConverter</name>
+    <message>
+        <location filename="../../shell/pageconverter.cpp" line="+18"/>
+        <location line="+8"/>
+        <source>Converter</source>
+        <translation>變頻器</translation>
+    </message>
+</context>
+<context>
+    <name>PageGeneral</name>
+    <message>
+        <location filename="../../shell/pagegeneral.cpp" line="+18"/>
+        <location line="+8"/>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+</context>
+<context>
+    <name>PageHelp</name>
+    <message>
+        <location filename="../../shell/pagehelp.cpp" line="+20"/>
+        <location line="+2"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+11"/>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <location line="+11"/>
+        <source>Website</source>
+        <translation>官方網站</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterWidget</name>
+    <message>
+        <location filename="../../forms/parameterwidget.ui" line="+7"/>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Parameter List</source>
+        <translation>參數列表</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>MV100</source>
+        <translation>MV100</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MV200</source>
+        <translation>MV200</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Import parameters</source>
+        <translation>匯入參數</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export parameters</source>
+        <translation>匯出參數</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Compare parameters</source>
+        <translation>比較參數</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compare</source>
+        <translation>比較</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Search parameters</source>
+        <translation>搜尋參數</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+677"/>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Permission settings</source>
+        <translation>權限設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+6"/>
+        <source>Permission</source>
+        <translation>權限</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Write all function codes</source>
+        <translation>寫入全部功能碼</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write All</source>
+        <translation>全部寫入</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Write to EEPROM</source>
+        <translation>寫入EEPROM</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Microsoft YaHei UI&apos;; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; line-height:150%;&quot;&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:600; color:#000000; background-color:#ffeb3b;&quot;&gt;Note:&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; When the highest bit of the communication address in binary is &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#d32f2f;&quot;&gt;1&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;, the communication only writes to the inverter&apos;s RAM and is &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#d32f2f;&quot;&gt;not retained&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; after power loss. When the highest bit of the communication address in binary is &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#2e7d32;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;, the communication writes to the EEPROM and is &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#2e7d32;&quot;&gt;retained&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; after power loss.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; line-height:150%;&quot;&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;Taking &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#6200ea;&quot;&gt;F01.10&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; as an example, if the communication address &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Consolas&apos;,&apos;monospace&apos;; color:#3949ab; background-color:#f0f0f0;&quot;&gt;0x810A&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; is used, the data will &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#d32f2f;&quot;&gt;not be retained&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; after power loss, whereas using &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Consolas&apos;,&apos;monospace&apos;; color:#3949ab; background-color:#f0f0f0;&quot;&gt;0x010A&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; will ensure the data is &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#2e7d32;&quot;&gt;stored permanently&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Microsoft YaHei UI&apos;; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; line-height:150%;&quot;&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:600; color:#000000; background-color:#ffeb3b;&quot;&gt;注意：&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;通訊地址的二進位最高位元為 &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#d32f2f;&quot;&gt;1&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; 時，通訊只寫入變頻器的 RAM，斷電後&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#d32f2f;&quot;&gt;不保存&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;；通訊地址的二進位最高位元為 &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#2e7d32;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; 時，通訊寫入 EEPROM，斷電後&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#2e7d32;&quot;&gt;保存&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;。&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; line-height:150%;&quot;&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;以 &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#6200ea;&quot;&gt;F01.10&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; 為例：若使用通訊地址 &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Consolas&apos;,&apos;monospace&apos;; color:#3949ab; background-color:#f0f0f0;&quot;&gt;0x810A&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;，數據斷電後&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#d32f2f;&quot;&gt;不保存&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;；而使用 &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Consolas&apos;,&apos;monospace&apos;; color:#3949ab; background-color:#f0f0f0;&quot;&gt;0x010A&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; 時，數據將&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#2e7d32;&quot;&gt;永久保存&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Function Code Comment</source>
+        <translation>功能碼說明</translation>
+    </message>
+    <message>
+        <location filename="../../parameters/parameterwidget.cpp" line="-410"/>
+        <location line="+7"/>
+        <location line="+53"/>
+        <location line="+8"/>
+        <location line="+543"/>
+        <location line="+281"/>
+        <location line="+375"/>
+        <location line="+108"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="-1374"/>
+        <source>Parameters directory not found: %1</source>
+        <translation>找不到參數目錄：%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Root Property.ini file not found or invalid: %1</source>
+        <translation>根目錄的 Property.ini 檔案不存在或無效：%1</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Property.ini file not found in directory: %1</source>
+        <translation>目錄中找不到 Property.ini 檔案：%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Name key is empty in file: %1</source>
+        <translation>檔案中的 Name 鍵為空：%1</translation>
+    </message>
+    <message>
+        <location line="+236"/>
+        <source>Func Code</source>
+        <translation>功能碼</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Current Value</source>
+        <translation>目前值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unit</source>
+        <translation>單位</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Default Value</source>
+        <translation>預設值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Min Value</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Max Value</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adjustable Properties</source>
+        <translation>更改屬性</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Display Base</source>
+        <translation>顯示進位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modbus Address</source>
+        <translation>Modbus地址</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+102"/>
+        <source>The function codes that are selected and modified later will be stored in the EEprom</source>
+        <translation>勾選後，之後修改的功能碼將儲存至 EEPROM</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Search parameters function will be implemented.</source>
+        <translation>參數搜尋功能將於後續版本提供。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Permission settings function will be implemented.</source>
+        <translation>權限設定功能將於後續版本提供。</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>Unknown Parameter</source>
+        <translation>未知參數</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Address %1 not found in Database.</source>
+        <translation>資料庫中找不到地址 %1。</translation>
+    </message>
+    <message>
+        <location line="+280"/>
+        <source>Device is not connected!</source>
+        <translation>裝置未連線！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Confirm Write</source>
+        <translation>確認寫入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Are you sure you want to write all parameters to the device?
+This operation cannot be undone.</source>
+        <translation>確定要將全部參數寫入裝置嗎？
+此操作無法復原。</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Write Complete</source>
+        <translation>寫入完成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Successfully written %1 parameters to the device.</source>
+        <translation>已成功將 %1 個參數寫入裝置。</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Export Parameters</source>
+        <translation>匯出參數</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+168"/>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV 檔案 (*.csv)</translation>
+    </message>
+    <message>
+        <location line="-103"/>
+        <location line="+80"/>
+        <location line="+32"/>
+        <location line="+12"/>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <source>Failed to create export file!</source>
+        <translation>建立匯出檔案失敗！</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Failed to write export file!</source>
+        <translation>寫入匯出檔案失敗！</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Exported %1 of %2 parameters: the other values could not be read from the device.</source>
+        <translation>已匯出 %2 個參數中的 %1 個：其餘參數值無法從裝置讀取。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Import Parameters</source>
+        <translation>匯入參數</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Failed to open import file!</source>
+        <translation>開啟匯入檔案失敗！</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Invalid CSV file format!</source>
+        <translation>CSV 檔案格式無效！</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Connection Active</source>
+        <translation>裝置已連線</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device is connected. Do you want to disconnect before importing?
+
+Select &apos;Yes&apos; to disconnect and open parameter viewing.
+Select &apos;No&apos; to stay connected and import parameters into the device.
+Select &apos;Cancel&apos; to abort import.</source>
+        <translation>裝置已連線。匯入前是否中斷連線？
+
+選擇「是 (Yes)」：中斷連線，以離線方式檢視參數。
+選擇「否 (No)」：保持連線，將參數匯入裝置。
+選擇「取消 (Cancel)」：放棄匯入。</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>%1 parameters of the file were not written to the device: their values could not be converted or come from a failed read.</source>
+        <translation>檔案中有 %1 個參數未寫入裝置：其值無法轉換，或來自讀取失敗的數據。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../shell/detachedwindow.cpp" line="+91"/>
+        <source>Reattach</source>
+        <translation>重新停靠</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBar</name>
+    <message>
+        <location filename="../../platform/ribbon/ribbonbar.cpp" line="+381"/>
+        <source>Collapse the Ribbon</source>
+        <translation>摺疊功能區</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonQuickAccessBar</name>
+    <message>
+        <location filename="../../platform/ribbon/ribbonquickaccessbar.cpp" line="+46"/>
+        <location line="+90"/>
+        <source>Customize Quick Access Toolbar</source>
+        <translation>自訂快速存取工具列</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonSearchBar</name>
+    <message>
+        <location filename="../../platform/ribbon/ribbonsearchbar.cpp" line="+136"/>
+        <source>Get help on &quot;%1&quot;</source>
+        <translation>取得「%1」的說明</translation>
+    </message>
+</context>
+<context>
+    <name>SelectAddrDialog</name>
+    <message>
+        <location filename="../../forms/selectaddrdialog.ui" line="+14"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="+458"/>
+        <source>Select Func Code</source>
+        <translation>選擇功能碼</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="-356"/>
+        <location line="+357"/>
+        <source>Func Code</source>
+        <translation>功能碼</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="+1"/>
+        <source>Selected Func Code</source>
+        <translation>已選功能碼</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="+1"/>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="-360"/>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D00 directory not found: %1</source>
+        <translation>找不到 D00 目錄：%1</translation>
+    </message>
+    <message>
+        <location line="+267"/>
+        <source>Save Changes</source>
+        <translation>儲存變更</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The selected addresses have been modified. Do you want to save the changes?</source>
+        <translation>所選地址已修改，是否儲存變更？</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchLanguageDialog</name>
+    <message>
+        <location filename="../../forms/switchlanguagedialog.ui" line="+26"/>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Language:</source>
+        <translation>語言：</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>VersionDialog</name>
+    <message>
+        <location filename="../../forms/versiondialog.ui" line="+14"/>
+        <location filename="../../update/versiondialog.cpp" line="+19"/>
+        <source>Version Information</source>
+        <translation>版本資訊</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Current Version:</source>
+        <translation>目前版本：</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Release Date:</source>
+        <translation>發佈日期：</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
 </TS>
