@@ -6,6 +6,7 @@
 #include "modbusprotocol.h"
 #include "myinifile.h"
 #include "mylinguist.h"
+#include "mymessagebox.h"
 #include "myserialport.h"
 
 #include <QDebug>
@@ -40,12 +41,6 @@ CommSettingDialog::PortOpenedHook &portOpenedHook()
     return hook;
 }
 
-CommSettingDialog::MessagePrompter &messagePrompter()
-{
-    static CommSettingDialog::MessagePrompter prompter;
-    return prompter;
-}
-
 } // namespace
 
 CommSettingDialog *CommSettingDialog::instance()
@@ -57,11 +52,6 @@ CommSettingDialog *CommSettingDialog::instance()
 void CommSettingDialog::setPortOpenedHook(PortOpenedHook hook)
 {
     portOpenedHook() = std::move(hook);
-}
-
-void CommSettingDialog::setMessagePrompter(MessagePrompter prompter)
-{
-    messagePrompter() = std::move(prompter);
 }
 
 CommSettingDialog::CommSettingDialog(QWidget *parent)
@@ -108,18 +98,6 @@ void CommSettingDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     loadSettings();
-}
-
-QMessageBox::StandardButton CommSettingDialog::prompt(const MessageRequest &request)
-{
-    if (messagePrompter())
-        return messagePrompter()(request);
-    QMessageBox box(request.icon, request.title, request.text, request.buttons);
-    if (!request.informativeText.isEmpty())
-        box.setInformativeText(request.informativeText);
-    if (request.defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(request.defaultButton);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 int CommSettingDialog::canBitRateValue(const QString &text)
@@ -368,12 +346,12 @@ void CommSettingDialog::onOpenCloseButtonClicked()
             serialRate = 0;
     }
     if (type == ConnectionType::RS485 && connecting && !rateOk) {
-        MessageRequest request;
+        MyMessageBox::Request request;
         request.icon = QMessageBox::Warning;
         request.title = tr("Warning");
         request.text = tr("Please enter a valid baud rate!");
         request.buttons = QMessageBox::Ok;
-        prompt(request);
+        MyMessageBox::ask(request);
         return;
     }
 
@@ -389,14 +367,14 @@ void CommSettingDialog::onOpenCloseButtonClicked()
     }
 
     if (connecting && !GVar::instance()->pendingWrites.isEmpty()) {
-        MessageRequest request;
+        MyMessageBox::Request request;
         request.icon = QMessageBox::Question;
         request.title = tr("Parameter Update Confirmation");
         request.text = tr("Parameters have been modified offline.");
         request.informativeText = tr("Do you want to send the offline modified parameters to the device?");
         request.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         request.defaultButton = QMessageBox::Yes;
-        const QMessageBox::StandardButton answer = prompt(request);
+        const QMessageBox::StandardButton answer = MyMessageBox::ask(request);
         if (answer == QMessageBox::No) {
             GVar *gvar = GVar::instance();
             MySpinLockGuard guard(&gvar->spinLock);
@@ -435,12 +413,12 @@ void CommSettingDialog::open_closeRS485()
 
     const QString name = ui->comboBoxPort->currentText().trimmed();
     if (name.isEmpty()) {
-        MessageRequest request;
+        MyMessageBox::Request request;
         request.icon = QMessageBox::Warning;
         request.title = tr("Warning");
         request.text = tr("Please select a serial port!");
         request.buttons = QMessageBox::Ok;
-        prompt(request);
+        MyMessageBox::ask(request);
         return;
     }
 
@@ -476,12 +454,12 @@ void CommSettingDialog::open_closeRS485()
         if (isVisible())
             close();
     } else {
-        MessageRequest request;
+        MyMessageBox::Request request;
         request.icon = QMessageBox::Critical;
         request.title = tr("Error");
         request.text = tr("Failed to open serial port!\nError: ") + port->errorString();
         request.buttons = QMessageBox::Ok;
-        prompt(request);
+        MyMessageBox::ask(request);
     }
     emit sigConnectionChanged();
 }

@@ -2,7 +2,6 @@
 #define COMMSETTINGDIALOG_H
 
 #include <QDialog>
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -45,20 +44,6 @@ public:
     // emptying of its Current Value column here (it lives in a higher library).
     using PortOpenedHook = std::function<void()>;
     static void setPortOpenedHook(PortOpenedHook hook);
-
-    // Every message box of the dialog goes through the prompter. Without one a
-    // real modal box is shown; tests install one that answers at once.
-    struct MessageRequest
-    {
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QString title;
-        QString text;
-        QString informativeText;
-        QMessageBox::StandardButtons buttons = QMessageBox::Ok;
-        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    };
-    using MessagePrompter = std::function<QMessageBox::StandardButton(const MessageRequest &)>;
-    static void setMessagePrompter(MessagePrompter prompter);
 
     // Setters: nothing when equal, otherwise store and write to "./sys/sys.ini".
     void setConnectionType(int type);
@@ -135,7 +120,6 @@ private:
     bool switchPortBaudRate(int rate);
     bool autoSearchActive() const;
     void declareLinkLost();
-    static QMessageBox::StandardButton prompt(const MessageRequest &request);
 
     Ui::CommSettingDialog *ui = nullptr;
     int silentTickCount = 0;

@@ -4,16 +4,16 @@
 #include "commsettingdialog.h"
 #include "gvar.h"
 #include "modbusprotocol.h"
-#include "myserialport.h"
+#include "myfiledialog.h"
 #include "mylinguist.h"
+#include "mymessagebox.h"
+#include "myserialport.h"
 #include "mysubject.h"
 
 #include <QColor>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTextCharFormat>
 #include <QTextCodec>
@@ -26,18 +26,6 @@
 namespace {
 
 std::atomic<DebugWidget *> s_instance{nullptr};
-
-DebugWidget::WarningPrompter &warningPrompter()
-{
-    static DebugWidget::WarningPrompter prompter;
-    return prompter;
-}
-
-DebugWidget::SaveFileNamePrompter &saveFileNamePrompter()
-{
-    static DebugWidget::SaveFileNamePrompter prompter;
-    return prompter;
-}
 
 QString withoutBlanks(QString text)
 {
@@ -59,16 +47,6 @@ DebugWidget *DebugWidget::instance()
         return expected;
     }
     return created;
-}
-
-void DebugWidget::setWarningPrompter(WarningPrompter prompter)
-{
-    warningPrompter() = std::move(prompter);
-}
-
-void DebugWidget::setSaveFileNamePrompter(SaveFileNamePrompter prompter)
-{
-    saveFileNamePrompter() = std::move(prompter);
 }
 
 DebugWidget::DebugWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DebugWidget)
@@ -113,10 +91,7 @@ bool DebugWidget::isValidHex(const QString &text, int maxLength)
 
 void DebugWidget::warn(const QString &title, const QString &text)
 {
-    if (warningPrompter())
-        warningPrompter()(this, title, text);
-    else
-        QMessageBox::warning(this, title, text);
+    MyMessageBox::warning(this, title, text);
 }
 
 bool DebugWidget::connectedOrWarn()
@@ -281,9 +256,7 @@ void DebugWidget::onSaveClicked()
     const QString caption = tr("Save Log");
     const QString dir = QDir::currentPath();
     const QString filter = tr("Log Files (*.log);;Text Files (*.txt);;All Files (*)");
-    const QString fileName = saveFileNamePrompter()
-                                 ? saveFileNamePrompter()(this, caption, dir, filter)
-                                 : QFileDialog::getSaveFileName(this, caption, dir, filter);
+    const QString fileName = MyFileDialog::getSaveFileName(this, caption, dir, filter);
     if (fileName.isEmpty())
         return;
 

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QVariant>
 #include <QWidget>
-#include <functional>
 
 class QShowEvent;
 
@@ -21,16 +20,6 @@ class DebugWidget : public QWidget
 public:
     static DebugWidget *instance();
     ~DebugWidget() override;
-
-    // The page's message boxes and its save dialog go through these; without
-    // one installed the real modal box or file dialog is shown.
-    using WarningPrompter = std::function<void(QWidget *parent, const QString &title,
-                                               const QString &text)>;
-    using SaveFileNamePrompter = std::function<QString(QWidget *parent, const QString &caption,
-                                                       const QString &dir,
-                                                       const QString &filter)>;
-    static void setWarningPrompter(WarningPrompter prompter);
-    static void setSaveFileNamePrompter(SaveFileNamePrompter prompter);
 
 public slots:
     void appendLog(QVariant data, bool isSend = false, bool isSuccess = true);

@@ -2,13 +2,13 @@
 
 #include "dat.h"
 #include "gvar.h"
+#include "mymessagebox.h"
 #include "mysubject.h"
 #include "rawvalue.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <atomic>
@@ -16,21 +16,6 @@
 namespace {
 
 std::atomic<MyObserver *> s_instance{nullptr};
-
-MyObserver::WarningPrompter &warningPrompter()
-{
-    static MyObserver::WarningPrompter prompter;
-    return prompter;
-}
-
-void showWarning(const QString &title, const QString &text)
-{
-    if (warningPrompter()) {
-        warningPrompter()(title, text);
-        return;
-    }
-    QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
-}
 
 // The code of an option or a value: the part before the first ":", else
 // before the first full-width colon, else the whole text; trimmed.
@@ -65,11 +50,6 @@ MyObserver *MyObserver::instance()
 MyObserver::MyObserver(QObject *parent) : QObject(parent)
 {
     connect(MySubject::instance(), &MySubject::sigUpdateData, this, &MyObserver::processRecvData);
-}
-
-void MyObserver::setWarningPrompter(WarningPrompter prompter)
-{
-    warningPrompter() = std::move(prompter);
 }
 
 void MyObserver::attach(uint canopenAddr, QLineEdit *lineEdit, QComboBox *comboBox)
@@ -190,7 +170,7 @@ void MyObserver::onLineEditReturnPressed()
     if (result.ok())
         GVar::instance()->writeData(key, raw);
     else if (result.needsWarning())
-        showWarning(result.title, result.message);
+        MyMessageBox::warning(nullptr, result.title, result.message, QMessageBox::Ok);
 
     // The box runs its own event loop: the line edit may be gone by now.
     if (lineEdit.isNull())

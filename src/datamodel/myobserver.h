@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
-
 class QComboBox;
 class QLineEdit;
 
@@ -24,11 +22,6 @@ public:
     uint keyOfLineEdit(QLineEdit *lineEdit) const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-    // Shows a warning (title, text). The default is a modal message box
-    // without parent and one OK button; tests install their own.
-    using WarningPrompter = std::function<void(const QString &title, const QString &text)>;
-    static void setWarningPrompter(WarningPrompter prompter);
 
 public slots:
     void processRecvData(uint canopenAddr, QString strData, bool isSuccess);

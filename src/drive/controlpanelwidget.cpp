@@ -7,6 +7,7 @@
 #include "gvar.h"
 #include "monitortableview.h"
 #include "mylinguist.h"
+#include "mymessagebox.h"
 #include "myobserver.h"
 #include "mysubject.h"
 #include "nowheelcombobox.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
@@ -299,22 +299,26 @@ void ControlPanelWidget::discardQueuedMotorCommands()
 
 void ControlPanelWidget::onParameterInitClicked()
 {
-    QMessageBox box;
-    box.setIcon(QMessageBox::Warning);
-    box.setText(tr("Parameter Initialization"));
-    box.setInformativeText(tr("Please select initialization method:"));
-    QPushButton *full = box.addButton(tr("Full Parameter Initialization"), QMessageBox::AcceptRole);
-    QPushButton *partial = box.addButton(tr("Partial Parameter Initialization"), QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    // The two methods wear the labels of two accept-role standard buttons, in
+    // the order they are offered.
+    constexpr MyMessageBox::StandardButton Full = QMessageBox::Ok;
+    constexpr MyMessageBox::StandardButton Partial = QMessageBox::Save;
+    MyMessageBox::Request request;
+    request.icon = QMessageBox::Warning;
+    request.text = tr("Parameter Initialization");
+    request.informativeText = tr("Please select initialization method:");
+    request.buttons = Full | Partial | QMessageBox::Cancel;
+    request.buttonTexts = {{Full, tr("Full Parameter Initialization")},
+                           {Partial, tr("Partial Parameter Initialization")},
+                           {QMessageBox::Cancel, tr("Cancel")}};
     // Return or Escape must never reset the drive's parameters.
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
+    request.defaultButton = QMessageBox::Cancel;
+    request.escapeButton = QMessageBox::Cancel;
 
-    const QAbstractButton *clicked = box.clickedButton();
-    if (clicked == full)
+    const MyMessageBox::StandardButton answer = MyMessageBox::ask(request);
+    if (answer == Full)
         writeMotorCommand(DriveKey::ParameterInit, ParameterInitMode::Full);
-    else if (clicked == partial)
+    else if (answer == Partial)
         writeMotorCommand(DriveKey::ParameterInit, ParameterInitMode::Partial);
 }
 

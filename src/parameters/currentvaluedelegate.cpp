@@ -5,9 +5,9 @@
 #include "dat.h"
 #include "dataconvert.h"
 #include "gvar.h"
+#include "mymessagebox.h"
 #include "mysubject.h"
 #include "parametercolumns.h"
-#include "parametermessage.h"
 #include "rawvalue.h"
 #include "selectalllineedit.h"
 
@@ -83,7 +83,7 @@ void CurrentValueDelegate::writeValue(uint key, ushort raw)
     GVar *gvar = GVar::instance();
     if (CommSettingDialog::instance()->connectionState != ConnectionState::Connected
         && !gvar->offlineWarningShown) {
-        ParameterMessage::warning(nullptr, tr("Connection Warning"),
+        MyMessageBox::warning(nullptr, tr("Connection Warning"),
                                   tr("Device is not connected! Cannot write parameter value to "
                                      "device."));
         gvar->offlineWarningShown = true;
@@ -166,7 +166,7 @@ QWidget *CurrentValueDelegate::createEditor(QWidget *parent, const QStyleOptionV
             // unreadable entries are dropped silently.
             if (result.status == RawValue::OutOfRange
                 || result.status == RawValue::UnresolvedReference)
-                ParameterMessage::warning(nullptr, result.title, result.message);
+                MyMessageBox::warning(nullptr, result.title, result.message);
             return;
         }
         writeValue(key, raw);

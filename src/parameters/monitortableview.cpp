@@ -4,8 +4,8 @@
 #include "drivekeys.h"
 #include "gvar.h"
 #include "myinifile.h"
+#include "mymessagebox.h"
 #include "myspinlock.h"
-#include "parametermessage.h"
 #include "parameterwidget.h"
 #include "selectaddrdialog.h"
 
@@ -269,7 +269,7 @@ void MonitorTableView::removeSelectedRow()
         }
     }
     if (row < 0) {
-        ParameterMessage::information(this, tr("Information"),
+        MyMessageBox::information(this, tr("Information"),
                                       tr("Please select a row to delete."));
         return;
     }

@@ -7,12 +7,12 @@
 #include "dat.h"
 #include "dataconvert.h"
 #include "gvar.h"
+#include "myfiledialog.h"
 #include "myinifile.h"
 #include "mylinguist.h"
+#include "mymessagebox.h"
 #include "mysubject.h"
 #include "parametercsv.h"
-#include "parameterfiledialog.h"
-#include "parametermessage.h"
 #include "parametertablemodel.h"
 #include "rawvalue.h"
 #include "selectalllineedit.h"
@@ -270,13 +270,13 @@ void ParameterWidget::loadParameterTree()
 
     const QString root = parametersRootPath();
     if (!QFileInfo(root).isDir()) {
-        ParameterMessage::warning(this, tr("Warning"),
+        MyMessageBox::warning(this, tr("Warning"),
                                   tr("Parameters directory not found: %1").arg(root));
         return;
     }
     const QString property = propertyFilePath(root);
     if (property.isEmpty()) {
-        ParameterMessage::warning(
+        MyMessageBox::warning(
             this, tr("Warning"),
             tr("Root Property.ini file not found or invalid: %1").arg(root + "/Property.ini"));
         return;
@@ -330,7 +330,7 @@ QStandardItem *ParameterWidget::loadTreeFolder(QString folderPath, QStandardItem
         return nullptr;
     const QString property = propertyFilePath(folderPath);
     if (property.isEmpty()) {
-        ParameterMessage::warning(this, tr("Warning"),
+        MyMessageBox::warning(this, tr("Warning"),
                                   tr("Property.ini file not found in directory: %1")
                                       .arg(folderPath));
         return nullptr;
@@ -338,7 +338,7 @@ QStandardItem *ParameterWidget::loadTreeFolder(QString folderPath, QStandardItem
     const QString language = languageKey();
     const QString title = readIniValue(property, QStringLiteral("Name/") + language);
     if (title.isEmpty()) {
-        ParameterMessage::warning(this, tr("Warning"),
+        MyMessageBox::warning(this, tr("Warning"),
                                   tr("Name key is empty in file: %1").arg(property));
         return nullptr;
     }
@@ -674,13 +674,13 @@ void ParameterWidget::onCheckBoxEEPROMStateChanged(int state)
 
 void ParameterWidget::onToolButtonSearchClicked()
 {
-    ParameterMessage::information(this, tr("Search"),
+    MyMessageBox::information(this, tr("Search"),
                                   tr("Search parameters function will be implemented."));
 }
 
 void ParameterWidget::onToolButtonPermissionClicked()
 {
-    ParameterMessage::information(this, tr("Permission"),
+    MyMessageBox::information(this, tr("Permission"),
                                   tr("Permission settings function will be implemented."));
 }
 
@@ -881,7 +881,7 @@ void ParameterWidget::showParameterFile(QString path)
     const QList<FileKey> keys = readFileKeys(path);
     for (const FileKey &entry : keys) {
         if (!recordExists(entry.key))
-            ParameterMessage::warning(this, tr("Warning"),
+            MyMessageBox::warning(this, tr("Warning"),
                                       tr("Address %1 not found in Database.")
                                           .arg(QString::number(entry.key, 16).toUpper()));
     }
@@ -1162,10 +1162,10 @@ void ParameterWidget::onTableClicked(const QModelIndex &index)
 void ParameterWidget::onToolButtonWriteAllClicked()
 {
     if (CommSettingDialog::instance()->connectionState != ConnectionState::Connected) {
-        ParameterMessage::warning(this, tr("Warning"), tr("Device is not connected!"));
+        MyMessageBox::warning(this, tr("Warning"), tr("Device is not connected!"));
         return;
     }
-    const QMessageBox::StandardButton answer = ParameterMessage::question(
+    const QMessageBox::StandardButton answer = MyMessageBox::question(
         this, tr("Confirm Write"),
         tr("Are you sure you want to write all parameters to the device?\nThis operation cannot "
            "be undone."),
@@ -1202,7 +1202,7 @@ void ParameterWidget::onToolButtonWriteAllClicked()
         ++count;
     }
 
-    ParameterMessage::information(
+    MyMessageBox::information(
         this, tr("Write Complete"),
         tr("Successfully written %1 parameters to the device.").arg(count));
     gvar->writeAllActive = false;
@@ -1384,7 +1384,7 @@ void ParameterWidget::onToolButtonExportClicked()
     GVar *gvar = GVar::instance();
 
     link->stopConnectionCheck();
-    QString fileName = ParameterFileDialog::getSaveFileName(
+    QString fileName = MyFileDialog::getSaveFileName(
         this, tr("Export Parameters"), startFolder(kLastExportKey), tr("CSV Files (*.csv)"));
     // Polling went on while the dialog was open; from here on a lost reply
     // must be resent, or the wait for the missing values would stall.
@@ -1450,7 +1450,7 @@ void ParameterWidget::onToolButtonExportClicked()
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         delete progress;
-        ParameterMessage::critical(this, tr("Error"), tr("Failed to create export file!"));
+        MyMessageBox::critical(this, tr("Error"), tr("Failed to create export file!"));
         withdrawExportKeys();
         link->startConnectionCheck();
         return;
@@ -1530,13 +1530,13 @@ void ParameterWidget::onToolButtonExportClicked()
     link->startConnectionCheck();
 
     if (!saved) {
-        ParameterMessage::critical(this, tr("Error"), tr("Failed to write export file!"));
+        MyMessageBox::critical(this, tr("Error"), tr("Failed to write export file!"));
         return;
     }
     // Only a wait that gave up leaves values out unexpectedly; offline, the
     // file holds what is known by design.
     if (waited && written < total)
-        ParameterMessage::warning(
+        MyMessageBox::warning(
             this, tr("Warning"),
             tr("Exported %1 of %2 parameters: the other values could not be read from the "
                "device.")
@@ -1552,7 +1552,7 @@ void ParameterWidget::onToolButtonImportClicked()
     CommSettingDialog *link = CommSettingDialog::instance();
 
     link->stopConnectionCheck();
-    const QString fileName = ParameterFileDialog::getOpenFileName(
+    const QString fileName = MyFileDialog::getOpenFileName(
         this, tr("Import Parameters"), startFolder(kLastImportKey), tr("CSV Files (*.csv)"));
     if (fileName.isEmpty()) {
         link->startConnectionCheck();
@@ -1562,7 +1562,7 @@ void ParameterWidget::onToolButtonImportClicked()
 
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        ParameterMessage::critical(this, tr("Error"), tr("Failed to open import file!"));
+        MyMessageBox::critical(this, tr("Error"), tr("Failed to open import file!"));
         link->startConnectionCheck();
         return;
     }
@@ -1574,14 +1574,14 @@ void ParameterWidget::onToolButtonImportClicked()
     // A file of another kind changes nothing: neither the link nor the table.
     const ParameterCsv::Result parsed = ParameterCsv::parse(content);
     if (parsed.status == ParameterCsv::InvalidHeader) {
-        ParameterMessage::critical(this, tr("Error"), tr("Invalid CSV file format!"));
+        MyMessageBox::critical(this, tr("Error"), tr("Invalid CSV file format!"));
         link->startConnectionCheck();
         return;
     }
 
     bool deviceMode = false;
     if (link->connectionState == ConnectionState::Connected) {
-        const QMessageBox::StandardButton answer = ParameterMessage::question(
+        const QMessageBox::StandardButton answer = MyMessageBox::question(
             this, tr("Connection Active"),
             tr("Device is connected. Do you want to disconnect before importing?\n\n"
                "Select 'Yes' to disconnect and open parameter viewing.\n"
@@ -1644,7 +1644,7 @@ void ParameterWidget::onToolButtonImportClicked()
     link->startConnectionCheck();
 
     if (notWritten > 0)
-        ParameterMessage::warning(
+        MyMessageBox::warning(
             this, tr("Warning"),
             tr("%1 parameters of the file were not written to the device: their values could "
                "not be converted or come from a failed read.")

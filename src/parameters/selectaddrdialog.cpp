@@ -5,8 +5,8 @@
 #include "gvar.h"
 #include "myinifile.h"
 #include "mylinguist.h"
+#include "mymessagebox.h"
 #include "mytableview.h"
-#include "parametermessage.h"
 #include "parameterwidget.h"
 
 #include <QCheckBox>
@@ -166,7 +166,7 @@ void SelectAddrDialog::loadD00Addresses()
     const QString folder = d00FolderPath();
     const QDir dir(folder);
     if (!dir.exists()) {
-        ParameterMessage::warning(this, tr("Warning"),
+        MyMessageBox::warning(this, tr("Warning"),
                                   tr("D00 directory not found: %1").arg(dir.absolutePath()));
         return;
     }
@@ -433,7 +433,7 @@ void SelectAddrDialog::closeEvent(QCloseEvent *event)
         QDialog::closeEvent(event);
         return;
     }
-    const QMessageBox::StandardButton answer = ParameterMessage::question(
+    const QMessageBox::StandardButton answer = MyMessageBox::question(
         this, tr("Save Changes"),
         tr("The selected addresses have been modified. Do you want to save the changes?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);

@@ -2,6 +2,7 @@
 
 #include "commonstyle.h"
 #include "linkopener.h"
+#include "mymessagebox.h"
 #include "office2016style.h"
 #include "ribbonbar.h"
 #include "ribbonquickaccessbar.h"
@@ -14,17 +15,6 @@
 #include <QContextMenuEvent>
 #include <QDebug>
 #include <QMenu>
-#include <QMessageBox>
-
-namespace {
-
-DemoRibbonWindow::HelpBoxPrompter &helpBoxPrompter()
-{
-    static DemoRibbonWindow::HelpBoxPrompter prompter;
-    return prompter;
-}
-
-} // namespace
 
 DemoRibbonWindow::DemoRibbonWindow(QWidget *parent)
     : RibbonMainWindow(parent)
@@ -60,11 +50,6 @@ DemoRibbonWindow::DemoRibbonWindow(QWidget *parent)
 }
 
 DemoRibbonWindow::~DemoRibbonWindow() = default;
-
-void DemoRibbonWindow::setHelpBoxPrompter(HelpBoxPrompter prompter)
-{
-    helpBoxPrompter() = std::move(prompter);
-}
 
 void DemoRibbonWindow::setupSearchBar()
 {
@@ -125,10 +110,7 @@ void DemoRibbonWindow::showHelp(QString text)
 
     const QString title = tr("Show Help");
     const QString message = tr("Show Help for: %1").arg(text);
-    if (helpBoxPrompter())
-        helpBoxPrompter()(this, title, message);
-    else
-        QMessageBox::information(this, title, message, QMessageBox::Ok);
+    MyMessageBox::information(this, title, message, QMessageBox::Ok);
 
     // The search text becomes the whole query, percent-encoded, so it cannot
     // add parameters or change the address; an unacceptable base opens nothing.

@@ -4,7 +4,6 @@
 #include "ribbonmainwindow.h"
 
 #include <QString>
-#include <functional>
 
 class QAction;
 class QContextMenuEvent;
@@ -21,12 +20,6 @@ public:
     ~DemoRibbonWindow() override;
 
     QAction *foldRibbonAction() const { return foldAction; }
-
-    // The information box of showHelp goes through this; without one the
-    // real modal box is shown. Tests install their own.
-    using HelpBoxPrompter = std::function<void(QWidget *parent, const QString &title,
-                                               const QString &text)>;
-    static void setHelpBoxPrompter(HelpBoxPrompter prompter);
 
 public slots:
     void showHelp(QString text);

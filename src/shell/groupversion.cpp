@@ -2,6 +2,7 @@
 
 #include "mainwindow.h"
 #include "mylinguist.h"
+#include "mymessagebox.h"
 #include "ribbongroup.h"
 #include "updatedialog.h"
 #include "versiondialog.h"
@@ -9,7 +10,6 @@
 #include <QAction>
 #include <QDebug>
 #include <QIcon>
-#include <QMessageBox>
 
 GroupVersion *GroupVersion::create(MainWindow *mainWindow, RibbonGroup *group)
 {
@@ -55,8 +55,8 @@ void GroupVersion::checkUpdate()
         qDebug().noquote() << "A newer version is available";
         return;
     }
-    QMessageBox::information(mainWindow, tr("Check Update"), tr("There are currently no updates available."),
-                             QMessageBox::Ok);
+    MyMessageBox::information(mainWindow, tr("Check Update"),
+                              tr("There are currently no updates available."), QMessageBox::Ok);
 }
 
 void GroupVersion::changeLanguage()

@@ -5,6 +5,7 @@
 #include "commsettingdialog.h"
 #include "gvar.h"
 #include "mylinguist.h"
+#include "mymessagebox.h"
 #include "myserialport.h"
 
 #include <QCheckBox>
@@ -52,12 +53,12 @@ private:
 // Answers every message box of the dialog at once and keeps what was asked.
 struct Prompter
 {
-    QList<CommSettingDialog::MessageRequest> asked;
+    QList<MyMessageBox::Request> asked;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
 
     void install()
     {
-        CommSettingDialog::setMessagePrompter([this](const CommSettingDialog::MessageRequest &r) {
+        MyMessageBox::setPrompter([this](const MyMessageBox::Request &r) {
             asked.append(r);
             return answer;
         });
@@ -338,7 +339,7 @@ private slots:
         QSignalSpy changed(dialog, &CommSettingDialog::sigConnectionChanged);
         click();
         QCOMPARE(prompter.asked.size(), 1);
-        const CommSettingDialog::MessageRequest &asked = prompter.asked[0];
+        const MyMessageBox::Request &asked = prompter.asked[0];
         QCOMPARE(asked.icon, QMessageBox::Question);
         QCOMPARE(asked.title, QStringLiteral("Parameter Update Confirmation"));
         QCOMPARE(asked.text, QStringLiteral("Parameters have been modified offline."));

@@ -10,6 +10,7 @@
 #include "gvar.h"
 #include "linkfixture.h"
 #include "modbusprotocol.h"
+#include "mymessagebox.h"
 #include "myserialport.h"
 
 #include <QCheckBox>
@@ -155,7 +156,7 @@ class TestCommSettingLink : public QObject
 private:
     CommSettingDialog *dialog = nullptr;
     DriveSimProcess sim;
-    QList<CommSettingDialog::MessageRequest> asked;
+    QList<MyMessageBox::Request> asked;
     int dialogShows = 0;
     int hookCalls = 0;
     bool valuesEmptyAtHook = false;
@@ -220,7 +221,7 @@ private slots:
         ModbusProtocol::instance();
         dialog = CommSettingDialog::instance();
         dialog->installEventFilter(this);
-        CommSettingDialog::setMessagePrompter([this](const CommSettingDialog::MessageRequest &r) {
+        MyMessageBox::setPrompter([this](const MyMessageBox::Request &r) {
             asked.append(r);
             return QMessageBox::Ok;
         });

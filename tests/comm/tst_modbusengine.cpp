@@ -10,6 +10,7 @@
 #include "gvar.h"
 #include "linkfixture.h"
 #include "modbusprotocol.h"
+#include "mymessagebox.h"
 #include "myserialport.h"
 #include "mysubject.h"
 #include "tst_modbusfixture.h"
@@ -147,8 +148,8 @@ private slots:
         };
         QVERIFY(DictFixture::writeDictionary(QStringLiteral("./MVDriver.dat"), dictionaryRows(rows)));
 
-        CommSettingDialog::setMessagePrompter(
-            [](const CommSettingDialog::MessageRequest &) { return QMessageBox::Yes; });
+        MyMessageBox::setPrompter(
+            [](const MyMessageBox::Request &) { return QMessageBox::Yes; });
         ModbusProtocol::connectToDispatcher();
         Dat::instance()->init();
         QCOMPARE(Dat::instance()->records.size(), rows.size());

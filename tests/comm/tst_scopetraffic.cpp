@@ -9,6 +9,7 @@
 #include "gvar.h"
 #include "linkfixture.h"
 #include "modbusprotocol.h"
+#include "mymessagebox.h"
 #include "myserialport.h"
 #include "scopeframecodec.h"
 #include "tst_modbusfixture.h"
@@ -137,8 +138,8 @@ private slots:
                               {K3, "6006", "R", ""},  {K4, "6007", "R", ""},
                               {A, "6020", "R", ""},   {W1, "8301", "RW", "0"}};
         QVERIFY(DictFixture::writeDictionary(QStringLiteral("./MVDriver.dat"), dictionaryRows(rows)));
-        CommSettingDialog::setMessagePrompter(
-            [](const CommSettingDialog::MessageRequest &) { return QMessageBox::Yes; });
+        MyMessageBox::setPrompter(
+            [](const MyMessageBox::Request &) { return QMessageBox::Yes; });
         ModbusProtocol::connectToDispatcher();
         Dat::instance()->init();
         QVERIFY2(sim.start(QDir::current().absoluteFilePath(QStringLiteral("MVDriver.dat")),

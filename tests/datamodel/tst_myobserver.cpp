@@ -1,6 +1,7 @@
 #include "dat.h"
 #include "dictfixture.h"
 #include "gvar.h"
+#include "mymessagebox.h"
 #include "myobserver.h"
 #include "mysubject.h"
 #include "rawvalue.h"
@@ -34,9 +35,10 @@ struct Warning
 };
 QList<Warning> s_warnings;
 
-void recordWarning(const QString &title, const QString &text)
+MyMessageBox::StandardButton recordWarning(const MyMessageBox::Request &request)
 {
-    s_warnings.append({title, text});
+    s_warnings.append({request.title, request.text});
+    return QMessageBox::Ok;
 }
 
 // A shown, active window holding the widgets under test.
@@ -106,7 +108,7 @@ void TestMyObserver::initTestCase()
     Dat::instance()->init();
     QCOMPARE(Dat::instance()->records.size(), 5);
     QVERIFY(MyObserver::instance());
-    MyObserver::setWarningPrompter(recordWarning);
+    MyMessageBox::setPrompter(recordWarning);
 }
 
 void TestMyObserver::init()
@@ -336,7 +338,7 @@ void TestMyObserver::emptyEntryKeepsFocus()
 
 void TestMyObserver::defaultBoxIsModalAndAnswered()
 {
-    MyObserver::setWarningPrompter(nullptr);
+    MyMessageBox::setPrompter(nullptr);
     QString seenTitle;
     QString seenText;
     QTimer answer;
@@ -354,7 +356,7 @@ void TestMyObserver::defaultBoxIsModalAndAnswered()
     lineEdit.setText("XYZ");
     QTest::keyClick(&lineEdit, Qt::Key_Return);
     answer.stop();
-    MyObserver::setWarningPrompter(recordWarning);
+    MyMessageBox::setPrompter(recordWarning);
     QCOMPARE(seenTitle, QStringLiteral("Input Error"));
     QCOMPARE(seenText, QStringLiteral("Please enter a valid hexadecimal string"));
     QVERIFY(GVar::instance()->pendingWrites.isEmpty());

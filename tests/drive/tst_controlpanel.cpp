@@ -12,7 +12,7 @@
 #include "gvar.h"
 #include "monitortableview.h"
 #include "mylinguist.h"
-#include "myobserver.h"
+#include "mymessagebox.h"
 #include "mysubject.h"
 
 #include <QComboBox>
@@ -77,6 +77,17 @@ private:
     }
     QPushButton *button(const QString &name) const { return child<QPushButton>(name); }
 
+    // The observer's warnings; the parameter initialisation tests face the real box.
+    static MyMessageBox::StandardButton answerAtOnce(const MyMessageBox::Request &)
+    {
+        return QMessageBox::Ok;
+    }
+    struct RealBoxes
+    {
+        RealBoxes() { MyMessageBox::setPrompter(nullptr); }
+        ~RealBoxes() { MyMessageBox::setPrompter(answerAtOnce); }
+    };
+
 private slots:
     void initTestCase()
     {
@@ -84,7 +95,7 @@ private slots:
         QVERIFY(DictFixture::writeDictionary(QStringLiteral("./MVDriver.dat"), rows(QStringLiteral("R"))));
         Dat::instance()->init();
         QCOMPARE(Dat::instance()->records.size(), rows().size());
-        MyObserver::setWarningPrompter([](const QString &, const QString &) {});
+        MyMessageBox::setPrompter(answerAtOnce);
 
         // Another window registered one terminal key and F01.15 before.
         g()->monitorAddrList = {DriveKey::InputTerminalState, DriveKey::F01_15};
@@ -281,6 +292,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(int, expected);
+        RealBoxes realBoxes;
         BoxAnswerer answerer([answer](QMessageBox *box) {
             if (answer == QLatin1String("key:escape"))
                 QTest::keyClick(box, Qt::Key_Escape);
@@ -308,6 +320,7 @@ private slots:
     // The link drops while the question is open: the answer queues nothing.
     void parameterInitAnsweredAfterDrop()
     {
+        RealBoxes realBoxes;
         BoxAnswerer answerer(clickButton(QStringLiteral("Full Parameter Initialization")),
                              []() { setLink(ConnectionState::LinkLost); });
         QTest::mouseClick(button(QStringLiteral("pushButtonParameterInit")), Qt::LeftButton);

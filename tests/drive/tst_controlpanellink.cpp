@@ -4,6 +4,7 @@
 // motor commands that were still queued.
 #include "testmain.h"
 
+#include "mymessagebox.h"
 #include "panelfixture.h"
 
 #include "commsettingdialog.h"
@@ -13,7 +14,6 @@
 #include "gvar.h"
 #include "linkfixture.h"
 #include "modbusprotocol.h"
-#include "myobserver.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -53,7 +53,15 @@ private:
     ControlPanelWidget *panel = nullptr;
     CommSettingDialog *dialog = nullptr;
     DriveSimProcess sim;
-    QList<CommSettingDialog::MessageRequest> asked;
+    QList<MyMessageBox::Request> asked;
+
+    void installPrompter()
+    {
+        MyMessageBox::setPrompter([this](const MyMessageBox::Request &r) {
+            asked.append(r);
+            return QMessageBox::Yes;
+        });
+    }
 
     QPushButton *button(const char *name) const
     {
@@ -92,11 +100,7 @@ private slots:
     {
         DictFixture::setLanguage(QStringLiteral("English"));
         QVERIFY(DictFixture::writeDictionary(QStringLiteral("./MVDriver.dat"), rows()));
-        CommSettingDialog::setMessagePrompter([this](const CommSettingDialog::MessageRequest &r) {
-            asked.append(r);
-            return QMessageBox::Yes;
-        });
-        MyObserver::setWarningPrompter([](const QString &, const QString &) {});
+        installPrompter();
         ModbusProtocol::connectToDispatcher();
         Dat::instance()->init();
         QCOMPARE(Dat::instance()->records.size(), rows().size());
@@ -289,8 +293,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(currentValue(DriveKey::TargetFrequency), QStringLiteral("33"), 10000);
         QVERIFY(sim.clearLog());
 
+        // The real box, answered as a person would.
+        MyMessageBox::setPrompter(nullptr);
         BoxAnswerer answerer(clickButton(QStringLiteral("Full Parameter Initialization")));
         QTest::mouseClick(button("pushButtonParameterInit"), Qt::LeftButton);
+        installPrompter();
         QVERIFY(answerer.seen.answered);
         QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::TargetFrequency), 20, 5000);
         QCOMPARE(writesTo(ushort(DriveKey::ParameterInit & 0xFFFF)), QList<int>{2});

@@ -8,7 +8,6 @@
 #include "commsettingdialog.h"
 #include "controlpanelwidget.h"
 #include "dat.h"
-#include "demoribbonwindow.h"
 #include "dictfixture.h"
 #include "drivefunctionkeys.h"
 #include "drivesimprocess.h"
@@ -18,6 +17,7 @@
 #include "modbusprotocol.h"
 #include "monitortableview.h"
 #include "myinifile.h"
+#include "mymessagebox.h"
 #include "myobserver.h"
 #include "myserialport.h"
 #include "panelfixture.h"
@@ -151,12 +151,11 @@ private slots:
         font.setHintingPreference(QFont::PreferNoHinting);
         QApplication::setFont(font);
 
-        CommSettingDialog::setMessagePrompter(
-            [](const CommSettingDialog::MessageRequest &) { return QMessageBox::Ok; });
-        MyObserver::setWarningPrompter([](const QString &title, const QString &text) {
-            qWarning().noquote() << "warning box:" << title << text;
+        MyMessageBox::setPrompter([](const MyMessageBox::Request &request) {
+            if (request.icon == QMessageBox::Warning)
+                qWarning().noquote() << "warning box:" << request.title << request.text;
+            return QMessageBox::Ok;
         });
-        DemoRibbonWindow::setHelpBoxPrompter([](QWidget *, const QString &, const QString &) {});
         LinkOpener::setOpener([](const QUrl &) { return true; });
 
         // The order of the program's start-up.

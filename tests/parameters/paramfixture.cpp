@@ -79,7 +79,7 @@ QString dumpTree(const QStandardItemModel *model)
 
 Prompts::Prompts()
 {
-    ParameterMessage::setPrompter([this](const ParameterMessage::Request &request) {
+    MyMessageBox::setPrompter([this](const MyMessageBox::Request &request) {
         seen.append(request);
         if (onPrompt)
             onPrompt(request);
@@ -91,7 +91,7 @@ Prompts::Prompts()
 
 Prompts::~Prompts()
 {
-    ParameterMessage::setPrompter(nullptr);
+    MyMessageBox::setPrompter(nullptr);
 }
 
 QStringList Prompts::texts() const

@@ -1,7 +1,7 @@
 #ifndef PARAMFIXTURE_H
 #define PARAMFIXTURE_H
 
-#include "parametermessage.h"
+#include "mymessagebox.h"
 
 #include <QList>
 #include <QPair>
@@ -38,10 +38,10 @@ class Prompts
 public:
     Prompts();
     ~Prompts();
-    QList<ParameterMessage::Request> seen;
+    QList<MyMessageBox::Request> seen;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     // Called while a box is "open", before it is answered.
-    std::function<void(const ParameterMessage::Request &)> onPrompt;
+    std::function<void(const MyMessageBox::Request &)> onPrompt;
     QStringList texts() const;
     void clear() { seen.clear(); }
 };

@@ -6,10 +6,10 @@
 #include "dat.h"
 #include "dictfixture.h"
 #include "gvar.h"
+#include "myfiledialog.h"
 #include "myinifile.h"
 #include "paramfixture.h"
 #include "parametercsv.h"
-#include "parameterfiledialog.h"
 #include "parametertablemodel.h"
 #include "parameterwidget.h"
 #include "testmain.h"
@@ -74,17 +74,17 @@ struct FileDialogs
 {
     FileDialogs()
     {
-        ParameterFileDialog::setPrompter([this](const ParameterFileDialog::Request &request) {
+        MyFileDialog::setPrompter([this](const MyFileDialog::Request &request) {
             seen.append(request);
             if (onPrompt)
                 onPrompt(request);
             return answer;
         });
     }
-    ~FileDialogs() { ParameterFileDialog::setPrompter(nullptr); }
-    QList<ParameterFileDialog::Request> seen;
+    ~FileDialogs() { MyFileDialog::setPrompter(nullptr); }
+    QList<MyFileDialog::Request> seen;
     QString answer;
-    std::function<void(const ParameterFileDialog::Request &)> onPrompt;
+    std::function<void(const MyFileDialog::Request &)> onPrompt;
 };
 
 // Parsed lines as "key|value|correct" joined by ";".
@@ -387,8 +387,8 @@ private slots:
         QCOMPARE(g->monitorAddrList, monitorBefore);
         QCOMPARE(g->paramAddrList, paramBefore);
         QCOMPARE(dialogs.seen.size(), 1);
-        QCOMPARE(dialogs.seen.first().mode, ParameterFileDialog::Save);
-        QCOMPARE(dialogs.seen.first().title, QString("Export Parameters"));
+        QCOMPARE(dialogs.seen.first().mode, MyFileDialog::Save);
+        QCOMPARE(dialogs.seen.first().caption, QString("Export Parameters"));
         QCOMPARE(dialogs.seen.first().filter, QString("CSV Files (*.csv)"));
         QCOMPARE(dialogs.seen.first().parent.data(), static_cast<QWidget *>(w));
         QCOMPARE(stored("sys/lastExportPath"), out);
@@ -426,10 +426,10 @@ private slots:
         w->findChild<QToolButton *>("toolButtonExport")->click();
         w->findChild<QToolButton *>("toolButtonImport")->click();
         QCOMPARE(dialogs.seen.size(), 2);
-        QCOMPARE(dialogs.seen.at(0).directory, desktop);
-        QCOMPARE(dialogs.seen.at(1).directory, desktop);
-        QCOMPARE(dialogs.seen.at(1).mode, ParameterFileDialog::Open);
-        QCOMPARE(dialogs.seen.at(1).title, QString("Import Parameters"));
+        QCOMPARE(dialogs.seen.at(0).dir, desktop);
+        QCOMPARE(dialogs.seen.at(1).dir, desktop);
+        QCOMPARE(dialogs.seen.at(1).mode, MyFileDialog::Open);
+        QCOMPARE(dialogs.seen.at(1).caption, QString("Import Parameters"));
         QCOMPARE(dialogs.seen.at(1).filter, QString("CSV Files (*.csv)"));
         QVERIFY(prompts.seen.isEmpty());
 
@@ -442,8 +442,8 @@ private slots:
         dialogs.answer.clear();
         w->findChild<QToolButton *>("toolButtonExport")->click();
         w->findChild<QToolButton *>("toolButtonImport")->click();
-        QCOMPARE(dialogs.seen.at(0).directory, a);
-        QCOMPARE(dialogs.seen.at(1).directory, b);
+        QCOMPARE(dialogs.seen.at(0).dir, a);
+        QCOMPARE(dialogs.seen.at(1).dir, b);
     }
 
     void exportCannotCreateFile()
@@ -491,7 +491,7 @@ private slots:
             if (bars.size() == 1)
                 barValues << bars.first()->value();
         });
-        dialogs.onPrompt = [&](const ParameterFileDialog::Request &) {
+        dialogs.onPrompt = [&](const MyFileDialog::Request &) {
             watchdogInDialog = link->connectionCheckTimer->isActive();
             QTimer::singleShot(300, this, [&]() {
                 watchdogWhileWaiting = link->connectionCheckTimer->isActive();
@@ -618,7 +618,7 @@ private slots:
         link->startConnectionCheck();
         prompts.answer = QMessageBox::No;
         bool watchdogInDialog = true;
-        dialogs.onPrompt = [&](const ParameterFileDialog::Request &) {
+        dialogs.onPrompt = [&](const MyFileDialog::Request &) {
             watchdogInDialog = link->connectionCheckTimer->isActive();
         };
         const QString path = out + "/device.csv";

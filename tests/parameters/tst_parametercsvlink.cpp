@@ -8,10 +8,10 @@
 #include "drivesimprocess.h"
 #include "gvar.h"
 #include "modbusprotocol.h"
+#include "myfiledialog.h"
 #include "myserialport.h"
 #include "paramfixture.h"
 #include "parametercsv.h"
-#include "parameterfiledialog.h"
 #include "parameterwidget.h"
 #include "rawvalue.h"
 #include "testmain.h"
@@ -130,9 +130,9 @@ private slots:
         ParameterWidget::setParametersBaseDir(QDir::current().absoluteFilePath("tree"));
         out = freshFolder("out");
 
-        CommSettingDialog::setMessagePrompter(
-            [](const CommSettingDialog::MessageRequest &) { return QMessageBox::No; });
-        ParameterFileDialog::setPrompter([this](const ParameterFileDialog::Request &) {
+        // `prompts` answers the link dialog's boxes too (its offline-changes
+        // question with No).
+        MyFileDialog::setPrompter([this](const MyFileDialog::Request &) {
             if (onFileDialog)
                 onFileDialog();
             return answerPath;
@@ -168,7 +168,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        ParameterFileDialog::setPrompter(nullptr);
+        MyFileDialog::setPrompter(nullptr);
         sim.stop();
     }
 

@@ -200,9 +200,7 @@ private slots:
                                    {hexKey(GoodExtra), hexKey(FailingKey)}));
         ParameterWidget::setParametersBaseDir(base);
 
-        CommSettingDialog::setMessagePrompter([](const CommSettingDialog::MessageRequest &) {
-            return QMessageBox::Ok;
-        });
+        // `prompts` answers the link dialog's boxes too.
         // As at start-up: the engine's source and the window's hook before the
         // dictionary creates the dispatcher.
         ModbusProtocol::connectToDispatcher();

@@ -9,6 +9,7 @@
 #include "drivesimprocess.h"
 #include "linkfixture.h"
 #include "modbusprotocol.h"
+#include "mymessagebox.h"
 #include "mytableview.h"
 #include "parametertablemodel.h"
 #include "parameterwidget.h"
@@ -41,7 +42,7 @@ private slots:
         font.setPixelSize(12);
         QApplication::setFont(font);
 
-        CommSettingDialog::setMessagePrompter([](const CommSettingDialog::MessageRequest &) {
+        MyMessageBox::setPrompter([](const MyMessageBox::Request &) {
             return QMessageBox::Ok;
         });
         ModbusProtocol::connectToDispatcher();

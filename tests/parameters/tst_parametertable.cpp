@@ -718,7 +718,7 @@ private slots:
         gvar->eepromSave = false;
         prompts.answer = QMessageBox::StandardButton(answer);
         bool activeWhileBoxOpen = false;
-        prompts.onPrompt = [&](const ParameterMessage::Request &request) {
+        prompts.onPrompt = [&](const MyMessageBox::Request &request) {
             if (request.title == "Write Complete")
                 activeWhileBoxOpen = gvar->writeAllActive;
         };

@@ -487,7 +487,7 @@ private slots:
 
         QCOMPARE(prompts.seen.size(), asked ? 1 : 0);
         if (asked) {
-            const ParameterMessage::Request &request = prompts.seen.first();
+            const MyMessageBox::Request &request = prompts.seen.first();
             QCOMPARE(request.title, QStringLiteral("Save Changes"));
             QCOMPARE(request.text,
                      QStringLiteral("The selected addresses have been modified. Do you want to "

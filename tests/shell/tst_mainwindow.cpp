@@ -5,13 +5,13 @@
 #include "commsettingdialog.h"
 #include "controlpanelwidget.h"
 #include "dat.h"
-#include "demoribbonwindow.h"
 #include "detachedwindow.h"
 #include "drivekeys.h"
 #include "gvar.h"
 #include "linkopener.h"
 #include "mainwindow.h"
 #include "mylinguist.h"
+#include "mymessagebox.h"
 #include "myobserver.h"
 #include "mysubject.h"
 #include "ribbonbar.h"
@@ -221,12 +221,11 @@ private slots:
                     {{"ObjectName", "Current fault code"}, {"Attribute", "R"},
                      {"DataType", "Unsigned16"}, {"Display base", "DEC"}})}));
 
-        CommSettingDialog::setMessagePrompter(
-            [](const CommSettingDialog::MessageRequest &) { return QMessageBox::Ok; });
-        DemoRibbonWindow::setHelpBoxPrompter(
-            [this](QWidget *, const QString &title, const QString &text) {
-                helpBoxes << title + QLatin1Char('|') + text;
-            });
+        MyMessageBox::setPrompter([this](const MyMessageBox::Request &request) {
+            if (request.icon == QMessageBox::Information)
+                helpBoxes << request.title + QLatin1Char('|') + request.text;
+            return QMessageBox::Ok;
+        });
         LinkOpener::setOpener([this](const QUrl &url) {
             openedUrls << url;
             return true;

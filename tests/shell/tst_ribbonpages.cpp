@@ -8,7 +8,7 @@
 #include "mainwindow.h"
 #include "myinifile.h"
 #include "mylinguist.h"
-#include "parametermessage.h"
+#include "mymessagebox.h"
 #include "parameterwidget.h"
 #include "ribbonbar.h"
 #include "ribbongroup.h"
@@ -187,12 +187,23 @@ private:
         }
     }
 
+    static MyMessageBox::StandardButton answerAtOnce(const MyMessageBox::Request &)
+    {
+        return QMessageBox::Ok;
+    }
+    // The update check's box is met as a real modal box, answered like the
+    // window's other dialogs.
+    struct RealBoxes
+    {
+        RealBoxes() { MyMessageBox::setPrompter(nullptr); }
+        ~RealBoxes() { MyMessageBox::setPrompter(answerAtOnce); }
+    };
+
 private slots:
     void initTestCase()
     {
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-        CommSettingDialog::setMessagePrompter(
-            [](const CommSettingDialog::MessageRequest &) { return QMessageBox::Ok; });
+        MyMessageBox::setPrompter(answerAtOnce);
         LinkOpener::setOpener([this](const QUrl &url) {
             openedUrls << url;
             return true;
@@ -200,8 +211,8 @@ private slots:
         programFolder = QDir::current().filePath(QStringLiteral("program"));
         QVERIFY(QDir().mkpath(programFolder));
         LinkOpener::setProgramFolder(programFolder);
-        // The parameter window's own messages (an empty parameter tree here) are answered at once.
-        ParameterMessage::setPrompter([](const ParameterMessage::Request &) { return QMessageBox::Ok; });
+        // The parameter window's own messages (an empty parameter tree here)
+        // are answered at once by the prompter above.
         QVERIFY(QDir().mkpath(QStringLiteral("parameters")));
         ParameterWidget::setParametersBaseDir(QDir::current().filePath(QStringLiteral("parameters")));
         // No installed version file: the start-up check asks nobody.
@@ -697,6 +708,7 @@ private slots:
 
     void checkUpdateWithoutVersionFileSaysNoUpdates()
     {
+        RealBoxes realBoxes;
         QFile::remove(QStringLiteral("sys/version.json"));
         action(2, 0, 1)->trigger();
         QCOMPARE(modals.size(), 1);
@@ -707,6 +719,7 @@ private slots:
 
     void checkUpdateRunsOneCheckAtATime()
     {
+        RealBoxes realBoxes;
         // The primary source accepts the connection and never answers, so the
         // check waits in its loop; the fallback refuses.
         QTcpServer holding;

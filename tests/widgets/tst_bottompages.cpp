@@ -7,7 +7,9 @@
 #include "gvar.h"
 #include "logwidget.h"
 #include "modbusprotocol.h"
+#include "myfiledialog.h"
 #include "mylinguist.h"
+#include "mymessagebox.h"
 #include "myserialport.h"
 
 #include <QCheckBox>
@@ -123,17 +125,17 @@ private slots:
     {
         QVERIFY(pty.isValid());
         ModbusProtocol::connectToDispatcher();
-        DebugWidget::setWarningPrompter([this](QWidget *, const QString &title, const QString &text) {
-            warnings << title + QLatin1Char('|') + text;
+        MyMessageBox::setPrompter([this](const MyMessageBox::Request &request) {
+            warnings << request.title + QLatin1Char('|') + request.text;
+            return QMessageBox::Ok;
         });
-        DebugWidget::setSaveFileNamePrompter(
-            [this](QWidget *, const QString &caption, const QString &dir, const QString &filter) {
-                ++saveAsked;
-                saveCaption = caption;
-                saveDir = dir;
-                saveFilter = filter;
-                return saveName;
-            });
+        MyFileDialog::setPrompter([this](const MyFileDialog::Request &request) {
+            ++saveAsked;
+            saveCaption = request.caption;
+            saveDir = request.dir;
+            saveFilter = request.filter;
+            return saveName;
+        });
 
         page = DebugWidget::instance();
         QCOMPARE(DebugWidget::instance(), page);
