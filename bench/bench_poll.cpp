@@ -1,0 +1,239 @@
+// Polling speed on the simulated drive's paced pseudo-terminal, even parity:
+// reads per second of the engine's chain, of a plain libmodbus master loop on
+// the same line, and the line's own limit for one read (request, turnaround,
+// reply) at the simulator's settings; at 115200 and at 9600 baud. The limit
+// takes the character length the simulator reads back from the line: a
+// kernel that keeps no parity bit on a pseudo-terminal leaves it at 10 bits.
+#include "commsettingdialog.h"
+#include "dat.h"
+#include "dictfixture.h"
+#include "drivesimprocess.h"
+#include "gvar.h"
+#include "linkfixture.h"
+#include "modbusprotocol.h"
+#include "mymessagebox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <modbus.h>
+
+namespace {
+
+constexpr int kSeconds = 5;
+constexpr int kWarmupMs = 500;
+constexpr uint kKeys[] = {0x206020, 0x206021};
+constexpr int kRequestChars = 8;
+constexpr int kReplyChars = 7; // one register
+
+ushort valueOf(uint key)
+{
+    return ushort((key * 7) & 0xFFFF);
+}
+
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+void runEvents(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Line
+{
+    int baud = 0;
+    int bitsPerChar = 0;
+    double turnaroundChars = 0;
+};
+
+// The line as the simulator sees it (its status line and turnaround answer).
+bool simLine(DriveSimProcess &sim, Line *line)
+{
+    const QString turn = sim.command(QStringLiteral("turnaround chars 3.5"));
+    const QRegularExpressionMatch t =
+        QRegularExpression(QStringLiteral("^OK turnaround chars ([0-9.]+)")).match(turn);
+    const QString status = sim.command(QStringLiteral("status"));
+    const QRegularExpressionMatch s =
+        QRegularExpression(QStringLiteral(" line=(\\d+)/(\\d+) ")).match(status);
+    if (!t.hasMatch() || !s.hasMatch())
+        return false;
+    line->turnaroundChars = t.captured(1).toDouble();
+    line->baud = s.captured(1).toInt();
+    line->bitsPerChar = s.captured(2).toInt();
+    return line->baud > 0 && line->bitsPerChar > 0;
+}
+
+// The engine's chain through the link dialog, as the program runs it.
+double engineReadsPerSecond(DriveSimProcess &sim, int baud, Line *line)
+{
+    CommSettingDialog *dialog = CommSettingDialog::instance();
+    dialog->setModbusParityType(ModbusParityType::Even81);
+    int delivered = 0;
+    const QMetaObject::Connection counter =
+        QObject::connect(ModbusProtocol::instance(), &ModbusProtocol::sigUpdateData,
+                         [&delivered](uint, ushort, const QByteArray &, bool ok) {
+                             if (ok)
+                                 ++delivered;
+                         });
+    if (!LinkFixture::connectTo(dialog, sim.portName(), baud))
+        return -1;
+    runEvents(kWarmupMs);
+    const bool known = simLine(sim, line); // the master's settings are applied now
+    delivered = 0;
+    QElapsedTimer clock;
+    clock.start();
+    runEvents(kSeconds * 1000);
+    const double rate = delivered / (clock.nsecsElapsed() / 1e9);
+    QObject::disconnect(counter);
+    dialog->onOpenCloseButtonClicked();
+    // The reply to the request left on the line when the port closed.
+    runEvents(100);
+    return known ? rate : -1;
+}
+
+// A libmodbus master reading the same registers in a loop.
+double libmodbusReadsPerSecond(const QString &port, int baud, const Line &line, int *errors)
+{
+    modbus_t *ctx = modbus_new_rtu(port.toLocal8Bit().constData(), baud, 'E', 8, 1);
+    if (!ctx)
+        return -1;
+    modbus_set_slave(ctx, 1);
+    // Four times a whole transaction, at least 20 ms.
+    const double transactionMs =
+        (kRequestChars + kReplyChars + line.turnaroundChars) * line.bitsPerChar * 1000.0 / baud;
+    const int timeoutUs = qMax(20000, int(4 * transactionMs * 1000));
+    modbus_set_response_timeout(ctx, 0, uint32_t(timeoutUs));
+    // A timed-out read flushes the line, so a late reply is never taken for
+    // the next request's (a reply does not name its register).
+    modbus_set_error_recovery(ctx, MODBUS_ERROR_RECOVERY_PROTOCOL);
+    if (modbus_connect(ctx) != 0) {
+        modbus_free(ctx);
+        return -1;
+    }
+    modbus_flush(ctx);
+    uint16_t value = 0;
+    int wrong = 0;
+    QElapsedTimer warm;
+    warm.start();
+    while (warm.elapsed() < kWarmupMs)
+        modbus_read_registers(ctx, kKeys[0] & 0xFFFF, 1, &value);
+    int ok = 0;
+    *errors = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; clock.elapsed() < kSeconds * 1000; ++i) {
+        const int reg = int(kKeys[i % 2] & 0xFFFF);
+        if (modbus_read_registers(ctx, reg, 1, &value) == 1) {
+            ++ok;
+            if (value != valueOf(kKeys[i % 2])) {
+                --ok;
+                ++wrong;
+            }
+        } else
+            ++*errors;
+    }
+    const double rate = ok / (clock.nsecsElapsed() / 1e9);
+    *errors += wrong; // a value of another register counts as a failed read
+    modbus_close(ctx);
+    modbus_free(ctx);
+    return rate;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("MVDRIVER_DRIVESIM"))
+        qputenv("MVDRIVER_DRIVESIM", MVDRIVER_DRIVESIM);
+    QTemporaryDir dir;
+    if (!dir.isValid() || !QDir::setCurrent(dir.path()) || !QDir().mkpath(QStringLiteral("sys")))
+        return 1;
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+
+    QList<DictFixture::Row> rows;
+    for (uint key : kKeys)
+        rows.append(DictFixture::keyRow(key, {{"DataType", "Unsigned16"},
+                                              {"Attribute", "R"},
+                                              {"Modbus", QString::number(key & 0xFFFF, 16)},
+                                              {"Display base", "DEC"},
+                                              {"Default", "0"}}));
+    if (!DictFixture::writeDictionary(QStringLiteral("MVDriver.dat"), rows))
+        return 1;
+    MyMessageBox::setPrompter([](const MyMessageBox::Request &) { return QMessageBox::Ok; });
+    qInstallMessageHandler(quiet);
+    ModbusProtocol::connectToDispatcher();
+    Dat::instance()->init();
+    GVar *g = GVar::instance();
+    g->monitorAddrList = {kKeys[0], kKeys[1]};
+    g->paramAddrList.clear();
+
+    DriveSimProcess sim;
+    if (!sim.start(QDir::current().absoluteFilePath(QStringLiteral("MVDriver.dat")),
+                   {QStringLiteral("--baud"), QStringLiteral("115200")})) {
+        qInstallMessageHandler(nullptr);
+        out << "drive simulator: " << sim.errorString() << '\n';
+        return 1;
+    }
+
+    for (uint key : kKeys)
+        sim.setKeyValue(key, valueOf(key));
+    for (int baud : {115200, 9600}) {
+        if (!sim.command(QStringLiteral("baud %1").arg(baud)).startsWith(QLatin1String("OK")))
+            return 1;
+        Line line;
+        const double engine = engineReadsPerSecond(sim, baud, &line);
+        if (engine < 0) {
+            out << "engine at " << baud << " baud: no link\n";
+            return 1;
+        }
+        int errors = 0;
+        const double peer = libmodbusReadsPerSecond(sim.portName(), baud, line, &errors);
+        const double cycleMs = (kRequestChars + kReplyChars + line.turnaroundChars)
+                               * line.bitsPerChar * 1000.0 / line.baud;
+        const double limit = 1000.0 / cycleMs;
+        const QString at = QStringLiteral("%1 baud 8E1").arg(baud);
+        out << QStringLiteral("line limit at %1 (%2+%3 characters of %4 bits, turnaround %5 "
+                              "characters, %6 ms per read): %7 reads/s\n")
+                   .arg(at)
+                   .arg(kRequestChars)
+                   .arg(kReplyChars)
+                   .arg(line.bitsPerChar)
+                   .arg(line.turnaroundChars)
+                   .arg(cycleMs, 0, 'f', 3)
+                   .arg(limit, 0, 'f', 1);
+        if (line.bitsPerChar != 11)
+            out << QStringLiteral("note at %1: the pseudo-terminal keeps no parity bit, the "
+                                  "simulator paces %2-bit characters\n")
+                       .arg(at)
+                       .arg(line.bitsPerChar);
+        out << QStringLiteral("ModbusProtocol chain at %1, %2 s: %3 reads/s, %4 ms per read (%5% "
+                              "of the line limit)\n")
+                   .arg(at)
+                   .arg(kSeconds)
+                   .arg(engine, 0, 'f', 1)
+                   .arg(1000.0 / engine, 0, 'f', 3)
+                   .arg(100.0 * engine / limit, 0, 'f', 1);
+        out << QStringLiteral("libmodbus read loop at %1 (peer), %2 s: %3 reads/s, %4 ms per read "
+                              "(%5% of the line limit, %6 errors)\n")
+                   .arg(at)
+                   .arg(kSeconds)
+                   .arg(peer, 0, 'f', 1)
+                   .arg(1000.0 / peer, 0, 'f', 3)
+                   .arg(100.0 * peer / limit, 0, 'f', 1)
+                   .arg(errors);
+        out.flush();
+    }
+    sim.stop();
+    qInstallMessageHandler(nullptr);
+    return 0;
+}
