@@ -12,6 +12,7 @@
 #include "drivefunctionkeys.h"
 #include "drivesimprocess.h"
 #include "gvar.h"
+#include "linkfixture.h"
 #include "linkopener.h"
 #include "mainwindow.h"
 #include "modbusprotocol.h"
@@ -19,14 +20,12 @@
 #include "myinifile.h"
 #include "mymessagebox.h"
 #include "myobserver.h"
-#include "myserialport.h"
 #include "panelfixture.h"
 #include "parametercolumns.h"
 #include "parametertablemodel.h"
 #include "parameterwidget.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -76,12 +75,6 @@ class TestControlPanelScreenshot : public QObject
         if (!found)
             qFatal("missing child %s", name);
         return found;
-    }
-
-    int simGet(uint key)
-    {
-        const QString answer = sim.command(QStringLiteral("get %1").arg(keyText(key)));
-        return answer.startsWith(QLatin1String("OK ")) ? answer.mid(3).toInt() : -1;
     }
 
     // The watch list's value cell of a key; empty when the key has no row.
@@ -184,7 +177,7 @@ private slots:
             return;
         CommSettingDialog *dialog = CommSettingDialog::instance();
         if (dialog->connectionState == ConnectionState::Connected) {
-            sim.command(QStringLiteral("set 207000 7"));
+            sim.setKeyValue(DriveKey::ControlCommand, 7);
             dialog->onOpenCloseButtonClicked();
         }
         sim.stop();
@@ -202,14 +195,7 @@ private slots:
 
         // The link, as the communication settings make it.
         CommSettingDialog *dialog = CommSettingDialog::instance();
-        MySerialPort::setConfiguredPortNames({sim.portName()});
-        dialog->refreshPortList();
-        auto *port = child<QComboBox>(dialog, "comboBoxPort");
-        auto *baud = child<QComboBox>(dialog, "comboBoxBaud");
-        port->setCurrentIndex(port->findText(sim.portName()));
-        baud->setCurrentText(QString::number(Baud));
-        dialog->onOpenCloseButtonClicked();
-        QCOMPARE(dialog->connectionState, int(ConnectionState::Connected));
+        QVERIFY(LinkFixture::connectTo(dialog, sim.portName(), Baud));
         QVERIFY(connectionText().contains(QLatin1String(">") + sim.portName()));
         QVERIFY(connectionText().contains(QLatin1String("Connected")));
         QVERIFY(!connectionText().contains(QLatin1String("Not Connected")));
@@ -258,8 +244,8 @@ private slots:
                                  10000);
         enterField("lineEditAccTime1", QStringLiteral("5.0"));
         enterField("lineEditTargetFreq", QStringLiteral("35.00"));
-        QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::AccTime1), 50, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::TargetFrequency), 3500, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::AccTime1), 50, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::TargetFrequency), 3500, 10000);
 
         // Two simulated terminals on: DI1 and RELAY1 light their lamps.
         for (int row : {0, 9}) {
@@ -273,9 +259,9 @@ private slots:
 
         // Forward run: the command reaches the drive and the output ramps up.
         QTest::mouseClick(child<QPushButton>(panel, "pushButtonForwardRun"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::ControlCommand), 1, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(simGet(DriveKey::OutputFrequency), 3500, 30000);
-        QVERIFY(simGet(DriveKey::StatusWord) & 0x02); // forward
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::ControlCommand), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::OutputFrequency), 3500, 30000);
+        QVERIFY(sim.keyValue(DriveKey::StatusWord) & 0x02); // forward
 
         // The program shows it: watch list, status bar and parameter window.
         QTRY_COMPARE_WITH_TIMEOUT(watchValue(DriveKey::OutputFrequency), QStringLiteral("35.00"), 10000);

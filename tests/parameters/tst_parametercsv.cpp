@@ -6,6 +6,7 @@
 #include "dat.h"
 #include "dictfixture.h"
 #include "gvar.h"
+#include "linkfixture.h"
 #include "myfiledialog.h"
 #include "myinifile.h"
 #include "paramfixture.h"
@@ -112,7 +113,6 @@ class TestParameterCsv : public QObject
     FileDialogs dialogs;
     QString root;
     QString out;
-    QTimer *closer = nullptr;
     const QList<uint> exportOrder{KDec, KFormula, KOptions, KRead, KHex, KRead2, KOther, KPercent};
 
     static void setConnected(bool connected)
@@ -200,12 +200,7 @@ private slots:
 
         link = CommSettingDialog::instance();
         // Never left to a person: the link dialog, should it open after a loss.
-        closer = new QTimer(this);
-        connect(closer, &QTimer::timeout, this, [this]() {
-            if (link->isVisible())
-                link->reject();
-        });
-        closer->start(50);
+        LinkFixture::dismissWhenShown(link, this);
 
         w = ParameterWidget::instance();
         w->resize(1200, 700);

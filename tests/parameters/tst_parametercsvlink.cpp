@@ -7,18 +7,16 @@
 #include "dictfixture.h"
 #include "drivesimprocess.h"
 #include "gvar.h"
+#include "linkfixture.h"
 #include "modbusprotocol.h"
 #include "myfiledialog.h"
-#include "myserialport.h"
 #include "paramfixture.h"
 #include "parametercsv.h"
 #include "parameterwidget.h"
 #include "rawvalue.h"
 #include "testmain.h"
 
-#include <QComboBox>
 #include <QFile>
-#include <QTimer>
 #include <QToolButton>
 
 using namespace ParamFixture;
@@ -82,30 +80,9 @@ class TestParameterCsvLink : public QObject
     Prompts prompts;
     QString answerPath;
     std::function<void()> onFileDialog;
-    QTimer *closer = nullptr;
     QString out;
     // The model's keys in parameter-file order.
     const QList<uint> treeKeys{KPlain, KFormula, KHex, KRead, KPlain2, KReadHex, KZero, KEight};
-
-    int simGet(uint key)
-    {
-        const QString answer = sim.command(QStringLiteral("get %1").arg(key, 0, 16));
-        return answer.startsWith(QLatin1String("OK ")) ? answer.mid(3).toInt() : -1;
-    }
-
-    bool connectLink()
-    {
-        MySerialPort::setConfiguredPortNames({sim.portName()});
-        dialog->refreshPortList();
-        auto *port = dialog->findChild<QComboBox *>(QStringLiteral("comboBoxPort"));
-        auto *baud = dialog->findChild<QComboBox *>(QStringLiteral("comboBoxBaud"));
-        if (!port || !baud)
-            return false;
-        port->setCurrentIndex(port->findText(sim.portName()));
-        baud->setCurrentText(QString::number(Baud));
-        dialog->onOpenCloseButtonClicked();
-        return dialog->connectionState == ConnectionState::Connected;
-    }
 
 private slots:
     void initTestCase()
@@ -155,13 +132,8 @@ private slots:
         g->paramAddrList.clear();
 
         dialog = CommSettingDialog::instance();
-        closer = new QTimer(this);
-        connect(closer, &QTimer::timeout, this, [this]() {
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        closer->start(50);
-        QVERIFY(connectLink());
+        LinkFixture::dismissWhenShown(dialog, this);
+        QVERIFY(LinkFixture::connectTo(dialog, sim.portName(), Baud));
         QTRY_VERIFY_WITH_TIMEOUT(!Dat::instance()->record(DriveKey::StatusWord).CurrentValue.isEmpty(),
                                  5000);
     }
@@ -221,7 +193,7 @@ private slots:
             ushort raw = 0;
             QVERIFY2(RawValue::fromText(line.key, line.value, &raw, RawValue::TableRules).ok(),
                      qPrintable(line.value));
-            QCOMPARE(int(raw), simGet(line.key));
+            QCOMPARE(int(raw), sim.keyValue(line.key));
         }
         std::sort(keys.begin(), keys.end());
         QCOMPARE(keys, treeKeys);
@@ -258,7 +230,7 @@ private slots:
         QCOMPARE(prompts.seen.first().title, QString("Connection Active"));
         QCOMPARE(dialog->connectionState, int(ConnectionState::Connected));
         QTRY_VERIFY_WITH_TIMEOUT(GVar::instance()->pendingWrites.isEmpty(), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(simGet(KPlain2), 45, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(KPlain2), 45, 5000);
 
         QList<QPair<int, int>> writes;
         for (const QByteArray &f : sim.frameLog()) {
@@ -272,14 +244,14 @@ private slots:
 
         // The register image matches the file's writable lines; the lines
         // left out and the read-only ones kept the drive's own values.
-        QCOMPARE(simGet(KPlain), 5);
-        QCOMPARE(simGet(KFormula), 1575);
-        QCOMPARE(simGet(KHex), 0x2B);
-        QCOMPARE(simGet(KPlain2), 45);
-        QCOMPARE(simGet(KEight), 8);
-        QCOMPARE(simGet(KZero), 0);
-        QCOMPARE(simGet(KRead), 7);
-        QCOMPARE(simGet(KReadHex), 0x1A);
+        QCOMPARE(sim.keyValue(KPlain), 5);
+        QCOMPARE(sim.keyValue(KFormula), 1575);
+        QCOMPARE(sim.keyValue(KHex), 0x2B);
+        QCOMPARE(sim.keyValue(KPlain2), 45);
+        QCOMPARE(sim.keyValue(KEight), 8);
+        QCOMPARE(sim.keyValue(KZero), 0);
+        QCOMPARE(sim.keyValue(KRead), 7);
+        QCOMPARE(sim.keyValue(KReadHex), 0x1A);
     }
 };
 
