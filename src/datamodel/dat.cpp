@@ -483,7 +483,34 @@ QString Dat::localizedAdjustability(uint canopenAddr) const
     return value;
 }
 
-QString Dat::instructionText(QString key) const
+namespace {
+
+// The two texts of an instruction row in each language that has columns of its
+// own; any other language, "Traditional_Chinese" included, reads English.
+struct InstructionLanguageTexts
+{
+    const QString *language;
+    QString InstructionRecord::*first;
+    QString InstructionRecord::*second;
+};
+
+const InstructionLanguageTexts kInstructionLanguages[] = {
+    {&LanguageKey::Chinese, &InstructionRecord::TextCH, &InstructionRecord::TextCH1},
+    {&LanguageKey::French, &InstructionRecord::TextFR, &InstructionRecord::TextFR1},
+    {&LanguageKey::German, &InstructionRecord::TextDE, &InstructionRecord::TextDE1},
+    {&LanguageKey::Russian, &InstructionRecord::TextRU, &InstructionRecord::TextRU1},
+    {&LanguageKey::Spanish, &InstructionRecord::TextES, &InstructionRecord::TextES1},
+    {&LanguageKey::Portuguese, &InstructionRecord::TextPT, &InstructionRecord::TextPT1},
+    {&LanguageKey::Turkish, &InstructionRecord::TextTR, &InstructionRecord::TextTR1},
+    {&LanguageKey::Hindi, &InstructionRecord::TextHI, &InstructionRecord::TextHI1},
+    {&LanguageKey::Korean, &InstructionRecord::TextKO, &InstructionRecord::TextKO1},
+    {&LanguageKey::Japanese, &InstructionRecord::TextJA, &InstructionRecord::TextJA1},
+    {&LanguageKey::Arabic, &InstructionRecord::TextAR, &InstructionRecord::TextAR1},
+};
+
+} // namespace
+
+QString Dat::instructionTextOf(const QString &key, bool second) const
 {
     if (key.isEmpty())
         return QString();
@@ -492,65 +519,25 @@ QString Dat::instructionText(QString key) const
         return QString();
     const InstructionRecord &r = it.value();
     const QString language = currentLanguage();
-    const QString *own = nullptr;
-    if (language == LanguageKey::Chinese)
-        own = &r.TextCH;
-    else if (language == LanguageKey::French)
-        own = &r.TextFR;
-    else if (language == LanguageKey::German)
-        own = &r.TextDE;
-    else if (language == LanguageKey::Russian)
-        own = &r.TextRU;
-    else if (language == LanguageKey::Spanish)
-        own = &r.TextES;
-    else if (language == LanguageKey::Portuguese)
-        own = &r.TextPT;
-    else if (language == LanguageKey::Turkish)
-        own = &r.TextTR;
-    else if (language == LanguageKey::Hindi)
-        own = &r.TextHI;
-    else if (language == LanguageKey::Korean)
-        own = &r.TextKO;
-    else if (language == LanguageKey::Japanese)
-        own = &r.TextJA;
-    else if (language == LanguageKey::Arabic)
-        own = &r.TextAR;
-    return own && !own->isEmpty() ? *own : r.Text;
+    for (const InstructionLanguageTexts &c : kInstructionLanguages) {
+        if (*c.language != language)
+            continue;
+        const QString &own = r.*(second ? c.second : c.first);
+        if (!own.isEmpty())
+            return own;
+        break;
+    }
+    return second ? r.Text1 : r.Text;
+}
+
+QString Dat::instructionText(QString key) const
+{
+    return instructionTextOf(key, false);
 }
 
 QString Dat::instructionText1(QString key) const
 {
-    if (key.isEmpty())
-        return QString();
-    const auto it = instructions.constFind(key);
-    if (it == instructions.constEnd())
-        return QString();
-    const InstructionRecord &r = it.value();
-    const QString language = currentLanguage();
-    const QString *own = nullptr;
-    if (language == LanguageKey::Chinese)
-        own = &r.TextCH1;
-    else if (language == LanguageKey::French)
-        own = &r.TextFR1;
-    else if (language == LanguageKey::German)
-        own = &r.TextDE1;
-    else if (language == LanguageKey::Russian)
-        own = &r.TextRU1;
-    else if (language == LanguageKey::Spanish)
-        own = &r.TextES1;
-    else if (language == LanguageKey::Portuguese)
-        own = &r.TextPT1;
-    else if (language == LanguageKey::Turkish)
-        own = &r.TextTR1;
-    else if (language == LanguageKey::Hindi)
-        own = &r.TextHI1;
-    else if (language == LanguageKey::Korean)
-        own = &r.TextKO1;
-    else if (language == LanguageKey::Japanese)
-        own = &r.TextJA1;
-    else if (language == LanguageKey::Arabic)
-        own = &r.TextAR1;
-    return own && !own->isEmpty() ? *own : r.Text1;
+    return instructionTextOf(key, true);
 }
 
 uint Dat::findAddrByName(QString name) const

@@ -53,6 +53,7 @@ private:
     // The limit text, or false while a referenced value is not a number yet.
     bool evaluateLimit(const QString &expression, QString *result) const;
     QString currentValueOf(uint canopenAddr) const;
+    QString instructionTextOf(const QString &key, bool second) const;
 };
 
 #endif // DAT_H
