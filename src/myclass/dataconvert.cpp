@@ -47,3 +47,15 @@ int DataConvert::firstNumber(QString text)
     const int value = match.captured(0).toInt(&ok, 10);
     return ok ? value : 0;
 }
+
+bool DataConvert::parseHexKey(QString text, uint *key)
+{
+    QString digits = text.trimmed();
+    if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        digits = digits.mid(2);
+    bool ok = false;
+    const uint value = digits.toUInt(&ok, 16);
+    if (ok && key)
+        *key = value;
+    return ok && !digits.isEmpty();
+}

@@ -15,6 +15,9 @@ public:
     static QString intToHex(int value);
     static QString uintToHex(uint value);
     static int firstNumber(QString text);
+    // A key as the parameter files and the settings store it: hexadecimal
+    // digits with an optional leading "0x"; false for anything else.
+    static bool parseHexKey(QString text, uint *key);
 };
 
 #endif // DATACONVERT_H

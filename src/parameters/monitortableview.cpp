@@ -1,6 +1,7 @@
 #include "monitortableview.h"
 
 #include "dat.h"
+#include "dataconvert.h"
 #include "drivekeys.h"
 #include "gvar.h"
 #include "myinifile.h"
@@ -30,19 +31,6 @@ const QString kIniPath = QStringLiteral("./sys/sys.ini");
 const QString kGroup = QStringLiteral("MonitorAddress");
 
 enum Column { FuncCodeColumn = 0, NameColumn = 1, ValueColumn = 2, UnitColumn = 3, ColumnCount };
-
-// A stored key: hexadecimal digits with or without a leading "0x".
-bool parseHexKey(const QString &text, uint *key)
-{
-    QString digits = text.trimmed();
-    if (digits.startsWith(QLatin1String("0x")))
-        digits = digits.mid(2);
-    bool ok = false;
-    const uint value = digits.toUInt(&ok, 16);
-    if (ok)
-        *key = value;
-    return ok && !digits.isEmpty();
-}
 
 uint keyOfItem(const QStandardItem *item)
 {
@@ -220,7 +208,7 @@ void MonitorTableView::loadAddresses()
         if (value.isEmpty())
             continue;
         uint key = 0;
-        if (!parseHexKey(value, &key)) {
+        if (!DataConvert::parseHexKey(value, &key)) {
             qDebug().noquote() << QStringLiteral("无效的监控地址格式：") + value;
             continue;
         }

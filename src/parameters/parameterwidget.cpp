@@ -101,19 +101,6 @@ QStringList parameterFileNames(const QString &folder)
     return names;
 }
 
-// A dictionary key as written in a parameter file: hexadecimal, "0x" optional.
-bool parseKey(const QString &text, uint *key)
-{
-    QString digits = text.trimmed();
-    if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        digits = digits.mid(2);
-    bool ok = false;
-    const uint value = digits.toUInt(&ok, 16);
-    if (ok)
-        *key = value;
-    return ok && !digits.isEmpty();
-}
-
 QString withHexPrefix(const QString &text)
 {
     return text.startsWith(QLatin1String("0x")) ? text : QStringLiteral("0x") + text;
@@ -537,7 +524,7 @@ void ParameterWidget::loadD00Addresses()
             if (value.isEmpty())
                 continue;
             uint key = 0;
-            if (!parseKey(value, &key)) {
+            if (!DataConvert::parseHexKey(value, &key)) {
                 qDebug().noquote() << "Invalid address format:" << value;
                 continue;
             }
@@ -745,7 +732,7 @@ QList<ParameterWidget::FileKey> ParameterWidget::readFileKeys(const QString &pat
         if (value.isEmpty())
             continue;
         uint key = 0;
-        if (!parseKey(value, &key)) {
+        if (!DataConvert::parseHexKey(value, &key)) {
             qDebug().noquote() << "Invalid address format:" << value;
             continue;
         }
@@ -1415,7 +1402,7 @@ void ParameterWidget::onToolButtonExportClicked()
             for (int i = 1; i <= count; ++i) {
                 const QString text = readIniValue(file, QStringLiteral("Address/%1").arg(i));
                 uint key = 0;
-                if (text.isEmpty() || !parseKey(text, &key) || key == 0 || listed.contains(key))
+                if (text.isEmpty() || !DataConvert::parseHexKey(text, &key) || key == 0 || listed.contains(key))
                     continue;
                 const auto record = records.constFind(key);
                 if (record == records.constEnd())

@@ -2,6 +2,7 @@
 #include "ui_selectaddrdialog.h"
 
 #include "dat.h"
+#include "dataconvert.h"
 #include "gvar.h"
 #include "myinifile.h"
 #include "mylinguist.h"
@@ -24,19 +25,6 @@ const int kCheckColumn = 0;
 const int kFuncCodeColumn = 1;
 const int kNameColumn = 2;
 const int kCheckColumnWidth = 30;
-
-// An [Address] entry: hexadecimal digits with or without a leading "0x".
-bool parseHexKey(const QString &text, uint *key)
-{
-    QString digits = text.trimmed();
-    if (digits.startsWith(QLatin1String("0x")))
-        digits = digits.mid(2);
-    bool ok = false;
-    const uint value = digits.toUInt(&ok, 16);
-    if (ok)
-        *key = value;
-    return ok && !digits.isEmpty();
-}
 
 bool hasRecord(uint key)
 {
@@ -189,7 +177,7 @@ void SelectAddrDialog::loadD00Addresses()
             if (value.isEmpty())
                 continue;
             uint key = 0;
-            if (!parseHexKey(value, &key)) {
+            if (!DataConvert::parseHexKey(value, &key)) {
                 qDebug().noquote() << QStringLiteral("无效的地址格式：") + value;
                 continue;
             }
