@@ -325,6 +325,11 @@ void MainWindow::setFullScreen(bool on)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watchdogPausedByMouse && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        watchdogPausedByMouse = false;
+        CommSettingDialog::instance()->startConnectionCheck();
+    }
     if (event->type() == QEvent::KeyPress && (windowState() & Qt::WindowFullScreen)) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Escape) {
@@ -337,15 +342,19 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        watchdogPausedByMouse = true;
         CommSettingDialog::instance()->stopConnectionCheck();
+    }
     DemoRibbonWindow::mousePressEvent(event);
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        watchdogPausedByMouse = false;
         CommSettingDialog::instance()->startConnectionCheck();
+    }
     DemoRibbonWindow::mouseReleaseEvent(event);
 }
 

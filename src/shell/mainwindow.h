@@ -152,6 +152,10 @@ private:
     QHash<QString, HostedInfo> hostedWindows;
     QMetaObject::Connection tabMenuConnection;
     bool tabMenuRetryPending = false;
+    // A left press on the window paused the link watchdog; the release may
+    // reach another widget (a label's link takes it), so it is watched
+    // application-wide.
+    bool watchdogPausedByMouse = false;
 };
 
 #endif // MAINWINDOW_H
