@@ -4,10 +4,13 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/timerfd.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -26,12 +29,27 @@ const SpeedPair kSpeeds[] = {
     {B576000, 576000}, {B921600, 921600}, {B1000000, 1000000},
 };
 
+qint64 monotonicNs()
+{
+    timespec ts;
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<qint64>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
 } // namespace
 
 PtyPort::PtyPort(QObject *parent)
     : QObject(parent)
 {
-    m_clock.start();
+    m_origin = monotonicNs();
+    m_timerFd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (m_timerFd >= 0) {
+        m_timerNotifier = new QSocketNotifier(m_timerFd, QSocketNotifier::Read, this);
+        connect(m_timerNotifier, &QSocketNotifier::activated, this, &PtyPort::onTimerFd);
+    } else {
+        std::fprintf(stderr, "drivesim: no timerfd (%s), output paced in whole milliseconds\n",
+                     std::strerror(errno));
+    }
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     m_timer->setTimerType(Qt::PreciseTimer);
@@ -40,6 +58,9 @@ PtyPort::PtyPort(QObject *parent)
 
 PtyPort::~PtyPort()
 {
+    delete m_timerNotifier;
+    if (m_timerFd >= 0)
+        ::close(m_timerFd);
     if (m_master >= 0)
         ::close(m_master);
     if (m_slave >= 0)
@@ -94,6 +115,11 @@ bool PtyPort::open(int initialBaud, QString *error)
     m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &PtyPort::onReadable);
     return true;
+}
+
+qint64 PtyPort::now() const
+{
+    return monotonicNs() - m_origin;
 }
 
 PtyPort::LineSettings PtyPort::line() const
@@ -180,8 +206,41 @@ void PtyPort::writeOut(const QByteArray &bytes)
     }
 }
 
+void PtyPort::onTimerFd()
+{
+    quint64 expirations = 0;
+    if (::read(m_timerFd, &expirations, sizeof expirations) != static_cast<ssize_t>(sizeof expirations))
+        return; // re-armed before this wake-up: the new deadline is still pending
+    m_armedAt = -1;
+    pump();
+}
+
 void PtyPort::schedule(qint64 atNs)
 {
+    if (m_timerFd >= 0) {
+        if (m_armedAt >= 0 && m_armedAt <= atNs)
+            return;
+        // A deadline already past expires at once; a zero value would disarm.
+        const qint64 abs = qMax<qint64>(m_origin + qMax<qint64>(atNs, 0), 1);
+        itimerspec spec;
+        std::memset(&spec, 0, sizeof spec);
+        spec.it_value.tv_sec = static_cast<time_t>(abs / 1000000000LL);
+        spec.it_value.tv_nsec = static_cast<long>(abs % 1000000000LL);
+        if (::timerfd_settime(m_timerFd, TFD_TIMER_ABSTIME, &spec, nullptr) == 0) {
+            m_armedAt = atNs;
+            return;
+        }
+        // Should the timerfd ever refuse, the millisecond timer keeps the line going.
+        std::fprintf(stderr, "drivesim: timerfd_settime failed (%s), output paced in whole milliseconds\n",
+                     std::strerror(errno));
+        // This may run inside the notifier's own signal: disable it, delete it later.
+        m_timerNotifier->setEnabled(false);
+        m_timerNotifier->deleteLater();
+        m_timerNotifier = nullptr;
+        ::close(m_timerFd);
+        m_timerFd = -1;
+        m_armedAt = -1;
+    }
     const qint64 waitNs = atNs - now();
     const int ms = waitNs <= 0 ? 0 : static_cast<int>((waitNs + 999999) / 1000000);
     if (m_timer->isActive() && m_timer->remainingTime() <= ms)

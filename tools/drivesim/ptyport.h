@@ -2,7 +2,6 @@
 #define PTYPORT_H
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <functional>
@@ -37,7 +36,7 @@ public:
     qint64 charNs() const;
 
     // Monotonic time in nanoseconds since the port was created.
-    qint64 now() const { return m_clock.nsecsElapsed(); }
+    qint64 now() const;
 
     // Queues bytes for the line: they start no earlier than notBeforeNs and at
     // least gapNs after the previous transmission ended.
@@ -63,6 +62,7 @@ private:
         qint64 gap = 0;
     };
     void onReadable();
+    void onTimerFd();
     void pump();
     void schedule(qint64 atNs);
     void writeOut(const QByteArray &bytes);
@@ -71,8 +71,14 @@ private:
     int m_slave = -1;
     QString m_slavePath;
     QSocketNotifier *m_notifier = nullptr;
+    // Waits end on a timerfd with absolute nanosecond deadlines: a character
+    // at 115200 baud lasts less than 0.1 ms, far below what a QTimer resolves.
+    // The QTimer is only the fallback when no timerfd can be had.
+    int m_timerFd = -1;
+    QSocketNotifier *m_timerNotifier = nullptr;
+    qint64 m_armedAt = -1; // deadline the timerfd is set to, -1 when idle
     QTimer *m_timer = nullptr;
-    QElapsedTimer m_clock;
+    qint64 m_origin = 0; // CLOCK_MONOTONIC at construction
 
     QList<Item> m_queue;
     QByteArray m_current;
