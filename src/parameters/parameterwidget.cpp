@@ -517,17 +517,8 @@ void ParameterWidget::loadD00Addresses()
         return dir + QLatin1Char('/') + name;
     });
     for (const QString &name : files) {
-        const QString path = dir + QLatin1Char('/') + name;
-        const int count = countIniGroupKeys(path, QStringLiteral("Address"));
-        for (int i = 1; i <= count; ++i) {
-            const QString value = readIniValue(path, QStringLiteral("Address/%1").arg(i));
-            if (value.isEmpty())
-                continue;
-            uint key = 0;
-            if (!DataConvert::parseHexKey(value, &key)) {
-                qDebug().noquote() << "Invalid address format:" << value;
-                continue;
-            }
+        for (const FileKey &entry : readFileKeys(dir + QLatin1Char('/') + name)) {
+            const uint key = entry.key;
             if (!recordExists(key)) {
                 qDebug().noquote() << "Address not found in Database:"
                                    << QString::number(key, 16).toUpper();
@@ -720,17 +711,25 @@ void ParameterWidget::changeLanguage()
 // ---------------------------------------------------------------------------
 // Table content
 
-QList<ParameterWidget::FileKey> ParameterWidget::readFileKeys(const QString &path) const
+QStringList ParameterWidget::addressEntries(const QString &path)
 {
-    QList<FileKey> keys;
     // One reading of the file for the whole group: a read per entry made a
     // folder view of a model's 2,000 parameters take a third of a second.
     const QHash<QString, QString> address = readIniGroup(path, QStringLiteral("Address"));
+    QStringList entries;
     const int count = address.size();
     for (int i = 1; i <= count; ++i) {
         const QString value = address.value(QString::number(i));
-        if (value.isEmpty())
-            continue;
+        if (!value.isEmpty())
+            entries << value;
+    }
+    return entries;
+}
+
+QList<ParameterWidget::FileKey> ParameterWidget::readFileKeys(const QString &path) const
+{
+    QList<FileKey> keys;
+    for (const QString &value : addressEntries(path)) {
         uint key = 0;
         if (!DataConvert::parseHexKey(value, &key)) {
             qDebug().noquote() << "Invalid address format:" << value;
@@ -1398,11 +1397,9 @@ void ParameterWidget::onToolButtonExportClicked()
         const auto &records = Dat::instance()->records;
         const QStringList files = collectParameterFiles(parametersRootPath());
         for (const QString &file : files) {
-            const int count = countIniGroupKeys(file, QStringLiteral("Address"));
-            for (int i = 1; i <= count; ++i) {
-                const QString text = readIniValue(file, QStringLiteral("Address/%1").arg(i));
+            for (const QString &text : addressEntries(file)) {
                 uint key = 0;
-                if (text.isEmpty() || !DataConvert::parseHexKey(text, &key) || key == 0 || listed.contains(key))
+                if (!DataConvert::parseHexKey(text, &key) || key == 0 || listed.contains(key))
                     continue;
                 const auto record = records.constFind(key);
                 if (record == records.constEnd())

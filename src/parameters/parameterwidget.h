@@ -56,6 +56,9 @@ public:
                                     const std::function<QString(const QString &)> &iniPath);
     // The folder's descriptor whatever the letter case of its name, empty when none.
     static QString propertyFilePath(const QString &folderPath);
+    // The non-empty "Address" entries of a parameter file in entry order, from
+    // one reading of the file.
+    static QStringList addressEntries(const QString &path);
 
     // Tree.
     QString parametersRootPath() const;

@@ -170,12 +170,7 @@ void SelectAddrDialog::loadD00Addresses()
         names, [&dir](const QString &name) { return dir.absoluteFilePath(name); });
 
     for (const QString &name : ordered) {
-        const QString path = dir.absoluteFilePath(name);
-        const int count = countIniGroupKeys(path, QStringLiteral("Address"));
-        for (int i = 1; i <= count; ++i) {
-            const QString value = readIniValue(path, QStringLiteral("Address/%1").arg(i));
-            if (value.isEmpty())
-                continue;
+        for (const QString &value : ParameterWidget::addressEntries(dir.absoluteFilePath(name))) {
             uint key = 0;
             if (!DataConvert::parseHexKey(value, &key)) {
                 qDebug().noquote() << QStringLiteral("无效的地址格式：") + value;
