@@ -4,6 +4,7 @@
 
 #include "dictfixture.h"
 #include "drivesimprocess.h"
+#include "testcrc.h"
 #include "testmain.h"
 
 #include <QElapsedTimer>
@@ -27,20 +28,6 @@ constexpr quint16 StatusReady = 0x10;
 constexpr quint16 StatusJog = 0x20;
 constexpr quint16 StatusTuning = 0x40;
 constexpr quint16 StatusAtSpeed = 0x80;
-
-// CRC-16/MODBUS written out here, independent of the simulator's own.
-QByteArray withCrc(QByteArray frame)
-{
-    quint16 crc = 0xFFFF;
-    for (char c : frame) {
-        crc ^= static_cast<quint8>(c);
-        for (int i = 0; i < 8; ++i)
-            crc = (crc & 1) ? static_cast<quint16>((crc >> 1) ^ 0xA001) : static_cast<quint16>(crc >> 1);
-    }
-    frame.append(static_cast<char>(crc & 0xFF));
-    frame.append(static_cast<char>(crc >> 8));
-    return frame;
-}
 
 bool crcOk(const QByteArray &frame)
 {

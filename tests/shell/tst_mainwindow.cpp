@@ -1,3 +1,4 @@
+#include "statusbarprobe.h"
 #include "testmain.h"
 
 #include "dictfixture.h"
@@ -107,24 +108,10 @@ private:
         return nullptr;
     }
 
-    QLabel *faultLabel() const
-    {
-        const QList<QLabel *> labels = window->statusBar()->findChildren<QLabel *>();
-        for (QLabel *label : labels) {
-            if (label->toolTip() == QLatin1String("Click to reset fault"))
-                return label;
-        }
-        return nullptr;
-    }
-
+    QLabel *faultLabel() const { return StatusBarProbe::faultLabel(window->statusBar()); }
     QLabel *connectionLabel() const
     {
-        const QList<QLabel *> labels = window->statusBar()->findChildren<QLabel *>();
-        for (QLabel *label : labels) {
-            if (label->text().startsWith(QLatin1String("<a href='#' style='color:")))
-                return label;
-        }
-        return nullptr;
+        return StatusBarProbe::connectionLabel(window->statusBar());
     }
 
     FunctionWindowSpec probeSpec(const QString &identity, HostedLifetime lifetime)

@@ -3,6 +3,8 @@
 // raises is named from the fault list and reset by a click on its link, and a
 // drive that stops answering shows as a lost link with the link dialog
 // opened once.
+#include "testcrc.h"
+#include "statusbarprobe.h"
 #include "testmain.h"
 
 #include "commsettingdialog.h"
@@ -30,20 +32,6 @@
 namespace {
 
 constexpr int Baud = 115200;
-
-// CRC-16/MODBUS written out independently of the engine, low byte first.
-QByteArray withCrc(QByteArray bytes)
-{
-    quint16 crc = 0xFFFF;
-    for (char c : bytes) {
-        crc ^= quint8(c);
-        for (int i = 0; i < 8; ++i)
-            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
-    }
-    bytes.append(char(crc & 0xFF));
-    bytes.append(char(crc >> 8));
-    return bytes;
-}
 
 // Plain text that a rich-text label shows.
 QString shownText(const QLabel *label)
@@ -142,24 +130,10 @@ private:
         return QString();
     }
 
-    QLabel *faultLabel() const
-    {
-        const QList<QLabel *> labels = window->statusBar()->findChildren<QLabel *>();
-        for (QLabel *label : labels) {
-            if (label->toolTip() == QLatin1String("Click to reset fault"))
-                return label;
-        }
-        return nullptr;
-    }
-
+    QLabel *faultLabel() const { return StatusBarProbe::faultLabel(window->statusBar()); }
     QLabel *connectionLabel() const
     {
-        const QList<QLabel *> labels = window->statusBar()->findChildren<QLabel *>();
-        for (QLabel *label : labels) {
-            if (label->text().startsWith(QLatin1String("<a href='#' style='color:")))
-                return label;
-        }
-        return nullptr;
+        return StatusBarProbe::connectionLabel(window->statusBar());
     }
 
     bool frameLogged(const QByteArray &frame)

@@ -1,3 +1,4 @@
+#include "testcrc.h"
 #include "testmain.h"
 
 #include "ptypair.h"
@@ -26,20 +27,6 @@
 #include <QTranslator>
 
 namespace {
-
-// CRC-16/MODBUS written out independently of the engine, low byte first.
-QByteArray withCrc(QByteArray bytes)
-{
-    quint16 crc = 0xFFFF;
-    for (char c : bytes) {
-        crc ^= quint8(c);
-        for (int i = 0; i < 8; ++i)
-            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
-    }
-    bytes.append(char(crc & 0xFF));
-    bytes.append(char(crc >> 8));
-    return bytes;
-}
 
 QByteArray hex(const char *text)
 {

@@ -2,6 +2,7 @@
 // write and custom frames it builds reach the drive byte for byte, the drive's
 // answers come back as received lines, every line carries its colour and time
 // stamp, and the saved log keeps the stamps.
+#include "testcrc.h"
 #include "testmain.h"
 
 #include "commsettingdialog.h"
@@ -32,20 +33,6 @@ namespace {
 
 constexpr int Baud = 115200;
 constexpr uint TargetFrequencyKey = 0x20810A; // F01.10, a parameter register
-
-// CRC-16/MODBUS written out independently of the engine, low byte first.
-QByteArray withCrc(QByteArray bytes)
-{
-    quint16 crc = 0xFFFF;
-    for (char c : bytes) {
-        crc ^= quint8(c);
-        for (int i = 0; i < 8; ++i)
-            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
-    }
-    bytes.append(char(crc & 0xFF));
-    bytes.append(char(crc >> 8));
-    return bytes;
-}
 
 QByteArray hex(const char *text)
 {
