@@ -59,6 +59,20 @@ GroupFunction::GroupFunction(MainWindow *mainWindow, RibbonPage *page)
     connect(MyLinguist::instance(), &MyLinguist::sigLanguageChanged, this, &GroupFunction::changeLanguage);
 }
 
+void GroupFunction::open(const FunctionWindowSpec &spec, const char *alreadyOpenLine)
+{
+    switch (mainWindow->openFunctionWindow(spec)) {
+    case MainWindow::OpenResult::Raised:
+        qDebug().noquote() << QString::fromUtf8(alreadyOpenLine);
+        break;
+    case MainWindow::OpenResult::Failed:
+        qDebug().noquote() << spec.identity << "window is not available";
+        break;
+    case MainWindow::OpenResult::Opened:
+        break;
+    }
+}
+
 void GroupFunction::openProcessWide(const QString &identity, std::function<QString()> title, const QIcon &icon,
                                     std::function<QWidget *()> instance, const char *alreadyOpenLine,
                                     const char *takeFromParentLine)
@@ -76,16 +90,7 @@ void GroupFunction::openProcessWide(const QString &identity, std::function<QStri
         }
         return window;
     };
-    switch (mainWindow->openFunctionWindow(spec)) {
-    case MainWindow::OpenResult::Raised:
-        qDebug().noquote() << QString::fromUtf8(alreadyOpenLine);
-        break;
-    case MainWindow::OpenResult::Failed:
-        qDebug().noquote() << identity << "window is not available";
-        break;
-    case MainWindow::OpenResult::Opened:
-        break;
-    }
+    open(spec, alreadyOpenLine);
 }
 
 void GroupFunction::openPerOpening(const QString &identity, std::function<QString()> title, const QIcon &icon,
@@ -97,16 +102,7 @@ void GroupFunction::openPerOpening(const QString &identity, std::function<QStrin
     spec.icon = icon;
     spec.lifetime = HostedLifetime::PerOpening;
     spec.create = std::move(create);
-    switch (mainWindow->openFunctionWindow(spec)) {
-    case MainWindow::OpenResult::Raised:
-        qDebug().noquote() << QString::fromUtf8(alreadyOpenLine);
-        break;
-    case MainWindow::OpenResult::Failed:
-        qDebug().noquote() << identity << "window is not available";
-        break;
-    case MainWindow::OpenResult::Opened:
-        break;
-    }
+    open(spec, alreadyOpenLine);
 }
 
 void GroupFunction::parameterActTriggered()

@@ -8,6 +8,7 @@
 #include <functional>
 
 class MainWindow;
+struct FunctionWindowSpec;
 class QAction;
 class QWidget;
 class RibbonGroup;
@@ -35,6 +36,7 @@ private:
     GroupFunction(MainWindow *mainWindow, RibbonPage *page);
     void changeLanguage();
     // Frames a process-wide window (one object that outlives its sub-windows).
+    void open(const FunctionWindowSpec &spec, const char *alreadyOpenLine);
     void openProcessWide(const QString &identity, std::function<QString()> title, const QIcon &icon,
                          std::function<QWidget *()> instance, const char *alreadyOpenLine,
                          const char *takeFromParentLine);
