@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+
+// The two ".wave" formats both scope windows read: the wave CSV file (which
+// they also write) and the column text format (read only). One module, with
+// the windows' differences as options, so both read and write alike.
+namespace WaveFile {
+
+constexpr int ChannelCount = 4;
+
+enum class Format { Csv, Text };
+
+enum class ReadStatus {
+    Ok,          // at least one data row
+    CannotOpen,  // the file could not be opened for reading
+    NoData,      // opened, but no data row found
+    TooLarge,    // larger than the size limit; nothing was read
+};
+
+struct WaveData
+{
+    bool hasSampleModeLine = false;
+    QString sampleMode;                              // "Continuous" or "Discrete" (CSV); "Continuous" otherwise
+    std::array<QString, ChannelCount> names;         // empty for a channel the file does not name
+    QVector<double> x;                               // row index (CSV) or scaled time from 0 (text)
+    std::array<QVector<double>, ChannelCount> y;     // one value per row for every channel
+    int rows() const { return x.size(); }
+};
+
+struct ReadOptions
+{
+    // A first line "SampleMode=..." marks a wave CSV file.
+    bool sampleModeLineMeansCsv = true;
+    // Files larger than this are refused unread (TooLarge).
+    qint64 maxFileBytes = 512ll * 1024 * 1024;
+};
+
+struct WriteChannel
+{
+    QString name;             // empty for a channel that is not saved
+    QVector<double> values;   // raw sample values
+};
+
+struct WriteOptions
+{
+    // Written as "SampleMode=<mode>" when not empty.
+    QString sampleMode;
+};
+
+// Format of a file by its first two lines; Text when it cannot be opened.
+Format detectFormat(const QString &path, const ReadOptions &options = ReadOptions());
+
+ReadStatus readCsv(const QString &path, WaveData *data, const ReadOptions &options = ReadOptions());
+ReadStatus readText(const QString &path, WaveData *data, const ReadOptions &options = ReadOptions());
+// detectFormat, then the matching reader; *format (when given) tells which.
+ReadStatus read(const QString &path, WaveData *data, Format *format = nullptr,
+                const ReadOptions &options = ReadOptions());
+
+// Writes a wave CSV file through a temporary file; true only when every byte
+// reached the file. *error (when given) tells why it failed.
+bool writeCsv(const QString &path, const std::array<WriteChannel, ChannelCount> &channels,
+              const WriteOptions &options = WriteOptions(), QString *error = nullptr);
+
+// 0.5 -> "0.5000", -12 -> "-12.0000" (fixed, four decimals, C locale).
+QString formatSample(double value);
+// Shortest general notation, six significant digits: 0.5, 0.333333, 2.5e+06.
+QString formatSampleText(double value);
+
+} // namespace WaveFile
