@@ -152,38 +152,23 @@ bool parseAscii(const char *b, const char *e, double *value)
         negative = *p == '-';
         ++p;
     }
+    // Leading zeros count as digits here; such rare long forms take the
+    // slow path, which is exact too.
     std::uint64_t mantissa = 0;
-    int digits = 0;
-    int exponent = 0;
-    bool any = false;
-    bool fast = true;
-    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
-        any = true;
-        if (mantissa == 0 && *p == '0')
-            continue;
-        if (digits == 19) {
-            fast = false;
-            break;
-        }
+    const char *digitsStart = p;
+    for (; p < end && unsigned(*p - '0') < 10u; ++p)
         mantissa = mantissa * 10 + unsigned(*p - '0');
-        ++digits;
-    }
-    if (fast && p < end && *p == '.') {
-        for (++p; p < end && *p >= '0' && *p <= '9'; ++p) {
-            any = true;
-            if (mantissa == 0 && *p == '0') {
-                --exponent;
-                continue;
-            }
-            if (digits == 19) {
-                fast = false;
-                break;
-            }
+    int digits = int(p - digitsStart);
+    int exponent = 0;
+    if (p < end && *p == '.') {
+        const char *fractionStart = ++p;
+        for (; p < end && unsigned(*p - '0') < 10u; ++p)
             mantissa = mantissa * 10 + unsigned(*p - '0');
-            ++digits;
-            --exponent;
-        }
+        exponent = -int(p - fractionStart);
+        digits -= exponent;
     }
+    const bool any = digits > 0;
+    bool fast = digits <= 19;
     if (fast && any && p < end && (*p == 'e' || *p == 'E')) {
         ++p;
         bool expNegative = false;
@@ -226,24 +211,71 @@ void clear(WaveData *data)
     data->sampleMode = ContinuousMode;
 }
 
-void reserveRows(WaveData *data, const QByteArray &bytes, const char *from)
+// Line ends in [begin, end), eight bytes at a time: a byte of the word XOR
+// "\n\n..." is zero exactly where a line end is, and the carry-free test
+// below marks each zero byte with its top bit.
+qint64 countLineEnds(const char *begin, const char *end)
 {
-    const int lines = int(std::count(from, bytes.constData() + bytes.size(), '\n')) + 1;
-    data->x.reserve(lines);
-    for (auto &y : data->y)
-        y.reserve(lines);
+    constexpr std::uint64_t Newlines = 0x0A0A0A0A0A0A0A0Aull;
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Full;
+    qint64 count = 0;
+    const char *p = begin;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        const std::uint64_t x = word ^ Newlines;
+        const std::uint64_t zeros = ~(((x & Low7) + Low7) | x | Low7);
+        // Each marked byte becomes 1; the product sums them into the top byte.
+        count += qint64((((zeros >> 7) & 0x0101010101010101ull) * 0x0101010101010101ull) >> 56);
+    }
+    for (; p < end; ++p)
+        count += *p == '\n';
+    return count;
 }
 
-// Gives back what skipped lines left unused.
-void releaseSpare(WaveData *data)
+// Rows go straight into the vectors, sized once for every remaining line.
+class RowSink
 {
-    const int rows = data->rows();
-    if (data->x.capacity() - rows <= rows / 4 + 1024)
-        return;
-    data->x.squeeze();
-    for (auto &y : data->y)
-        y.squeeze();
-}
+public:
+    RowSink(WaveData *data, const char *from, const char *end) : m_data(data)
+    {
+        const int lines = int(countLineEnds(from, end)) + 1;
+        data->x.resize(lines);
+        m_x = data->x.data();
+        for (int c = 0; c < ChannelCount; ++c) {
+            data->y[size_t(c)].resize(lines);
+            m_y[c] = data->y[size_t(c)].data();
+        }
+    }
+    void append(double x, const double row[ChannelCount])
+    {
+        m_x[m_rows] = x;
+        for (int c = 0; c < ChannelCount; ++c)
+            m_y[c][m_rows] = row[c];
+        ++m_rows;
+    }
+    int rows() const { return m_rows; }
+    // Trims the vectors to the rows found, giving back what skipped lines
+    // left unused.
+    void finish()
+    {
+        const bool spare = m_data->x.size() - m_rows > m_rows / 4 + 1024;
+        m_data->x.resize(m_rows);
+        for (auto &y : m_data->y)
+            y.resize(m_rows);
+        if (spare) {
+            m_data->x.squeeze();
+            for (auto &y : m_data->y)
+                y.squeeze();
+        }
+    }
+
+private:
+    WaveData *m_data;
+    double *m_x = nullptr;
+    double *m_y[ChannelCount] = {};
+    int m_rows = 0;
+};
 
 bool isCsvHeader(const QString &line)
 {
@@ -269,19 +301,22 @@ bool isCsvNumberRow(const QString &line)
 // A CSV data line: exactly four fields, each a number or 0.
 bool csvRow(const char *b, const char *e, QTextCodec *codec, double row[ChannelCount])
 {
-    if (isAscii(b, e)) {
-        trimAscii(&b, &e);
-        if (b == e)
-            return false;
-        const char *commas[ChannelCount - 1];
-        const char *p = b;
-        for (int i = 0; i < ChannelCount - 1; ++i) {
-            p = static_cast<const char *>(std::memchr(p, ',', size_t(e - p)));
-            if (!p)
-                return false;
-            commas[i] = p++;
+    // One pass finds the commas and whether the line is plain ASCII; the
+    // numbers ignore the white space a trimmed line would lose.
+    const char *commas[ChannelCount - 1];
+    int commaCount = 0;
+    unsigned char all = 0;
+    for (const char *p = b; p < e; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        all |= c;
+        if (c == ',') {
+            if (commaCount < ChannelCount - 1)
+                commas[commaCount] = p;
+            ++commaCount;
         }
-        if (std::memchr(p, ',', size_t(e - p)))
+    }
+    if (all < 0x80) {
+        if (commaCount != ChannelCount - 1)
             return false;
         const char *start = b;
         for (int i = 0; i < ChannelCount; ++i) {
@@ -335,13 +370,6 @@ bool textRow(const char *b, const char *e, QTextCodec *codec, double *time, doub
     for (int i = 0; i < ChannelCount; ++i)
         parseText(fields.at(i + 1), &row[i]);
     return true;
-}
-
-void appendRow(WaveData *data, double x, const double row[ChannelCount])
-{
-    data->x.append(x);
-    for (int i = 0; i < ChannelCount; ++i)
-        data->y[size_t(i)].append(row[i]);
 }
 
 // Fixed notation with four decimals as QString::number(v, 'f', 4) gives it.
@@ -420,13 +448,13 @@ ReadStatus readCsv(const QString &path, WaveData *data, const ReadOptions &optio
     for (int i = 0; i < ChannelCount && i < names.size(); ++i)
         data->names[size_t(i)] = names.at(i);
 
-    reserveRows(data, content.bytes, b);
+    RowSink sink(data, e, begin + content.bytes.size());
     double row[ChannelCount];
     while (lines.next(&b, &e)) {
         if (csvRow(b, e, codec, row))
-            appendRow(data, data->rows(), row);
+            sink.append(sink.rows(), row);
     }
-    releaseSpare(data);
+    sink.finish();
     return data->rows() > 0 ? ReadStatus::Ok : ReadStatus::NoData;
 }
 
@@ -467,19 +495,19 @@ ReadStatus readText(const QString &path, WaveData *data, const ReadOptions &opti
         }
         if (!titleFound)
             continue;
-        reserveRows(data, content.bytes, e);
+        RowSink sink(data, e, bytesEnd);
         double time;
         double row[ChannelCount];
         while (lines.next(&b, &e)) {
             if (textRow(b, e, codec, &time, row))
-                appendRow(data, time * 0.5, row);
+                sink.append(time * 0.5, row);
         }
+        sink.finish();
         if (data->rows() == 0)
             continue;
         const double start = data->x.first();
         for (double &x : data->x)
             x -= start;
-        releaseSpare(data);
         return ReadStatus::Ok;
     }
     clear(data);
