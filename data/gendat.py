@@ -55,7 +55,7 @@ ADJUST = {
 MODELS = ("MV100", "MV200")
 
 CODE_RE = re.compile(r"^([DCF])(\d\d)\.(\d\d)$")
-CODE_IN_TEXT_RE = re.compile(r"\b([DCF]\d\d\.\d\d)\b")
+CODE_IN_TEXT_RE = re.compile(r"(?<![A-Za-z0-9])([DCF]\d\d\.\d\d)(?![0-9])")
 REF_RE = re.compile(r"\[([0-9A-Fa-f]+)\]")
 OPTION_RE = re.compile(r"^\s*(0[xX][0-9A-Fa-f]+|\d+)\s*[:：]")
 PLACEHOLDER_RE = re.compile(r"\{([^{}]+)\}")
