@@ -22,6 +22,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopedPointer>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -143,6 +145,29 @@ private slots:
         QCOMPARE(child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), QStringLiteral("pageStep2"));
         button("pushButtonPrevStep2")->click();
         QCOMPARE(child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), QStringLiteral("pageStep1"));
+    }
+
+    // Dense screens get the content in a scroll area; the test runs once at
+    // scale 1 and once at 1.25 (see CMakeLists).
+    void wrapsOnDenseScreens()
+    {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
+        const bool dense = screen->devicePixelRatio() > 1.0 || screen->physicalDotsPerInch() > 120.0;
+        QCOMPARE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), dense);
+        auto *area = window->findChild<QScrollArea *>();
+        QCOMPARE(area != nullptr, dense);
+        if (!dense)
+            return;
+        QWidget *content = area->widget();
+        QVERIFY(content);
+        QCOMPARE(content->minimumSize(), QSize(1200, 800));
+        QCOMPARE(area->minimumSize(), QSize(1200, 600));
+        QVERIFY(content->isAncestorOf(child<QStackedWidget>("stackedWidget")));
+        QVERIFY(content->findChild<QLayout *>(QStringLiteral("verticalLayout")));
+        button("pushButtonNextStep1")->click();
+        QCOMPARE(child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), QStringLiteral("pageStep2"));
+        button("pushButtonPrevStep2")->click();
     }
 
     void highlight_data()
