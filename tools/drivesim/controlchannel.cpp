@@ -18,7 +18,7 @@ namespace {
 
 const char *const kHelp =
     "help status normal drop silent corrupt split stray foreign baud station turnaround ignorestop "
-    "echo set get release fault model samples log clearlog quit";
+    "echo tune set get release fault model samples log clearlog quit";
 
 bool parseInt(const QString &text, long long *out)
 {
@@ -143,6 +143,7 @@ QStringList ControlChannel::execute(const QString &line, bool *quit)
         return {QStringLiteral("OK %1 %2 %3").arg(m_slave->describe(), m_scope->describe(), m_drive->describe())};
     if (cmd == QLatin1String("normal")) {
         k = ModbusSlave::Knobs();
+        m_drive->setTuningDelayMs(0);
         return {QStringLiteral("OK normal")};
     }
     if (cmd == QLatin1String("drop")) {
@@ -245,6 +246,17 @@ QStringList ControlChannel::execute(const QString &line, bool *quit)
             return {QStringLiteral("OK echo drop %1").arg(n)};
         }
         return {usage + QStringLiteral("echo delay MS | echo drop K")};
+    }
+    if (cmd == QLatin1String("tune")) {
+        if (a.size() == 3 && a[1] == QLatin1String("delay") && parseCount(a[2], &n)) {
+            m_drive->setTuningDelayMs(n);
+            return {QStringLiteral("OK tune delay %1").arg(n)};
+        }
+        if (a.size() == 3 && a[1] == QLatin1String("ms") && parseCount(a[2], &n)) {
+            m_drive->setTuningTimeMs(n);
+            return {QStringLiteral("OK tune ms %1").arg(n)};
+        }
+        return {usage + QStringLiteral("tune delay MS | tune ms MS")};
     }
     if (cmd == QLatin1String("set") || cmd == QLatin1String("get") || cmd == QLatin1String("release")) {
         const int want = cmd == QLatin1String("set") ? 3 : 2;
