@@ -442,20 +442,21 @@ void UpdateDialog::onSignatureFinished(QNetworkReply *reply)
     install(archivePath, reply->read(MaxSignatureBytes + 1));
 }
 
-void UpdateDialog::install(const QString &archivePath, const QByteArray &signature)
+bool UpdateDialog::verifyAndStage(const QString &archivePath, const QByteArray &signature, const QString &announced,
+                                  QString *message)
 {
     QString why;
     if (!UpdateVerifier::verifyFile(archivePath, signature, &why)) {
         qDebug().noquote() << "Update archive refused:" << why;
         emptyStagingFolder();
-        fail(tr("The update could not be verified and was not installed."));
-        return;
+        *message = tr("The update could not be verified and was not installed.");
+        return false;
     }
     const QString folder = stagingFolder();
     if (!extractZipFile(archivePath, folder)) {
         emptyStagingFolder();
-        fail(tr("Failed to extract update files"));
-        return;
+        *message = tr("Failed to extract update files");
+        return false;
     }
 
     // A correctly signed but older archive must not be replayed: the staged
@@ -471,13 +472,28 @@ void UpdateDialog::install(const QString &archivePath, const QByteArray &signatu
     bool readable = false;
     const QString installed = installedVersion(&readable);
     const QVersionNumber stagedNumber = QVersionNumber::fromString(stagedVersion);
-    if (stagedNumber.isNull() || stagedNumber != QVersionNumber::fromString(announcedVersion.trimmed())
-        || !isNewerVersion(stagedVersion, installed)) {
+    const bool announcedMatches =
+        announced.isNull() || stagedNumber == QVersionNumber::fromString(announced.trimmed());
+    if (stagedNumber.isNull() || !announcedMatches || !isNewerVersion(stagedVersion, installed)) {
         qDebug().noquote() << "Update archive refused: it holds version" << stagedVersion << "announced"
-                           << announcedVersion.trimmed() << "installed" << installed;
+                           << announced.trimmed() << "installed" << installed;
         emptyStagingFolder();
-        fail(tr("The update archive does not hold the announced version %1; it was not installed.")
-                 .arg(announcedVersion.trimmed()));
+        *message = announced.isNull()
+            ? tr("The update archive does not hold a version newer than the installed one; it was not installed.")
+            : tr("The update archive does not hold the announced version %1; it was not installed.")
+                  .arg(announced.trimmed());
+        return false;
+    }
+    return true;
+}
+
+void UpdateDialog::install(const QString &archivePath, const QByteArray &signature)
+{
+    QString message;
+    // An empty announcement (no source answered) still has to match.
+    if (!verifyAndStage(archivePath, signature, announcedVersion.isNull() ? QStringLiteral("") : announcedVersion,
+                        &message)) {
+        fail(message);
         return;
     }
 

@@ -61,6 +61,14 @@ public:
 
     // The staging folder of downloads: "Update" in the program's folder.
     static QString stagingFolder();
+    // Empties and recreates it; refused when it is a symbolic link.
+    static bool prepareStagingFolder(QString *why);
+    static void emptyStagingFolder();
+    // Checks the signature, extracts into the staging folder and checks that
+    // the staged version is newer than the installed one (and equals
+    // `announced` when that is given). False with the message for the user.
+    static bool verifyAndStage(const QString &archivePath, const QByteArray &signature, const QString &announced,
+                               QString *message);
 
     // Time a source is waited for.
     static constexpr int ReplyTimeoutMs = 1000;
@@ -87,8 +95,6 @@ private slots:
 private:
     void fail(const QString &text);
     void cancelDownload();
-    bool prepareStagingFolder(QString *why);
-    void emptyStagingFolder();
     void install(const QString &archivePath, const QByteArray &signature);
 
     Ui::UpdateDialog *ui;

@@ -97,13 +97,14 @@ void LoopbackServer::serve(QSslSocket *socket, QByteArray *buffer)
         return;
     const int declared = route.declaredLength >= 0 ? route.declaredLength : route.body.size();
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(route.status) + " Status\r\n"
-                       "Content-Type: application/json\r\n"
-                       "Content-Length: " + QByteArray::number(declared) + "\r\n";
+                       "Content-Type: application/json\r\n";
+    if (!route.noLength)
+        reply += "Content-Length: " + QByteArray::number(declared) + "\r\n";
     if (route.declaredLength < 0)
         reply += "Connection: close\r\n";
     reply += route.headers + "\r\n" + route.body;
     socket->write(reply);
-    if (route.declaredLength < 0 || route.closeEarly)
+    if (route.declaredLength < 0 || route.closeEarly || route.noLength)
         socket->disconnectFromHost();
 }
 

@@ -23,6 +23,7 @@ public:
         bool hold = false;   // accept the request and never answer
         int declaredLength = -1; // Content-Length to announce; -1: the body's size
         bool closeEarly = false; // with declaredLength: close after the short body
+        bool noLength = false;   // no Content-Length: the body ends with the connection
     };
 
     struct Request

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "loopbackserver.h"
+#include "releasefixture.h"
 #include "myinifile.h"
 #include "mymessagebox.h"
 #include "updatedialog.h"
@@ -30,64 +31,6 @@ const QString VersionPath = QStringLiteral("/Download/software/MC/MVDriverUpdate
 const QString ArchivePath = QStringLiteral("/Download/software/MC/MVDriverUpdate/MVDriver.zip");
 const QString SignaturePath = ArchivePath + QStringLiteral(".sig");
 
-bool run(const QString &program, const QStringList &args, const QByteArray &input = QByteArray(),
-         QByteArray *out = nullptr)
-{
-    QProcess process;
-    process.start(program, args);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning().noquote() << program << args << process.readAllStandardError();
-        return false;
-    }
-    if (out)
-        *out = process.readAllStandardOutput();
-    return true;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-// An update archive made by python3's zipfile: the staged program, its
-// version file and, when asked, a large stored entry.
-QByteArray makeArchive(const QString &folder, const QString &version, int paddingBytes = 0)
-{
-    const QString path = folder + QStringLiteral("/made.zip");
-    const QString script = QStringLiteral(
-        "import sys, zipfile, os\n"
-        "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
-        "    z.writestr('MVDriver', '#!/bin/sh\\necho new\\n')\n"
-        "    z.writestr('sys/version.json', '{\"version\": \"%s\"}' % sys.argv[2])\n"
-        "    z.writestr('pdf/guide.txt', 'guide')\n"
-        "    n = int(sys.argv[3])\n"
-        "    if n:\n"
-        "        z.writestr(zipfile.ZipInfo('padding.bin'), os.urandom(n), zipfile.ZIP_STORED)\n");
-    if (!run(QStringLiteral("python3"), {QStringLiteral("-c"), script, path, version, QString::number(paddingBytes)}))
-        return QByteArray();
-    return readAll(path);
-}
-
-QStringList stagedFiles(const QString &folder)
-{
-    QStringList names;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        names << QDir(folder).relativeFilePath(it.next());
-    names.sort();
-    return names;
-}
-
 } // namespace
 
 class TestUpdateDialog : public QObject
@@ -95,7 +38,7 @@ class TestUpdateDialog : public QObject
     Q_OBJECT
 
     TestPki pki;
-    QString keyFolder;
+    ReleaseFixture release;
     QByteArray publicKey;
     QString programFolder;
     QScopedPointer<LoopbackServer> server;
@@ -103,20 +46,6 @@ class TestUpdateDialog : public QObject
     QList<WinShell::Launch> launches;
     bool startSucceeds = true;
     int quits = 0;
-
-    QByteArray sign(const QByteArray &data)
-    {
-        const QString in = keyFolder + QStringLiteral("/tosign.bin");
-        const QString out = keyFolder + QStringLiteral("/sig.bin");
-        QFile::remove(out);
-        if (!writeFile(in, data))
-            return QByteArray();
-        if (!run(QStringLiteral("openssl"),
-                 {QStringLiteral("pkeyutl"), QStringLiteral("-sign"), QStringLiteral("-rawin"), QStringLiteral("-inkey"),
-                  keyFolder + QStringLiteral("/release.key"), QStringLiteral("-in"), in, QStringLiteral("-out"), out}))
-            return QByteArray();
-        return readAll(out);
-    }
 
     void serve(const QString &path, const QByteArray &body, int status = 200)
     {
@@ -140,15 +69,8 @@ private slots:
         QSslConfiguration::setDefaultConfiguration(config);
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
 
-        keyFolder = QDir::current().filePath(QStringLiteral("release-key"));
-        QDir().mkpath(keyFolder);
-        QVERIFY(run(QStringLiteral("openssl"), {QStringLiteral("genpkey"), QStringLiteral("-algorithm"),
-                                                QStringLiteral("ed25519"), QStringLiteral("-out"),
-                                                keyFolder + QStringLiteral("/release.key")}));
-        QVERIFY(run(QStringLiteral("openssl"), {QStringLiteral("pkey"), QStringLiteral("-in"),
-                                                keyFolder + QStringLiteral("/release.key"), QStringLiteral("-pubout")},
-                    QByteArray(), &publicKey));
-        QVERIFY(publicKey.contains("BEGIN PUBLIC KEY"));
+        QVERIFY(release.make(QDir::current().filePath(QStringLiteral("release-key"))));
+        publicKey = release.publicKeyPem();
 
         programFolder = QDir::current().filePath(QStringLiteral("program"));
         WinShell::setProgramFolder(programFolder);
@@ -171,8 +93,8 @@ private slots:
         startSucceeds = true;
         UpdateVerifier::setPublicKeyPem(publicKey);
         QDir(programFolder).removeRecursively();
-        QVERIFY(writeFile(programFolder + QStringLiteral("/update_restart.sh"), "exit 0\n"));
-        QVERIFY(writeFile(QStringLiteral("sys/version.json"), "{\"version\": \"1.0\"}"));
+        QVERIFY(ReleaseFixture::writeFile(programFolder + QStringLiteral("/update_restart.sh"), "exit 0\n"));
+        QVERIFY(ReleaseFixture::writeFile(QStringLiteral("sys/version.json"), "{\"version\": \"1.0\"}"));
         server.reset(new LoopbackServer(pki.server, pki.serverKey));
         QVERIFY(server->start());
         writeIniValue(WebAddress::SettingsFile, WebAddress::UpdatePrimaryKey, server->baseAddress());
@@ -187,10 +109,10 @@ private slots:
     {
         serve(VersionPath, "{\"version\": \"2.0\", \"release_date\": \"2026-03-04\", "
                            "\"changelog_en\": \"<b>bold?</b>\\nline two\"}");
-        const QByteArray archive = makeArchive(QDir::currentPath(), QStringLiteral("2.0"), 200000);
+        const QByteArray archive = release.archive(QStringLiteral("2.0"), 200000);
         QVERIFY(!archive.isEmpty());
         serve(ArchivePath, archive);
-        serve(SignaturePath, sign(archive));
+        serve(SignaturePath, release.sign(archive));
 
         UpdateDialog dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Update"));
@@ -218,9 +140,9 @@ private slots:
         QCOMPARE(dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"))->value(), 100);
 
         const QString staging = programFolder + QStringLiteral("/Update");
-        QCOMPARE(stagedFiles(staging), QStringList({"MVDriver", "MVDriver.zip", "padding.bin", "pdf/guide.txt",
+        QCOMPARE(ReleaseFixture::files(staging), QStringList({"MVDriver", "MVDriver.zip", "padding.bin", "pdf/guide.txt",
                                                     "sys/version.json"}));
-        QCOMPARE(readAll(staging + QStringLiteral("/MVDriver.zip")), archive);
+        QCOMPARE(ReleaseFixture::readAll(staging + QStringLiteral("/MVDriver.zip")), archive);
         QCOMPARE(server->paths, QStringList({VersionPath, ArchivePath, SignaturePath}));
         for (const QByteArray &agent : server->userAgents)
             QCOMPARE(agent, QByteArray("MorvuConverter"));
@@ -268,14 +190,14 @@ private slots:
         }
         serve(VersionPath, "{\"version\": \"2.0\"}");
         const bool big = fault == QLatin1String("fulldisk");
-        QByteArray archive = makeArchive(QDir::currentPath(),
-                                         fault == QLatin1String("older") ? QStringLiteral("1.5") : QStringLiteral("2.0"),
-                                         big ? 300000 : 0);
+        QByteArray archive =
+            release.archive(fault == QLatin1String("older") ? QStringLiteral("1.5") : QStringLiteral("2.0"),
+                            big ? 300000 : 0);
         QVERIFY(!archive.isEmpty());
-        QByteArray signature = sign(archive);
+        QByteArray signature = release.sign(archive);
         QCOMPARE(signature.size(), 64);
         if (fault == QLatin1String("badsig"))
-            signature = sign(archive + "x");
+            signature = release.sign(archive + "x");
         if (fault == QLatin1String("shortsig"))
             signature.chop(1);
         if (fault == QLatin1String("tampered"))
@@ -302,7 +224,7 @@ private slots:
         const QString outside = QDir::current().filePath(QStringLiteral("outside"));
         QDir(outside).removeRecursively();
         if (fault == QLatin1String("stagelink")) {
-            QVERIFY(writeFile(outside + QStringLiteral("/precious.txt"), "keep"));
+            QVERIFY(ReleaseFixture::writeFile(outside + QStringLiteral("/precious.txt"), "keep"));
             QVERIFY(QFile::link(outside, programFolder + QStringLiteral("/Update")));
         }
         if (fault == QLatin1String("noscript"))
@@ -333,11 +255,11 @@ private slots:
         QCOMPARE(quits, 0);
         const QString staging = programFolder + QStringLiteral("/Update");
         if (fault == QLatin1String("stagelink")) {
-            QCOMPARE(stagedFiles(outside), QStringList{"precious.txt"});
+            QCOMPARE(ReleaseFixture::files(outside), QStringList{"precious.txt"});
         } else if (extracted) {
-            QVERIFY(stagedFiles(staging).contains(QStringLiteral("sys/version.json")));
+            QVERIFY(ReleaseFixture::files(staging).contains(QStringLiteral("sys/version.json")));
         } else {
-            QCOMPARE(stagedFiles(staging), QStringList());
+            QCOMPARE(ReleaseFixture::files(staging), QStringList());
         }
         if (fault != QLatin1String("nolaunch"))
             QCOMPARE(launches.size(), 0);
@@ -367,7 +289,7 @@ private slots:
         dialog->findChild<QPushButton *>(QStringLiteral("pushButtonClose"))->click();
         dialog.reset();
         QTest::qWait(50);
-        QCOMPARE(stagedFiles(programFolder + QStringLiteral("/Update")), QStringList());
+        QCOMPARE(ReleaseFixture::files(programFolder + QStringLiteral("/Update")), QStringList());
         QVERIFY(boxes.isEmpty());
         QCOMPARE(launches.size(), 0);
     }
@@ -397,7 +319,7 @@ private slots:
         // One version check for the offer and one for the dialog; none for the refused caller.
         QCOMPARE(server->paths, QStringList({VersionPath, VersionPath}));
 
-        QVERIFY(writeFile(QStringLiteral("sys/version.json"), "{\"version\": \"3.0\"}"));
+        QVERIFY(ReleaseFixture::writeFile(QStringLiteral("sys/version.json"), "{\"version\": \"3.0\"}"));
         QCOMPARE(UpdateDialog::offerUpdate(nullptr), UpdateDialog::Offer::NoUpdate);
     }
 };
