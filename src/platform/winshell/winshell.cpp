@@ -70,46 +70,58 @@ void WinShell::quitApplication()
         QCoreApplication::quit();
 }
 
-QList<WinShell::Launch> WinShell::scriptLaunches(const QString &folder, const QString &scriptPath, quintptr window)
+namespace {
+WinShell::Launch makeLaunch(const QString &way, const QString &program, const QStringList &arguments,
+                            const QString &folder, int delay, quintptr window)
 {
-    QList<Launch> ways;
-    auto add = [&](const QString &way, const QString &program, const QStringList &arguments,
-                   const QString &workFolder, int delay) {
-        Launch launch;
-        launch.way = way;
-        launch.program = program;
-        launch.arguments = arguments;
-        launch.folder = workFolder;
-        launch.quitDelayMs = delay;
-        launch.window = window;
-        ways << launch;
-    };
-#ifdef Q_OS_WIN
+    WinShell::Launch launch;
+    launch.way = way;
+    launch.program = program;
+    launch.arguments = arguments;
+    launch.folder = folder;
+    launch.quitDelayMs = delay;
+    launch.window = window;
+    return launch;
+}
+} // namespace
+
+QList<WinShell::Launch> WinShell::windowsLaunches(const QString &folder, const QString &scriptPath, quintptr window,
+                                                  bool known, unsigned major, unsigned minor)
+{
     const QString script = QFileInfo(scriptPath).fileName();
     const QString text1 = QStringLiteral("/c \"cd /d \"%1\" && \"%2\"\"").arg(folder, script);
     const QString text2 = QStringLiteral("cd /d \"%1\" && %2").arg(folder, script);
     const QString text3 = QStringLiteral("start \"\" /D \"%1\" %2").arg(folder, script);
+    const bool beforeEight = known && (major < 6 || (major == 6 && minor < 2));
+    QList<Launch> ways;
+    if (beforeEight) {
+        ways << makeLaunch(QStringLiteral("A1"), QStringLiteral("cmd.exe"), {text1}, folder, 1000, window);
+        ways << makeLaunch(QStringLiteral("A2"), scriptPath, {}, folder, 1000, window);
+    } else {
+        ways << makeLaunch(QStringLiteral("B"), QStringLiteral("cmd.exe"), {text1}, folder, 500, window);
+    }
+    ways << makeLaunch(QStringLiteral("C1"), QStringLiteral("cmd.exe"), {QStringLiteral("/c"), text2}, folder, 1000,
+                       window);
+    ways << makeLaunch(QStringLiteral("C2"), scriptPath, {}, folder, 1000, window);
+    ways << makeLaunch(QStringLiteral("C3"), QStringLiteral("cmd"), {QStringLiteral("/c"), text3}, QString(), 1000,
+                       window);
+    return ways;
+}
+
+QList<WinShell::Launch> WinShell::scriptLaunches(const QString &folder, const QString &scriptPath, quintptr window)
+{
+#ifdef Q_OS_WIN
     OSVERSIONINFOW info;
     ZeroMemory(&info, sizeof(info));
     info.dwOSVersionInfoSize = sizeof(info);
 #pragma warning(suppress : 4996)
     const bool known = GetVersionExW(&info);
-    const bool beforeEight = known && (info.dwMajorVersion < 6 || (info.dwMajorVersion == 6 && info.dwMinorVersion < 2));
-    if (beforeEight) {
-        add(QStringLiteral("A1"), QStringLiteral("cmd.exe"), {text1}, folder, 1000);
-        add(QStringLiteral("A2"), scriptPath, {}, folder, 1000);
-    } else {
-        add(QStringLiteral("B"), QStringLiteral("cmd.exe"), {text1}, folder, 500);
-    }
-    add(QStringLiteral("C1"), QStringLiteral("cmd.exe"), {QStringLiteral("/c"), text2}, folder, 1000);
-    add(QStringLiteral("C2"), scriptPath, {}, folder, 1000);
-    add(QStringLiteral("C3"), QStringLiteral("cmd"), {QStringLiteral("/c"), text3}, QString(), 1000);
+    return windowsLaunches(folder, scriptPath, window, known, info.dwMajorVersion, info.dwMinorVersion);
 #else
     // The script waits for this process to end before it swaps any file.
-    add(QStringLiteral("sh"), QStringLiteral("/bin/sh"),
-        {scriptPath, QString::number(QCoreApplication::applicationPid())}, folder, 1000);
+    return {makeLaunch(QStringLiteral("sh"), QStringLiteral("/bin/sh"),
+                       {scriptPath, QString::number(QCoreApplication::applicationPid())}, folder, 1000, window)};
 #endif
-    return ways;
 }
 
 int WinShell::startUpdateScript(const QString &folder, const QString &scriptPath, quintptr window)

@@ -31,6 +31,11 @@ public:
 
     // The ways of starting `scriptPath` from `folder`, in order.
     static QList<Launch> scriptLaunches(const QString &folder, const QString &scriptPath, quintptr window);
+    // The Windows order for a reported version (`known` false: the version
+    // could not be read): before 6.2 the two "open" calls, otherwise the
+    // elevated start, then the three process fallbacks.
+    static QList<Launch> windowsLaunches(const QString &folder, const QString &scriptPath, quintptr window, bool known,
+                                         unsigned major, unsigned minor);
 
     // Tries the ways in order; the quit delay of the first that started, -1
     // when none did. Every way tried is written to the debug log.
