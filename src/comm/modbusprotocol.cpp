@@ -24,6 +24,9 @@ constexpr int kStopResendIntervalMs = 100;
 constexpr int kEchoAttempts = 3;
 constexpr int kEchoBaseWindowMs = 10;
 constexpr int kInFlightMinimumMs = 500;
+// USB-serial adapters hand bytes over in bursts up to 16-32 ms apart; a pause
+// within a reply shorter than this is never taken for a lost byte.
+constexpr int kReplyGapMarginMs = 40;
 
 // The register of a key's record, when the record exists and its Modbus text is
 // a hexadecimal number of at most 16 bits.
@@ -88,6 +91,10 @@ ModbusProtocol::ModbusProtocol(QObject *parent) : QObject(parent)
     stopResendTimer = new QTimer(this);
     stopResendTimer->setSingleShot(true);
     stopResendTimer->setInterval(kStopResendIntervalMs);
+    replyGapTimer = new QTimer(this);
+    replyGapTimer->setSingleShot(true);
+    replyGapTimer->setTimerType(Qt::PreciseTimer);
+    connect(replyGapTimer, &QTimer::timeout, this, &ModbusProtocol::onReplyStalled);
 
     MySerialPort *port = MySerialPort::instance();
     CommSettingDialog *dialog = CommSettingDialog::instance();
@@ -241,19 +248,88 @@ void ModbusProtocol::processRecvData()
     }
 
     MySpinLockGuard guard(&g->spinLock);
-    recvBuffer.append(chunk);
-    const QList<QByteArray> replies = ModbusRtu::cutReplies(recvBuffer, g->driverID,
-                                                            portOccurFlag);
-    if (replies.isEmpty())
+    if (!requestInFlight) {
+        // Nothing asked: a late reply or bytes of an earlier exchange, which
+        // would otherwise be read as the answer to the next request.
+        recvBuffer.clear();
         return;
-    requestInFlight = false;
-    for (const QByteArray &reply : replies) {
-        if (checkCRC(reply))
-            dialog->noteWellFormedFrame();
-        unPackage(reply);
     }
+    bytesSinceRequest += chunk.size();
+    recvBuffer.append(chunk);
+    const QList<QByteArray> replies = ModbusRtu::cutRepliesTo(recvBuffer, g->driverID,
+                                                              lastSendData, portOccurFlag);
+    if (replies.isEmpty()) {
+        replyGapTimer->start(replyGapMs());
+        return;
+    }
+    // One request, one reply. Of several read at once the last is the answer
+    // to this request (an earlier one came late from a request given up);
+    // whatever follows it is not answering anything.
+    int chosen = replies.size() - 1;
+    for (int i = replies.size() - 1; i >= 0; --i) {
+        if (checkCRC(replies.at(i))) {
+            chosen = i;
+            break;
+        }
+    }
+    requestInFlight = false;
+    replyGapTimer->stop();
+    recvBuffer.clear();
+    const QByteArray &reply = replies.at(chosen);
+    if (checkCRC(reply))
+        dialog->noteWellFormedFrame();
+    deliverReply(reply);
     if (dialog->communicationState == CommunicationState::Normal)
         processNormalState();
+}
+
+void ModbusProtocol::deliverReply(const QByteArray &reply)
+{
+    GVar *g = GVar::instance();
+    MySpinLockGuard guard(&g->spinLock);
+    const uint key = g->currentAddr;
+    ushort value = 0;
+    QByteArray dataBytes;
+    if (!ModbusRtu::parseReplyTo(reply, g->driverID, lastSendData, value, dataBytes)) {
+        const ushort funcByte = reply.size() >= 2 ? static_cast<uchar>(reply.at(1)) : 0;
+        emit sigUpdateData(key, funcByte, QByteArray(), false);
+        return;
+    }
+    emit sigUpdateData(key, value, dataBytes, true);
+    // Two dictionary rows on one register: the row the register map names
+    // gets the value too, so neither stays unread.
+    ushort addr = 0;
+    if (!registerOf(key, &addr))
+        return;
+    const uint mapped = Dat::instance()->modbusToKey.value(addr, 0);
+    if (mapped != 0 && mapped != key && registerOf(mapped, &addr))
+        emit sigUpdateData(mapped, value, dataBytes, true);
+}
+
+int ModbusProtocol::replyGapMs() const
+{
+    // The rest of the longest reply we may be waiting for, plus the margin.
+    const int chars = qMax(8, 2 * ModbusRtu::requestedRegisters(lastSendData) + 5);
+    return kReplyGapMarginMs + static_cast<int>(chars * characterTimeMs() + 0.5);
+}
+
+void ModbusProtocol::onReplyStalled()
+{
+    GVar *g = GVar::instance();
+    const CommSettingDialog *dialog = CommSettingDialog::instance();
+    if (!requestInFlight || bytesSinceRequest == 0 || g->scopeDriverMode || g->debugMode
+        || dialog->connectionState != ConnectionState::Connected
+        || dialog->communicationState != CommunicationState::Normal
+        || !MySerialPort::instance()->isOpen())
+        return;
+    // Bytes came and then nothing for longer than any healthy reply pauses:
+    // the reply was damaged on the line. It fails like a bad CRC, and the
+    // chain goes on.
+    MySpinLockGuard guard(&g->spinLock);
+    requestInFlight = false;
+    recvBuffer.clear();
+    emit sigUpdateData(g->currentAddr, 0, QByteArray(), false);
+    processNormalState();
 }
 
 void ModbusProtocol::processNormalState()
@@ -308,7 +384,7 @@ bool ModbusProtocol::pollNext(QList<uint> &list, int &index)
         if (!registerOf(list.at(row), &addr))
             continue;
         index = row + 1 >= list.size() ? 0 : row + 1;
-        sendReadCmd(addr, 1);
+        sendRead(addr, 1, list.at(row));
         return true;
     }
     return false;
@@ -316,12 +392,19 @@ bool ModbusProtocol::pollNext(QList<uint> &list, int &index)
 
 void ModbusProtocol::sendReadCmd(ushort modbusAddr, ushort dataLenth)
 {
+    sendRead(modbusAddr, dataLenth, Dat::instance()->modbusToKey.value(modbusAddr, 0));
+}
+
+void ModbusProtocol::sendRead(ushort modbusAddr, ushort dataLenth, uint key)
+{
     GVar *g = GVar::instance();
     if (g->scopeDriverMode)
         return;
+    // The key polled, not only the one the register map holds: with two rows
+    // on one register the other would stay unread and be polled every turn.
     if (CommSettingDialog::instance()->connectionType == ConnectionType::RS485) {
         MySpinLockGuard guard(&g->spinLock);
-        g->currentAddr = Dat::instance()->modbusToKey.value(modbusAddr, 0);
+        g->currentAddr = key;
     }
     MySerialPort *port = MySerialPort::instance();
     if (port->isOpen())
@@ -404,12 +487,15 @@ bool ModbusProtocol::writeRequest(const QByteArray &frame)
 void ModbusProtocol::markRequestInFlight()
 {
     requestInFlight = true;
+    bytesSinceRequest = 0;
+    replyGapTimer->stop();
     inFlightClock.start();
 }
 
 void ModbusProtocol::clearRequestInFlight()
 {
     requestInFlight = false;
+    replyGapTimer->stop();
 }
 
 void ModbusProtocol::onPortAboutToClose()

@@ -77,6 +77,7 @@ private slots:
     void clearRequestInFlight();
     void onScopeModeLeft();
     void onPortAboutToClose();
+    void onReplyStalled();
 
 private:
     explicit ModbusProtocol(QObject *parent = nullptr);
@@ -89,6 +90,9 @@ private:
     void emitRawData(QByteArray chunk);
     void decodeScopeDataFrames();
     bool writeRequest(const QByteArray &frame);
+    void sendRead(ushort modbusAddr, ushort count, uint key);
+    void deliverReply(const QByteArray &reply);
+    int replyGapMs() const;
     void markRequestInFlight();
     bool requestInFlightActive() const;
     int inFlightTimeoutMs() const;
@@ -101,6 +105,10 @@ private:
     // lost reply cannot stall the chain forever.
     bool requestInFlight = false;
     QElapsedTimer inFlightClock;
+    // A reply that began but stopped short (a byte lost on the line) is given
+    // up after this much silence, not at the watchdog's next tick.
+    QTimer *replyGapTimer = nullptr;
+    int bytesSinceRequest = 0;
     bool lastDebugMode = false;
     bool lastScopeDriverMode = false;
     // The register-write frame whose echo the scope stream is searched for.
