@@ -255,11 +255,16 @@ void ModbusProtocol::processRecvData()
         return;
     }
     bytesSinceRequest += chunk.size();
+    if (rawSinceRequest.size() < 300)
+        rawSinceRequest.append(chunk);
     recvBuffer.append(chunk);
     const QList<QByteArray> replies = ModbusRtu::cutRepliesTo(recvBuffer, g->driverID,
                                                               lastSendData, portOccurFlag);
     if (replies.isEmpty()) {
-        replyGapTimer->start(replyGapMs());
+        if (dialog->communicationState == CommunicationState::Normal && replyArrivedUnusable())
+            giveUpReply();
+        else
+            replyGapTimer->start(replyGapMs());
         return;
     }
     // One request, one reply. Of several read at once the last is the answer
@@ -325,11 +330,40 @@ void ModbusProtocol::onReplyStalled()
     // Bytes came and then nothing for longer than any healthy reply pauses:
     // the reply was damaged on the line. It fails like a bad CRC, and the
     // chain goes on.
+    giveUpReply();
+}
+
+void ModbusProtocol::giveUpReply()
+{
+    GVar *g = GVar::instance();
     MySpinLockGuard guard(&g->spinLock);
     requestInFlight = false;
+    replyGapTimer->stop();
     recvBuffer.clear();
     emit sigUpdateData(g->currentAddr, 0, QByteArray(), false);
     processNormalState();
+}
+
+bool ModbusProtocol::replyArrivedUnusable() const
+{
+    // As many bytes as the reply has, none of them able to start it any more
+    // (its station or function byte was damaged): nothing else is coming, so
+    // waiting out the gap would only cost time. Another station's complete
+    // frame on the line is different: our reply may still follow it.
+    const uchar station = GVar::instance()->driverID;
+    const QByteArray head = QByteArray(1, char(station)) + lastSendData.mid(1, 1);
+    const int length = ModbusRtu::replyLength(lastSendData, head);
+    if (length <= 0 || bytesSinceRequest < length || recvBuffer.contains(char(station)))
+        return false;
+    for (int i = 0; i + 5 <= rawSinceRequest.size(); ++i) {
+        if (uchar(rawSinceRequest.at(i)) == station)
+            continue;
+        for (int n : {5, 7, 8, length}) {
+            if (i + n <= rawSinceRequest.size() && checkCRC(rawSinceRequest.mid(i, n)))
+                return false;
+        }
+    }
+    return true;
 }
 
 void ModbusProtocol::processNormalState()
@@ -488,6 +522,7 @@ void ModbusProtocol::markRequestInFlight()
 {
     requestInFlight = true;
     bytesSinceRequest = 0;
+    rawSinceRequest.clear();
     replyGapTimer->stop();
     inFlightClock.start();
 }

@@ -93,6 +93,8 @@ private:
     void sendRead(ushort modbusAddr, ushort count, uint key);
     void deliverReply(const QByteArray &reply);
     int replyGapMs() const;
+    bool replyArrivedUnusable() const;
+    void giveUpReply();
     void markRequestInFlight();
     bool requestInFlightActive() const;
     int inFlightTimeoutMs() const;
@@ -109,6 +111,7 @@ private:
     // up after this much silence, not at the watchdog's next tick.
     QTimer *replyGapTimer = nullptr;
     int bytesSinceRequest = 0;
+    QByteArray rawSinceRequest;
     bool lastDebugMode = false;
     bool lastScopeDriverMode = false;
     // The register-write frame whose echo the scope stream is searched for.
