@@ -301,14 +301,36 @@ void ModbusProtocol::deliverReply(const QByteArray &reply)
         return;
     }
     emit sigUpdateData(key, value, dataBytes, true);
-    // Two dictionary rows on one register: the row the register map names
-    // gets the value too, so neither stays unread.
+    // Several dictionary rows on one register: the value is every row's, and
+    // a row left unread would be polled on every turn, starving the others.
     ushort addr = 0;
-    if (!registerOf(key, &addr))
+    if (sharedRegisters.isEmpty() || !registerOf(key, &addr))
         return;
-    const uint mapped = Dat::instance()->modbusToKey.value(addr, 0);
-    if (mapped != 0 && mapped != key && registerOf(mapped, &addr))
-        emit sigUpdateData(mapped, value, dataBytes, true);
+    const auto it = sharedRegisters.constFind(addr);
+    if (it == sharedRegisters.constEnd())
+        return;
+    for (const uint other : *it) {
+        ushort otherAddr = 0;
+        // Checked again: the dictionary may have been reloaded since.
+        if (other != key && registerOf(other, &otherAddr) && otherAddr == addr)
+            emit sigUpdateData(other, value, dataBytes, true);
+    }
+}
+
+void ModbusProtocol::findSharedRegisters()
+{
+    QHash<ushort, QList<uint>> byRegister;
+    const Dat *dat = Dat::instance();
+    for (auto it = dat->records.constBegin(); it != dat->records.constEnd(); ++it) {
+        ushort addr = 0;
+        if (registerOf(it.key(), &addr))
+            byRegister[addr].append(it.key());
+    }
+    sharedRegisters.clear();
+    for (auto it = byRegister.constBegin(); it != byRegister.constEnd(); ++it) {
+        if (it->size() > 1)
+            sharedRegisters.insert(it.key(), *it);
+    }
 }
 
 int ModbusProtocol::replyGapMs() const
@@ -579,6 +601,7 @@ void ModbusProtocol::onConnectionChanged()
     if (g->debugMode || dialog->connectionType != ConnectionType::RS485
         || dialog->connectionState != ConnectionState::Connected)
         return;
+    findSharedRegisters();
     // The signal comes twice per connect, again when the baud-rate search
     // finds its rate and on a model switch: a running chain goes on by itself.
     if (requestInFlightActive())

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -94,6 +95,7 @@ private:
     void deliverReply(const QByteArray &reply);
     int replyGapMs() const;
     bool replyArrivedUnusable() const;
+    void findSharedRegisters();
     void giveUpReply();
     void markRequestInFlight();
     bool requestInFlightActive() const;
@@ -112,6 +114,10 @@ private:
     QTimer *replyGapTimer = nullptr;
     int bytesSinceRequest = 0;
     QByteArray rawSinceRequest;
+    // Registers that more than one dictionary row reads, with those rows'
+    // keys; found again on every connection change (a model switch reloads
+    // the dictionary and announces it so).
+    QHash<ushort, QList<uint>> sharedRegisters;
     bool lastDebugMode = false;
     bool lastScopeDriverMode = false;
     // The register-write frame whose echo the scope stream is searched for.
