@@ -2,6 +2,7 @@
 
 #include "drivemodel.h"
 #include "framecodec.h"
+#include "linenoise.h"
 #include "modbusslave.h"
 #include "ptyport.h"
 #include "registerimage.h"
@@ -18,7 +19,7 @@ namespace {
 
 const char *const kHelp =
     "help status normal drop silent corrupt split stray foreign baud station turnaround ignorestop "
-    "echo tune set get release fault model samples log clearlog quit";
+    "echo noise tune set get release fault model samples log clearlog quit";
 
 bool parseInt(const QString &text, long long *out)
 {
@@ -144,8 +145,12 @@ QStringList ControlChannel::execute(const QString &line, bool *quit)
     if (cmd == QLatin1String("normal")) {
         k = ModbusSlave::Knobs();
         m_drive->setTuningDelayMs(0);
+        if (m_noise)
+            m_noise->off();
         return {QStringLiteral("OK normal")};
     }
+    if (cmd == QLatin1String("noise") && m_noise)
+        return {m_noise->command(a.mid(1))};
     if (cmd == QLatin1String("drop")) {
         if (a.size() != 2 || !parseCount(a[1], &n))
             return {usage + QStringLiteral("drop K")};
