@@ -1473,15 +1473,7 @@ Hata: </translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+80"/>
-        <location line="+165"/>
-        <source>background-color: rgb(67, 154, 255);
-color: rgb(255, 255, 255);
-border-radius: 6px;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-160"/>
+        <location line="+85"/>
         <source>Next &gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1511,20 +1503,7 @@ border-radius: 6px;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>QProgressBar {
-    border: 2px solid grey;
-    border-radius: 5px;
-    text-align: center;
-}
-QProgressBar::chunk {
-    background-color: #3add36;
-    width: 20px;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+70"/>
         <source>&lt; Previous</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1756,14 +1735,6 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <location line="+20"/>
         <source>Parameter List</source>
         <translation>Parametre listesi</translation>
-    </message>
-    <message>
-        <source>MV100</source>
-        <translation type="vanished">MV100</translation>
-    </message>
-    <message>
-        <source>MV200</source>
-        <translation type="vanished">MV200</translation>
     </message>
     <message>
         <location line="+42"/>
