@@ -9,62 +9,62 @@
         <location line="+98"/>
         <location line="+102"/>
         <source>Morvu AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعد Morvu للذكاء الاصطناعي</translation>
     </message>
     <message>
         <location line="-225"/>
         <location line="+226"/>
         <source>Please enter your question...</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال سؤالك...</translation>
     </message>
     <message>
         <location line="-222"/>
         <location line="+223"/>
         <source>Send</source>
-        <translation type="unfinished">إرسال</translation>
+        <translation>إرسال</translation>
     </message>
     <message>
         <location line="-201"/>
         <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا، أنا مساعد Morvu للذكاء الاصطناعي.&lt;br&gt;يمكنك أن تسألني عن عاكسات التردد.</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+33"/>
         <source>System</source>
-        <translation type="unfinished">النظام</translation>
+        <translation>النظام</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+26"/>
         <source>Error: Unable to establish secure connection. The assistant will operate in offline mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: تعذّر إنشاء اتصال آمن. سيعمل المساعد في وضع عدم الاتصال.</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التفكير...</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Error: TLS initialization failed. Please check your SSL configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: فشلت تهيئة TLS. يرجى التحقق من إعدادات SSL.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+2"/>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the service answered with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أجابت الخدمة برمز الحالة %1</translation>
     </message>
 </context>
 <context>
@@ -630,58 +630,58 @@ Error: </source>
         <location line="+339"/>
         <location line="+32"/>
         <source>Updater</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة التحديث</translation>
     </message>
     <message>
         <location line="+67"/>
         <location filename="../../update/downloader.cpp" line="-271"/>
         <location line="+126"/>
         <source>Downloading updates</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل التحديثات</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Time remaining: 0 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المتبقي: 0 دقيقة</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Open</source>
-        <translation type="unfinished">فتح</translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../update/downloader.cpp" line="-127"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <location filename="../../update/downloader.cpp" line="-21"/>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التنزيل</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+253"/>
         <source>Close</source>
-        <translation type="unfinished">إغلاق</translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <location line="-232"/>
         <location line="+154"/>
         <source>Time remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المتبقي</translation>
     </message>
     <message>
         <location line="-154"/>
         <location line="+135"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
     <message>
         <location line="-131"/>
         <source>Only https addresses are downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يتم التنزيل إلا من عناوين https.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -689,92 +689,92 @@ Error: </source>
         <location line="+151"/>
         <location line="+19"/>
         <source>Failed to save update files</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ ملفات التحديث</translation>
     </message>
     <message>
         <location line="-105"/>
         <source>Downloading Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل التحديثات</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المتبقي</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the download is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم التنزيل أكبر من %1 MB</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بايت</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>من</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>about one hour</source>
-        <translation type="unfinished"></translation>
+        <translation>نحو ساعة واحدة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>about %1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>نحو %1 ساعة</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>دقيقة واحدة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 دقيقة</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>ثانية واحدة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ثانية</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The download was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء التنزيل.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>أجاب الخادم برمز الحالة %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server sent no data.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يرسل الخادم أي بيانات.</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -782,87 +782,87 @@ Error: </source>
         <location line="+8"/>
         <location line="+4"/>
         <source>Error</source>
-        <translation type="unfinished">خطأ</translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <location line="-86"/>
         <source>Cannot find downloaded update!</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على التحديث الذي تم تنزيله!</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل التنزيل!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The installer will open separately</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُفتح برنامج التثبيت بشكل منفصل</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished">موافق</translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click &quot;OK&quot; to begin installing the update</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر «موافق» لبدء تثبيت التحديث</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تحتاج إلى إنهاء التطبيق لتثبيت التحديث. هذا تحديث إلزامي، والخروج الآن سيغلق التطبيق</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In order to install the update, you may need to quit the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تحتاج إلى إنهاء التطبيق لتثبيت التحديث.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Click the &quot;Open&quot; button to apply the update</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر الزر «فتح» لتطبيق التحديث</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد إلغاء التنزيل؟ هذا تحديث إلزامي، والخروج الآن سيغلق التطبيق</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to cancel the download?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد إلغاء التنزيل؟</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Failed to extract update files</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر استخراج ملفات التحديث</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Update script not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على برنامج التحديث النصي: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed to start update script. Please manually run %1 in the application directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل برنامج التحديث النصي. يرجى تشغيل %1 يدويًا في مجلد التطبيق.</translation>
     </message>
 </context>
 <context>
@@ -870,61 +870,61 @@ Error: </source>
     <message>
         <location filename="../../forms/faultmanagewidget.ui" line="+14"/>
         <source>FaultManageWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة الأعطال</translation>
     </message>
     <message>
         <location line="+60"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+450"/>
         <source>Reset Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط العطل</translation>
     </message>
     <message>
         <location line="+16"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
         <source>Error State</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة الأعطال</translation>
     </message>
     <message>
         <location line="+43"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>السبب</translation>
     </message>
     <message>
         <location line="+18"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>الحل</translation>
     </message>
     <message>
         <location filename="../../drive/faultmanagewidget.cpp" line="-258"/>
         <source>Error Code</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز العطل</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error Type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع العطل</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
 </context>
 <context>
@@ -1362,22 +1362,22 @@ Error: </source>
     <message>
         <location filename="../../forms/motortuningwidget.ui" line="+14"/>
         <source>Motor Tuning</source>
-        <translation type="unfinished">ضبط المحرك</translation>
+        <translation>ضبط المحرك</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Step 1. Basic motor parameter adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة 1. ضبط المعاملات الأساسية للمحرك</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Step 2. Start tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة 2. بدء الضبط</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Step 3. Tuning result</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة 3. نتيجة الضبط</translation>
     </message>
     <message>
         <location line="+83"/>
@@ -1385,7 +1385,7 @@ Error: </source>
         <location filename="../../drive/motortuningwidget.cpp" line="+412"/>
         <location line="+22"/>
         <source>Motor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع المحرك</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1393,66 +1393,66 @@ Error: </source>
         <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
         <location line="+22"/>
         <source>Run Control Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط التحكم</translation>
     </message>
     <message>
         <location line="+26"/>
         <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
         <location line="+22"/>
         <source>Basic Motor Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>المعاملات الأساسية للمحرك</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Motor Rated Power</source>
-        <translation type="unfinished"></translation>
+        <translation>القدرة المقننة للمحرك</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>kW</source>
-        <translation type="unfinished"></translation>
+        <translation>kW</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Motor Rated Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهد المقنن للمحرك</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+675"/>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <location line="-668"/>
         <source>Motor Rated Current</source>
-        <translation type="unfinished"></translation>
+        <translation>التيار المقنن للمحرك</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+541"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="-534"/>
         <source>Motor Rated Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>التردد المقنن للمحرك</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Hz</source>
-        <translation type="unfinished">Hz</translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Motor Rated Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>السرعة المقننة للمحرك</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -1460,82 +1460,82 @@ Error: </source>
         <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
         <location line="+41"/>
         <source>Encoder Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معاملات المرمّز</translation>
     </message>
     <message>
         <location line="-603"/>
         <source>Encoder Type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع المرمّز</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Encoder Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد خطوط المرمّز</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي &gt;</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Tuning configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الضبط</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Run Command Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>قناة أمر التشغيل</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Motor Tuning Type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الضبط الذاتي للمحرك</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Start Auto-tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء الضبط الذاتي</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Stop Auto-tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الضبط الذاتي</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>&lt; Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; السابق</translation>
     </message>
     <message>
         <location line="+65"/>
         <location filename="../../drive/motortuningwidget.cpp" line="-39"/>
         <location line="+73"/>
         <source>Asynchronous Motor Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معاملات المحرك غير المتزامن</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+144"/>
         <source>Stator Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>مقاومة الجزء الثابت</translation>
     </message>
     <message>
         <location line="-124"/>
         <location line="+27"/>
         <location line="+117"/>
         <source>Ω</source>
-        <translation type="unfinished"></translation>
+        <translation>Ω</translation>
     </message>
     <message>
         <location line="-137"/>
         <source>Rotor Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>مقاومة الجزء الدوار</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Leakage Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>محاثة التسرب</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1543,144 +1543,148 @@ Error: </source>
         <location line="+90"/>
         <location line="+27"/>
         <source>mH</source>
-        <translation type="unfinished"></translation>
+        <translation>mH</translation>
     </message>
     <message>
         <location line="-137"/>
         <source>Mutual Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاثة المتبادلة</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>No-load Current</source>
-        <translation type="unfinished"></translation>
+        <translation>تيار اللاحمل</translation>
     </message>
     <message>
         <location line="+30"/>
         <location filename="../../drive/motortuningwidget.cpp" line="-72"/>
         <location line="+73"/>
         <source>Synchronous Motor Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معاملات المحرك المتزامن</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Direct-axis Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>محاثة المحور المباشر</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Quadrature-axis Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>محاثة المحور التربيعي</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Back EMF</source>
-        <translation type="unfinished"></translation>
+        <translation>القوة الدافعة الكهربائية العكسية</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Encoder Installation Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية تركيب المرمّز</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Note: When adjusting the self-learning results, click Enter to confirm after modifying the parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة: عند تعديل نتائج الضبط الذاتي، اضغط Enter للتأكيد بعد تغيير المعاملات</translation>
     </message>
     <message>
         <location filename="../../drive/motortuningwidget.cpp" line="-200"/>
         <source>Tuning mode</source>
-        <translation type="unfinished"></translation>
+        <translation>طريقة الضبط</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Applicable situation</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالات المناسبة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tuning effect</source>
-        <translation type="unfinished"></translation>
+        <translation>جودة الضبط</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No-load  motor rotation self-learning (all parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط ذاتي مع دوران المحرك دون حمل (جميع المعاملات)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where the motor is easily separated from the load</source>
-        <translation type="unfinished"></translation>
+        <translation>عندما يسهل فصل المحرك عن الحمل</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best
 The self-learning of asynchronous motors results in: stator resistance, rotor resistance, leakage inductive reactance, mutual inductive reactance, and no-load current of asynchronous motors
 The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, alternating shaft inductance, and back electromotive force of the synchronous motor</source>
-        <translation type="unfinished"></translation>
+        <translation>الأفضل
+يعطي الضبط الذاتي للمحرك غير المتزامن: مقاومة الجزء الثابت ومقاومة الجزء الدوار ومحاثة التسرب والمحاثة المتبادلة وتيار اللاحمل
+يعطي الضبط الذاتي للمحرك المتزامن: مقاومة الجزء الثابت ومحاثة المحور المباشر ومحاثة المحور التربيعي والقوة الدافعة الكهربائية العكسية</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Static self-learning (partial parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط ذاتي ساكن (جزء من المعاملات)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where the motor is difficult to separate from the load or does not allow dynamic tuning operation.The back electromotive force (F03.23) of the synchronous motor will be estimated based on the motor parameters. It is advisable to manually input the accurate value.</source>
-        <translation type="unfinished"></translation>
+        <translation>عندما يصعب فصل المحرك عن الحمل أو لا يُسمح بالضبط مع الدوران. ستُقدَّر القوة الدافعة الكهربائية العكسية (F03.23) للمحرك المتزامن من معاملات المحرك، ويُستحسن إدخال القيمة الدقيقة يدويًا.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Normal
 The self-learning of asynchronous motors results in: stator resistance, rotor resistance, and leakage inductive reactance of asynchronous motors
 The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, and alternating shaft inductance of the synchronous motor</source>
-        <translation type="unfinished"></translation>
+        <translation>عادي
+يعطي الضبط الذاتي للمحرك غير المتزامن: مقاومة الجزء الثابت ومقاومة الجزء الدوار ومحاثة التسرب
+يعطي الضبط الذاتي للمحرك المتزامن: مقاومة الجزء الثابت ومحاثة المحور المباشر ومحاثة المحور التربيعي</translation>
     </message>
     <message>
         <location line="+114"/>
         <location line="+73"/>
         <source>Control Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط التحكم</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>Auto-tuning Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>عطل الضبط الذاتي</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Motor auto-tuning stopped due to a fault!</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف الضبط الذاتي للمحرك بسبب عطل!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Auto-tuning Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الضبط الذاتي</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Motor auto-tuning completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الضبط الذاتي للمحرك!</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Warning</source>
-        <translation type="unfinished">تحذير</translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You should connect driver first!</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب الاتصال بالعاكس أولًا!</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Auto-tuning Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف الضبط الذاتي</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Motor auto-tuning stopped!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إيقاف الضبط الذاتي للمحرك!</translation>
     </message>
 </context>
 <context>
@@ -2156,50 +2160,50 @@ Select &apos;Cancel&apos; to abort import.</source>
     <message>
         <location filename="../../forms/updatedialog.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished">مربع حوار</translation>
+        <translation>مربع حوار</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Latest Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>أحدث إصدار:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Release Date:</source>
-        <translation type="unfinished">تاريخ الإصدار:</translation>
+        <translation>تاريخ الإصدار:</translation>
     </message>
     <message>
         <location line="+61"/>
         <location filename="../../update/updatedialog.cpp" line="+214"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Close</source>
-        <translation type="unfinished">إغلاق</translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <location filename="../../update/updatedialog.cpp" line="+48"/>
         <source>Error</source>
-        <translation type="unfinished">خطأ</translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>This program was built without a key to verify updates with, so updates cannot be installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>بُني هذا البرنامج دون مفتاح للتحقق من التحديثات، لذا لا يمكن تثبيت التحديثات.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+70"/>
         <location line="+5"/>
         <source>Failed to download update files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تنزيل ملفات التحديث: %1</translation>
     </message>
     <message>
         <location line="-75"/>
         <source>the update address is not an https address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان التحديث ليس عنوان https</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2207,53 +2211,53 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location line="+52"/>
         <location line="+19"/>
         <source>Failed to save update files</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ ملفات التحديث</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>the server answered with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أجاب الخادم برمز الحالة %1</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+13"/>
         <source>The update could not be verified and was not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر التحقق من التحديث فلم يُثبَّت.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Failed to extract update files</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر استخراج ملفات التحديث</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The update archive does not hold a version newer than the installed one; it was not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي أرشيف التحديث على إصدار أحدث من الإصدار المثبّت؛ لم يُثبَّت.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The update archive does not hold the announced version %1; it was not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي أرشيف التحديث على الإصدار المعلن %1؛ لم يُثبَّت.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Update Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>تم التحديث بنجاح</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update files downloaded successfully. The program will restart to complete the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تنزيل ملفات التحديث بنجاح. ستتم إعادة تشغيل البرنامج لإكمال التحديث.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Update script not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على برنامج التحديث النصي: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Failed to start update script. Please manually run %1 in the application directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل برنامج التحديث النصي. يرجى تشغيل %1 يدويًا في مجلد التطبيق.</translation>
     </message>
 </context>
 <context>

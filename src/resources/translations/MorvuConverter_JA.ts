@@ -9,62 +9,62 @@
         <location line="+98"/>
         <location line="+102"/>
         <source>Morvu AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvu AIアシスタント</translation>
     </message>
     <message>
         <location line="-225"/>
         <location line="+226"/>
         <source>Please enter your question...</source>
-        <translation type="unfinished"></translation>
+        <translation>質問を入力してください...</translation>
     </message>
     <message>
         <location line="-222"/>
         <location line="+223"/>
         <source>Send</source>
-        <translation type="unfinished">送信</translation>
+        <translation>送信</translation>
     </message>
     <message>
         <location line="-201"/>
         <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
-        <translation type="unfinished"></translation>
+        <translation>こんにちは、Morvu AIアシスタントです。&lt;br&gt;インバータに関するご質問にお答えします。</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+33"/>
         <source>System</source>
-        <translation type="unfinished">システム</translation>
+        <translation>システム</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>あなた</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+26"/>
         <source>Error: Unable to establish secure connection. The assistant will operate in offline mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: 安全な接続を確立できません。アシスタントはオフラインモードで動作します。</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>考え中...</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Error: TLS initialization failed. Please check your SSL configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: TLSの初期化に失敗しました。SSLの設定を確認してください。</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+2"/>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the service answered with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスがステータス %1 を返しました</translation>
     </message>
 </context>
 <context>
@@ -630,58 +630,58 @@ Error: </source>
         <location line="+339"/>
         <location line="+32"/>
         <source>Updater</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデータ</translation>
     </message>
     <message>
         <location line="+67"/>
         <location filename="../../update/downloader.cpp" line="-271"/>
         <location line="+126"/>
         <source>Downloading updates</source>
-        <translation type="unfinished"></translation>
+        <translation>更新をダウンロード中</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Time remaining: 0 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>残り時間: 0分</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Open</source>
-        <translation type="unfinished">開く</translation>
+        <translation>開く</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../update/downloader.cpp" line="-127"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <location filename="../../update/downloader.cpp" line="-21"/>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードに失敗しました</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+253"/>
         <source>Close</source>
-        <translation type="unfinished">閉じる</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <location line="-232"/>
         <location line="+154"/>
         <source>Time remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>残り時間</translation>
     </message>
     <message>
         <location line="-154"/>
         <location line="+135"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <location line="-131"/>
         <source>Only https addresses are downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードできるのはhttpsアドレスのみです。</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -689,92 +689,92 @@ Error: </source>
         <location line="+151"/>
         <location line="+19"/>
         <source>Failed to save update files</source>
-        <translation type="unfinished"></translation>
+        <translation>更新ファイルを保存できませんでした</translation>
     </message>
     <message>
         <location line="-105"/>
         <source>Downloading Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>更新をダウンロード中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>残り時間</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the download is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードが %1 MB を超えています</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 バイト</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>about one hour</source>
-        <translation type="unfinished"></translation>
+        <translation>約1時間</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>about %1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>約%1時間</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1分</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1分</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1秒</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1秒</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The download was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードはキャンセルされました。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーがステータス %1 を返しました。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server sent no data.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーからデータが送られてきませんでした。</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -782,87 +782,87 @@ Error: </source>
         <location line="+8"/>
         <location line="+4"/>
         <source>Error</source>
-        <translation type="unfinished">エラー</translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location line="-86"/>
         <source>Cannot find downloaded update!</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードした更新が見つかりません。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードが完了しました。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The installer will open separately</source>
-        <translation type="unfinished"></translation>
+        <translation>インストーラは別ウィンドウで開きます</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click &quot;OK&quot; to begin installing the update</source>
-        <translation type="unfinished"></translation>
+        <translation>「OK」をクリックすると更新のインストールを開始します</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
-        <translation type="unfinished"></translation>
+        <translation>更新をインストールするには、アプリケーションを終了する必要がある場合があります。これは必須の更新のため、ここで終了するとアプリケーションが閉じます</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In order to install the update, you may need to quit the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新をインストールするには、アプリケーションを終了する必要がある場合があります。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Click the &quot;Open&quot; button to apply the update</source>
-        <translation type="unfinished"></translation>
+        <translation>「開く」ボタンをクリックして更新を適用してください</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードをキャンセルしますか？これは必須の更新のため、ここで終了するとアプリケーションが閉じます</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to cancel the download?</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードをキャンセルしますか？</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Failed to extract update files</source>
-        <translation type="unfinished"></translation>
+        <translation>更新ファイルを展開できませんでした</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Update script not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新スクリプトが見つかりません: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed to start update script. Please manually run %1 in the application directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新スクリプトを起動できませんでした。アプリケーションのフォルダで %1 を手動で実行してください。</translation>
     </message>
 </context>
 <context>
@@ -870,61 +870,61 @@ Error: </source>
     <message>
         <location filename="../../forms/faultmanagewidget.ui" line="+14"/>
         <source>FaultManageWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>故障管理</translation>
     </message>
     <message>
         <location line="+60"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+450"/>
         <source>Reset Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>故障リセット</translation>
     </message>
     <message>
         <location line="+16"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
         <source>Error State</source>
-        <translation type="unfinished"></translation>
+        <translation>故障状態</translation>
     </message>
     <message>
         <location line="+43"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>原因</translation>
     </message>
     <message>
         <location line="+18"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>対策</translation>
     </message>
     <message>
         <location filename="../../drive/faultmanagewidget.cpp" line="-258"/>
         <source>Error Code</source>
-        <translation type="unfinished"></translation>
+        <translation>故障コード</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error Type</source>
-        <translation type="unfinished"></translation>
+        <translation>故障種類</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴%1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>コード</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>内容</translation>
     </message>
 </context>
 <context>
@@ -1362,22 +1362,22 @@ Error: </source>
     <message>
         <location filename="../../forms/motortuningwidget.ui" line="+14"/>
         <source>Motor Tuning</source>
-        <translation type="unfinished">モータチューニング</translation>
+        <translation>モータチューニング</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Step 1. Basic motor parameter adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ1. モータ基本パラメータの設定</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Step 2. Start tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ2. チューニング開始</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Step 3. Tuning result</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ3. チューニング結果</translation>
     </message>
     <message>
         <location line="+83"/>
@@ -1385,7 +1385,7 @@ Error: </source>
         <location filename="../../drive/motortuningwidget.cpp" line="+412"/>
         <location line="+22"/>
         <source>Motor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>モータ種類</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1393,66 +1393,66 @@ Error: </source>
         <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
         <location line="+22"/>
         <source>Run Control Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>制御方式</translation>
     </message>
     <message>
         <location line="+26"/>
         <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
         <location line="+22"/>
         <source>Basic Motor Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>モータ基本パラメータ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Motor Rated Power</source>
-        <translation type="unfinished"></translation>
+        <translation>モータ定格出力</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>kW</source>
-        <translation type="unfinished"></translation>
+        <translation>kW</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Motor Rated Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>モータ定格電圧</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+675"/>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <location line="-668"/>
         <source>Motor Rated Current</source>
-        <translation type="unfinished"></translation>
+        <translation>モータ定格電流</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+541"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="-534"/>
         <source>Motor Rated Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>モータ定格周波数</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Hz</source>
-        <translation type="unfinished">Hz</translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Motor Rated Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>モータ定格回転速度</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -1460,82 +1460,82 @@ Error: </source>
         <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
         <location line="+41"/>
         <source>Encoder Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダパラメータ</translation>
     </message>
     <message>
         <location line="-603"/>
         <source>Encoder Type</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダ種類</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Encoder Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダパルス数</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ &gt;</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Tuning configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>チューニング設定</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Run Command Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>運転指令チャネル</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Motor Tuning Type</source>
-        <translation type="unfinished"></translation>
+        <translation>モータオートチューニング方式</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Start Auto-tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>オートチューニング開始</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Stop Auto-tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>オートチューニング停止</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>&lt; Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 戻る</translation>
     </message>
     <message>
         <location line="+65"/>
         <location filename="../../drive/motortuningwidget.cpp" line="-39"/>
         <location line="+73"/>
         <source>Asynchronous Motor Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>誘導モータパラメータ</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+144"/>
         <source>Stator Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>固定子抵抗</translation>
     </message>
     <message>
         <location line="-124"/>
         <location line="+27"/>
         <location line="+117"/>
         <source>Ω</source>
-        <translation type="unfinished"></translation>
+        <translation>Ω</translation>
     </message>
     <message>
         <location line="-137"/>
         <source>Rotor Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>回転子抵抗</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Leakage Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>漏れインダクタンス</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1543,144 +1543,148 @@ Error: </source>
         <location line="+90"/>
         <location line="+27"/>
         <source>mH</source>
-        <translation type="unfinished"></translation>
+        <translation>mH</translation>
     </message>
     <message>
         <location line="-137"/>
         <source>Mutual Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>相互インダクタンス</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>No-load Current</source>
-        <translation type="unfinished"></translation>
+        <translation>無負荷電流</translation>
     </message>
     <message>
         <location line="+30"/>
         <location filename="../../drive/motortuningwidget.cpp" line="-72"/>
         <location line="+73"/>
         <source>Synchronous Motor Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>同期モータパラメータ</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Direct-axis Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>d軸インダクタンス</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Quadrature-axis Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>q軸インダクタンス</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Back EMF</source>
-        <translation type="unfinished"></translation>
+        <translation>逆起電力</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Encoder Installation Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダ取付角</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Note: When adjusting the self-learning results, click Enter to confirm after modifying the parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>注意: チューニング結果を調整する場合は、パラメータを変更した後にEnterキーを押して確定してください</translation>
     </message>
     <message>
         <location filename="../../drive/motortuningwidget.cpp" line="-200"/>
         <source>Tuning mode</source>
-        <translation type="unfinished"></translation>
+        <translation>チューニング方式</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Applicable situation</source>
-        <translation type="unfinished"></translation>
+        <translation>適用条件</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tuning effect</source>
-        <translation type="unfinished"></translation>
+        <translation>チューニング効果</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No-load  motor rotation self-learning (all parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>無負荷回転チューニング (全パラメータ)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where the motor is easily separated from the load</source>
-        <translation type="unfinished"></translation>
+        <translation>モータを負荷から容易に切り離せる場合</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best
 The self-learning of asynchronous motors results in: stator resistance, rotor resistance, leakage inductive reactance, mutual inductive reactance, and no-load current of asynchronous motors
 The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, alternating shaft inductance, and back electromotive force of the synchronous motor</source>
-        <translation type="unfinished"></translation>
+        <translation>最良
+誘導モータのチューニングで得られる値: 固定子抵抗、回転子抵抗、漏れインダクタンス、相互インダクタンス、無負荷電流
+同期モータのチューニングで得られる値: 固定子抵抗、d軸インダクタンス、q軸インダクタンス、逆起電力</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Static self-learning (partial parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>静止チューニング (一部パラメータ)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where the motor is difficult to separate from the load or does not allow dynamic tuning operation.The back electromotive force (F03.23) of the synchronous motor will be estimated based on the motor parameters. It is advisable to manually input the accurate value.</source>
-        <translation type="unfinished"></translation>
+        <translation>モータを負荷から切り離しにくい場合、または回転を伴うチューニングができない場合。同期モータの逆起電力 (F03.23) はモータパラメータから推定されるため、正確な値を手動で入力することをお勧めします。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Normal
 The self-learning of asynchronous motors results in: stator resistance, rotor resistance, and leakage inductive reactance of asynchronous motors
 The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, and alternating shaft inductance of the synchronous motor</source>
-        <translation type="unfinished"></translation>
+        <translation>標準
+誘導モータのチューニングで得られる値: 固定子抵抗、回転子抵抗、漏れインダクタンス
+同期モータのチューニングで得られる値: 固定子抵抗、d軸インダクタンス、q軸インダクタンス</translation>
     </message>
     <message>
         <location line="+114"/>
         <location line="+73"/>
         <source>Control Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>制御モード</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>Auto-tuning Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>オートチューニング異常</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Motor auto-tuning stopped due to a fault!</source>
-        <translation type="unfinished"></translation>
+        <translation>故障によりモータオートチューニングが停止しました。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Auto-tuning Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>オートチューニング完了</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Motor auto-tuning completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>モータオートチューニングが完了しました。</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You should connect driver first!</source>
-        <translation type="unfinished"></translation>
+        <translation>先にインバータに接続してください。</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Auto-tuning Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>オートチューニング停止</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Motor auto-tuning stopped!</source>
-        <translation type="unfinished"></translation>
+        <translation>モータオートチューニングを停止しました。</translation>
     </message>
 </context>
 <context>
@@ -2156,50 +2160,50 @@ Select &apos;Cancel&apos; to abort import.</source>
     <message>
         <location filename="../../forms/updatedialog.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished">ダイアログ</translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Latest Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>最新バージョン:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Release Date:</source>
-        <translation type="unfinished">リリース日:</translation>
+        <translation>リリース日:</translation>
     </message>
     <message>
         <location line="+61"/>
         <location filename="../../update/updatedialog.cpp" line="+214"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Close</source>
-        <translation type="unfinished">閉じる</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <location filename="../../update/updatedialog.cpp" line="+48"/>
         <source>Error</source>
-        <translation type="unfinished">エラー</translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>This program was built without a key to verify updates with, so updates cannot be installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムは更新を検証するための鍵を含まずにビルドされているため、更新をインストールできません。</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+70"/>
         <location line="+5"/>
         <source>Failed to download update files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新ファイルをダウンロードできませんでした: %1</translation>
     </message>
     <message>
         <location line="-75"/>
         <source>the update address is not an https address</source>
-        <translation type="unfinished"></translation>
+        <translation>更新アドレスがhttpsアドレスではありません</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2207,53 +2211,53 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location line="+52"/>
         <location line="+19"/>
         <source>Failed to save update files</source>
-        <translation type="unfinished"></translation>
+        <translation>更新ファイルを保存できませんでした</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>the server answered with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーがステータス %1 を返しました</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+13"/>
         <source>The update could not be verified and was not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新を検証できなかったため、インストールしませんでした。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Failed to extract update files</source>
-        <translation type="unfinished"></translation>
+        <translation>更新ファイルを展開できませんでした</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The update archive does not hold a version newer than the installed one; it was not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新アーカイブにはインストール済みのバージョンより新しいバージョンが含まれていないため、インストールしませんでした。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The update archive does not hold the announced version %1; it was not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新アーカイブには告知されたバージョン %1 が含まれていないため、インストールしませんでした。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Update Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>更新完了</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update files downloaded successfully. The program will restart to complete the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新ファイルのダウンロードが完了しました。更新を完了するためにプログラムを再起動します。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Update script not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新スクリプトが見つかりません: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Failed to start update script. Please manually run %1 in the application directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新スクリプトを起動できませんでした。アプリケーションのフォルダで %1 を手動で実行してください。</translation>
     </message>
 </context>
 <context>

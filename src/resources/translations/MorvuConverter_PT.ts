@@ -9,62 +9,62 @@
         <location line="+98"/>
         <location line="+102"/>
         <source>Morvu AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente de IA Morvu</translation>
     </message>
     <message>
         <location line="-225"/>
         <location line="+226"/>
         <source>Please enter your question...</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite sua pergunta...</translation>
     </message>
     <message>
         <location line="-222"/>
         <location line="+223"/>
         <source>Send</source>
-        <translation type="unfinished">Enviar</translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <location line="-201"/>
         <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olá, sou o assistente de IA Morvu.&lt;br&gt;Você pode me fazer perguntas sobre inversores de frequência.</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+33"/>
         <source>System</source>
-        <translation type="unfinished">Sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Você</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+26"/>
         <source>Error: Unable to establish secure connection. The assistant will operate in offline mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: não foi possível estabelecer uma conexão segura. O assistente funcionará offline.</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensando...</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Error: TLS initialization failed. Please check your SSL configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: falha na inicialização do TLS. Verifique a configuração SSL.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+2"/>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the service answered with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o serviço respondeu com o status %1</translation>
     </message>
 </context>
 <context>
@@ -630,58 +630,58 @@ Erro: </translation>
         <location line="+339"/>
         <location line="+32"/>
         <source>Updater</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizador</translation>
     </message>
     <message>
         <location line="+67"/>
         <location filename="../../update/downloader.cpp" line="-271"/>
         <location line="+126"/>
         <source>Downloading updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando atualizações</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Time remaining: 0 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante: 0 minutos</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Open</source>
-        <translation type="unfinished">Abrir</translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../update/downloader.cpp" line="-127"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <location filename="../../update/downloader.cpp" line="-21"/>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no download</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+253"/>
         <source>Close</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <location line="-232"/>
         <location line="+154"/>
         <source>Time remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante</translation>
     </message>
     <message>
         <location line="-154"/>
         <location line="+135"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconhecido</translation>
     </message>
     <message>
         <location line="-131"/>
         <source>Only https addresses are downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente endereços https são baixados.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -689,92 +689,92 @@ Erro: </translation>
         <location line="+151"/>
         <location line="+19"/>
         <source>Failed to save update files</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar os arquivos de atualização</translation>
     </message>
     <message>
         <location line="-105"/>
         <source>Downloading Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando atualizações</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the download is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>o download é maior que %1 MB</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>about one hour</source>
-        <translation type="unfinished"></translation>
+        <translation>cerca de uma hora</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>about %1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>cerca de %1 horas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 segundo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segundos</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The download was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download foi cancelado.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor respondeu com o status %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server sent no data.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não enviou dados.</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -782,87 +782,87 @@ Erro: </translation>
         <location line="+8"/>
         <location line="+4"/>
         <source>Error</source>
-        <translation type="unfinished">Erro</translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <location line="-86"/>
         <source>Cannot find downloaded update!</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização baixada não foi encontrada!</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Download concluído!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The installer will open separately</source>
-        <translation type="unfinished"></translation>
+        <translation>O instalador será aberto separadamente</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click &quot;OK&quot; to begin installing the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em &quot;OK&quot; para iniciar a instalação da atualização</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Para instalar a atualização, talvez seja preciso sair do aplicativo. Esta é uma atualização obrigatória; sair agora fechará o aplicativo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In order to install the update, you may need to quit the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para instalar a atualização, talvez seja preciso sair do aplicativo.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Click the &quot;Open&quot; button to apply the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique no botão &quot;Abrir&quot; para aplicar a atualização</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja cancelar o download? Esta é uma atualização obrigatória; sair agora fechará o aplicativo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to cancel the download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja cancelar o download?</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Failed to extract update files</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível extrair os arquivos de atualização</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Update script not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Script de atualização não encontrado: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed to start update script. Please manually run %1 in the application directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o script de atualização. Execute %1 manualmente na pasta do aplicativo.</translation>
     </message>
 </context>
 <context>
@@ -870,61 +870,61 @@ Erro: </translation>
     <message>
         <location filename="../../forms/faultmanagewidget.ui" line="+14"/>
         <source>FaultManageWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestão de falhas</translation>
     </message>
     <message>
         <location line="+60"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+450"/>
         <source>Reset Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetar falha</translation>
     </message>
     <message>
         <location line="+16"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
         <source>Error State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado das falhas</translation>
     </message>
     <message>
         <location line="+43"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Causa</translation>
     </message>
     <message>
         <location line="+18"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solução</translation>
     </message>
     <message>
         <location filename="../../drive/faultmanagewidget.cpp" line="-258"/>
         <source>Error Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código da falha</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de falha</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
 </context>
 <context>
@@ -1362,22 +1362,22 @@ Erro: </translation>
     <message>
         <location filename="../../forms/motortuningwidget.ui" line="+14"/>
         <source>Motor Tuning</source>
-        <translation type="unfinished">Autoajuste do motor</translation>
+        <translation>Autoajuste do motor</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Step 1. Basic motor parameter adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa 1. Ajuste dos parâmetros básicos do motor</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Step 2. Start tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa 2. Iniciar o autoajuste</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Step 3. Tuning result</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa 3. Resultado do autoajuste</translation>
     </message>
     <message>
         <location line="+83"/>
@@ -1385,7 +1385,7 @@ Erro: </translation>
         <location filename="../../drive/motortuningwidget.cpp" line="+412"/>
         <location line="+22"/>
         <source>Motor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de motor</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1393,66 +1393,66 @@ Erro: </translation>
         <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
         <location line="+22"/>
         <source>Run Control Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de controle</translation>
     </message>
     <message>
         <location line="+26"/>
         <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
         <location line="+22"/>
         <source>Basic Motor Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros básicos do motor</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Motor Rated Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência nominal</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>kW</source>
-        <translation type="unfinished"></translation>
+        <translation>kW</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Motor Rated Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão nominal</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+675"/>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <location line="-668"/>
         <source>Motor Rated Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente nominal</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+541"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="-534"/>
         <source>Motor Rated Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência nominal</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Hz</source>
-        <translation type="unfinished">Hz</translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Motor Rated Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade nominal</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -1460,82 +1460,82 @@ Erro: </translation>
         <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
         <location line="+41"/>
         <source>Encoder Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros do encoder</translation>
     </message>
     <message>
         <location line="-603"/>
         <source>Encoder Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de encoder</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Encoder Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos do encoder</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar &gt;</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Tuning configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração do autoajuste</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Run Command Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal do comando de partida</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Motor Tuning Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de autoajuste</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Start Auto-tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar autoajuste</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Stop Auto-tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar autoajuste</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>&lt; Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Voltar</translation>
     </message>
     <message>
         <location line="+65"/>
         <location filename="../../drive/motortuningwidget.cpp" line="-39"/>
         <location line="+73"/>
         <source>Asynchronous Motor Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros do motor assíncrono</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+144"/>
         <source>Stator Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistência do estator</translation>
     </message>
     <message>
         <location line="-124"/>
         <location line="+27"/>
         <location line="+117"/>
         <source>Ω</source>
-        <translation type="unfinished"></translation>
+        <translation>Ω</translation>
     </message>
     <message>
         <location line="-137"/>
         <source>Rotor Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistência do rotor</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Leakage Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>Indutância de dispersão</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1543,144 +1543,148 @@ Erro: </translation>
         <location line="+90"/>
         <location line="+27"/>
         <source>mH</source>
-        <translation type="unfinished"></translation>
+        <translation>mH</translation>
     </message>
     <message>
         <location line="-137"/>
         <source>Mutual Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>Indutância mútua</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>No-load Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente em vazio</translation>
     </message>
     <message>
         <location line="+30"/>
         <location filename="../../drive/motortuningwidget.cpp" line="-72"/>
         <location line="+73"/>
         <source>Synchronous Motor Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros do motor síncrono</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Direct-axis Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>Indutância do eixo direto</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Quadrature-axis Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>Indutância do eixo em quadratura</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Back EMF</source>
-        <translation type="unfinished"></translation>
+        <translation>Força contraeletromotriz</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Encoder Installation Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo de instalação do encoder</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Note: When adjusting the self-learning results, click Enter to confirm after modifying the parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação: ao corrigir os resultados do autoajuste, pressione Enter para confirmar cada parâmetro alterado</translation>
     </message>
     <message>
         <location filename="../../drive/motortuningwidget.cpp" line="-200"/>
         <source>Tuning mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de autoajuste</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Applicable situation</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicação</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tuning effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No-load  motor rotation self-learning (all parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoajuste girando sem carga (todos os parâmetros)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where the motor is easily separated from the load</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando o motor pode ser facilmente desacoplado da carga</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best
 The self-learning of asynchronous motors results in: stator resistance, rotor resistance, leakage inductive reactance, mutual inductive reactance, and no-load current of asynchronous motors
 The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, alternating shaft inductance, and back electromotive force of the synchronous motor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ótimo
+Motor assíncrono: resistência do estator, resistência do rotor, reatância de dispersão, reatância mútua e corrente em vazio
+Motor síncrono: resistência do estator, indutância do eixo direto, indutância do eixo em quadratura e força contraeletromotriz</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Static self-learning (partial parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoajuste estático (parâmetros parciais)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where the motor is difficult to separate from the load or does not allow dynamic tuning operation.The back electromotive force (F03.23) of the synchronous motor will be estimated based on the motor parameters. It is advisable to manually input the accurate value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando o motor é difícil de desacoplar da carga ou não permite o autoajuste girando. A força contraeletromotriz (F03.23) do motor síncrono é estimada a partir dos parâmetros do motor; recomenda-se inserir o valor exato manualmente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Normal
 The self-learning of asynchronous motors results in: stator resistance, rotor resistance, and leakage inductive reactance of asynchronous motors
 The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, and alternating shaft inductance of the synchronous motor</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal
+Motor assíncrono: resistência do estator, resistência do rotor e reatância de dispersão
+Motor síncrono: resistência do estator, indutância do eixo direto e indutância do eixo em quadratura</translation>
     </message>
     <message>
         <location line="+114"/>
         <location line="+73"/>
         <source>Control Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de controle</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>Auto-tuning Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no autoajuste</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Motor auto-tuning stopped due to a fault!</source>
-        <translation type="unfinished"></translation>
+        <translation>O autoajuste do motor parou por causa de uma falha!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Auto-tuning Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoajuste concluído</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Motor auto-tuning completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoajuste do motor concluído!</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Warning</source>
-        <translation type="unfinished">Aviso</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You should connect driver first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte primeiro o inversor!</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Auto-tuning Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoajuste parado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Motor auto-tuning stopped!</source>
-        <translation type="unfinished"></translation>
+        <translation>O autoajuste do motor foi parado!</translation>
     </message>
 </context>
 <context>
@@ -2156,50 +2160,50 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
     <message>
         <location filename="../../forms/updatedialog.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished">Diálogo</translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Latest Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão mais recente:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Release Date:</source>
-        <translation type="unfinished">Data de lançamento:</translation>
+        <translation>Data de lançamento:</translation>
     </message>
     <message>
         <location line="+61"/>
         <location filename="../../update/updatedialog.cpp" line="+214"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Close</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <location filename="../../update/updatedialog.cpp" line="+48"/>
         <source>Error</source>
-        <translation type="unfinished">Erro</translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>This program was built without a key to verify updates with, so updates cannot be installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa não contém uma chave para verificar atualizações; por isso, elas não podem ser instaladas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+70"/>
         <location line="+5"/>
         <source>Failed to download update files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível baixar os arquivos de atualização: %1</translation>
     </message>
     <message>
         <location line="-75"/>
         <source>the update address is not an https address</source>
-        <translation type="unfinished"></translation>
+        <translation>o endereço de atualização não é um endereço https</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2207,53 +2211,53 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
         <location line="+52"/>
         <location line="+19"/>
         <source>Failed to save update files</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar os arquivos de atualização</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>the server answered with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor respondeu com o status %1</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+13"/>
         <source>The update could not be verified and was not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível verificar a atualização, e ela não foi instalada.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Failed to extract update files</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível extrair os arquivos de atualização</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The update archive does not hold a version newer than the installed one; it was not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de atualização não contém uma versão mais nova que a instalada; ele não foi instalado.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The update archive does not hold the announced version %1; it was not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de atualização não contém a versão anunciada %1; ele não foi instalado.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Update Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização concluída</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update files downloaded successfully. The program will restart to complete the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos de atualização foram baixados. O programa será reiniciado para concluir a atualização.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Update script not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Script de atualização não encontrado: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Failed to start update script. Please manually run %1 in the application directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o script de atualização. Execute %1 manualmente na pasta do aplicativo.</translation>
     </message>
 </context>
 <context>

@@ -9,62 +9,62 @@
         <location line="+98"/>
         <location line="+102"/>
         <source>Morvu AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvu Yapay Zekâ Asistanı</translation>
     </message>
     <message>
         <location line="-225"/>
         <location line="+226"/>
         <source>Please enter your question...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen sorunuzu yazın...</translation>
     </message>
     <message>
         <location line="-222"/>
         <location line="+223"/>
         <source>Send</source>
-        <translation type="unfinished">Gönder</translation>
+        <translation>Gönder</translation>
     </message>
     <message>
         <location line="-201"/>
         <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merhaba, ben Morvu yapay zekâ asistanıyım.&lt;br&gt;Bana frekans inverterleri hakkında sorular sorabilirsiniz.</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+33"/>
         <source>System</source>
-        <translation type="unfinished">Sistem</translation>
+        <translation>Sistem</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Siz</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+26"/>
         <source>Error: Unable to establish secure connection. The assistant will operate in offline mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata: Güvenli bağlantı kurulamadı. Asistan çevrim dışı çalışacak.</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Düşünüyor...</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Error: TLS initialization failed. Please check your SSL configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata: TLS başlatılamadı. Lütfen SSL yapılandırmanızı kontrol edin.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+2"/>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the service answered with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>hizmet %1 durum koduyla yanıt verdi</translation>
     </message>
 </context>
 <context>
@@ -630,58 +630,58 @@ Hata: </translation>
         <location line="+339"/>
         <location line="+32"/>
         <source>Updater</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleyici</translation>
     </message>
     <message>
         <location line="+67"/>
         <location filename="../../update/downloader.cpp" line="-271"/>
         <location line="+126"/>
         <source>Downloading updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler indiriliyor</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Time remaining: 0 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalan süre: 0 dakika</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Open</source>
-        <translation type="unfinished">Aç</translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../update/downloader.cpp" line="-127"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <location filename="../../update/downloader.cpp" line="-21"/>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme başarısız</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+253"/>
         <source>Close</source>
-        <translation type="unfinished">Kapat</translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <location line="-232"/>
         <location line="+154"/>
         <source>Time remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalan süre</translation>
     </message>
     <message>
         <location line="-154"/>
         <location line="+135"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinmiyor</translation>
     </message>
     <message>
         <location line="-131"/>
         <source>Only https addresses are downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca https adreslerinden indirilir.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -689,92 +689,92 @@ Hata: </translation>
         <location line="+151"/>
         <location line="+19"/>
         <source>Failed to save update files</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme dosyaları kaydedilemedi</translation>
     </message>
     <message>
         <location line="-105"/>
         <source>Downloading Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler indiriliyor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalan süre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmiyor</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the download is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>indirme %1 MB&apos;tan büyük</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bayt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>about one hour</source>
-        <translation type="unfinished"></translation>
+        <translation>yaklaşık bir saat</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>about %1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>yaklaşık %1 saat</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dakika</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dakika</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 saniye</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 saniye</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The download was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme iptal edildi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu %1 durum koduyla yanıt verdi.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server sent no data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu veri göndermedi.</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -782,87 +782,87 @@ Hata: </translation>
         <location line="+8"/>
         <location line="+4"/>
         <source>Error</source>
-        <translation type="unfinished">Hata</translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <location line="-86"/>
         <source>Cannot find downloaded update!</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilen güncelleme bulunamadı!</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme tamamlandı!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The installer will open separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum programı ayrı olarak açılacak</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished">Tamam</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click &quot;OK&quot; to begin installing the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeyi kurmaya başlamak için &quot;Tamam&quot;a tıklayın</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeyi kurmak için uygulamadan çıkmanız gerekebilir. Bu zorunlu bir güncellemedir; şimdi çıkmak uygulamayı kapatır</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In order to install the update, you may need to quit the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeyi kurmak için uygulamadan çıkmanız gerekebilir.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Click the &quot;Open&quot; button to apply the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeyi uygulamak için &quot;Aç&quot; düğmesine tıklayın</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmeyi iptal etmek istediğinizden emin misiniz? Bu zorunlu bir güncellemedir; şimdi çıkmak uygulamayı kapatır</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to cancel the download?</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmeyi iptal etmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Failed to extract update files</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme dosyaları açılamadı</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Update script not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme betiği bulunamadı: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed to start update script. Please manually run %1 in the application directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme betiği başlatılamadı. Lütfen %1 dosyasını uygulama klasöründe elle çalıştırın.</translation>
     </message>
 </context>
 <context>
@@ -870,61 +870,61 @@ Hata: </translation>
     <message>
         <location filename="../../forms/faultmanagewidget.ui" line="+14"/>
         <source>FaultManageWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>Arıza yönetimi</translation>
     </message>
     <message>
         <location line="+60"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+450"/>
         <source>Reset Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Arızayı sıfırla</translation>
     </message>
     <message>
         <location line="+16"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
         <source>Error State</source>
-        <translation type="unfinished"></translation>
+        <translation>Arıza durumu</translation>
     </message>
     <message>
         <location line="+43"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Neden</translation>
     </message>
     <message>
         <location line="+18"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Çözüm</translation>
     </message>
     <message>
         <location filename="../../drive/faultmanagewidget.cpp" line="-258"/>
         <source>Error Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Arıza kodu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Arıza tipi</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama</translation>
     </message>
 </context>
 <context>
@@ -1362,22 +1362,22 @@ Hata: </translation>
     <message>
         <location filename="../../forms/motortuningwidget.ui" line="+14"/>
         <source>Motor Tuning</source>
-        <translation type="unfinished">Motor otomatik ayarı</translation>
+        <translation>Motor otomatik ayarı</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Step 1. Basic motor parameter adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım 1. Temel motor parametrelerinin ayarı</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Step 2. Start tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım 2. Ayarı başlat</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Step 3. Tuning result</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım 3. Ayar sonucu</translation>
     </message>
     <message>
         <location line="+83"/>
@@ -1385,7 +1385,7 @@ Hata: </translation>
         <location filename="../../drive/motortuningwidget.cpp" line="+412"/>
         <location line="+22"/>
         <source>Motor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor tipi</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1393,66 +1393,66 @@ Hata: </translation>
         <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
         <location line="+22"/>
         <source>Run Control Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrol modu</translation>
     </message>
     <message>
         <location line="+26"/>
         <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
         <location line="+22"/>
         <source>Basic Motor Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Temel motor parametreleri</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Motor Rated Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor nominal gücü</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>kW</source>
-        <translation type="unfinished"></translation>
+        <translation>kW</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Motor Rated Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor nominal gerilimi</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+675"/>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <location line="-668"/>
         <source>Motor Rated Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor nominal akımı</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+541"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="-534"/>
         <source>Motor Rated Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor nominal frekansı</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Hz</source>
-        <translation type="unfinished">Hz</translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Motor Rated Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor nominal hızı</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -1460,82 +1460,82 @@ Hata: </translation>
         <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
         <location line="+41"/>
         <source>Encoder Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkoder parametreleri</translation>
     </message>
     <message>
         <location line="-603"/>
         <source>Encoder Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkoder tipi</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Encoder Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkoder çizgi sayısı</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri &gt;</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Tuning configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayar yapılandırması</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Run Command Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalıştırma komutu kanalı</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Motor Tuning Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayar tipi</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Start Auto-tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik Ayarı Başlat</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Stop Auto-tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik Ayarı Durdur</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>&lt; Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Geri</translation>
     </message>
     <message>
         <location line="+65"/>
         <location filename="../../drive/motortuningwidget.cpp" line="-39"/>
         <location line="+73"/>
         <source>Asynchronous Motor Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenkron motor parametreleri</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+144"/>
         <source>Stator Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Stator direnci</translation>
     </message>
     <message>
         <location line="-124"/>
         <location line="+27"/>
         <location line="+117"/>
         <source>Ω</source>
-        <translation type="unfinished"></translation>
+        <translation>Ω</translation>
     </message>
     <message>
         <location line="-137"/>
         <source>Rotor Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotor direnci</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Leakage Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaçak endüktans</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1543,144 +1543,148 @@ Hata: </translation>
         <location line="+90"/>
         <location line="+27"/>
         <source>mH</source>
-        <translation type="unfinished"></translation>
+        <translation>mH</translation>
     </message>
     <message>
         <location line="-137"/>
         <source>Mutual Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılıklı endüktans</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>No-load Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Boşta çalışma akımı</translation>
     </message>
     <message>
         <location line="+30"/>
         <location filename="../../drive/motortuningwidget.cpp" line="-72"/>
         <location line="+73"/>
         <source>Synchronous Motor Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkron motor parametreleri</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Direct-axis Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>d ekseni endüktansı</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Quadrature-axis Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>q ekseni endüktansı</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Back EMF</source>
-        <translation type="unfinished"></translation>
+        <translation>Zıt EMK</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Encoder Installation Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkoder montaj açısı</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Note: When adjusting the self-learning results, click Enter to confirm after modifying the parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Not: Ayar sonuçlarını düzelttiğinizde, değiştirdiğiniz parametreyi onaylamak için Enter&apos;a basın</translation>
     </message>
     <message>
         <location filename="../../drive/motortuningwidget.cpp" line="-200"/>
         <source>Tuning mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayar türü</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Applicable situation</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama durumu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tuning effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuç</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No-load  motor rotation self-learning (all parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksüz dönerek ayar (tüm parametreler)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where the motor is easily separated from the load</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor yükten kolayca ayrılabiliyorsa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best
 The self-learning of asynchronous motors results in: stator resistance, rotor resistance, leakage inductive reactance, mutual inductive reactance, and no-load current of asynchronous motors
 The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, alternating shaft inductance, and back electromotive force of the synchronous motor</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi
+Asenkron motorda belirlenen: stator direnci, rotor direnci, kaçak reaktans, karşılıklı reaktans ve boşta çalışma akımı
+Senkron motorda belirlenen: stator direnci, d ekseni endüktansı, q ekseni endüktansı ve zıt EMK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Static self-learning (partial parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Statik ayar (kısmi parametreler)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where the motor is difficult to separate from the load or does not allow dynamic tuning operation.The back electromotive force (F03.23) of the synchronous motor will be estimated based on the motor parameters. It is advisable to manually input the accurate value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor yükten zor ayrılıyorsa veya dönerek ayara izin vermiyorsa. Senkron motorun zıt EMK değeri (F03.23) motor parametrelerinden tahmin edilir; doğru değerin elle girilmesi önerilir.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Normal
 The self-learning of asynchronous motors results in: stator resistance, rotor resistance, and leakage inductive reactance of asynchronous motors
 The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, and alternating shaft inductance of the synchronous motor</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal
+Asenkron motorda belirlenen: stator direnci, rotor direnci ve kaçak reaktans
+Senkron motorda belirlenen: stator direnci, d ekseni endüktansı ve q ekseni endüktansı</translation>
     </message>
     <message>
         <location line="+114"/>
         <location line="+73"/>
         <source>Control Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrol modu</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>Auto-tuning Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik ayar arızası</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Motor auto-tuning stopped due to a fault!</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor otomatik ayarı bir arıza nedeniyle durdu!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Auto-tuning Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik ayar tamamlandı</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Motor auto-tuning completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor otomatik ayarı tamamlandı!</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Warning</source>
-        <translation type="unfinished">Uyarı</translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You should connect driver first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce sürücüye bağlanın!</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Auto-tuning Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik ayar durduruldu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Motor auto-tuning stopped!</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor otomatik ayarı durduruldu!</translation>
     </message>
 </context>
 <context>
@@ -2156,50 +2160,50 @@ Bağlı kalıp parametreleri cihaza aktarmak için &apos;Hayır&apos;ı seçin.
     <message>
         <location filename="../../forms/updatedialog.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished">İletişim kutusu</translation>
+        <translation>İletişim kutusu</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Latest Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>En son sürüm:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Release Date:</source>
-        <translation type="unfinished">Yayın tarihi:</translation>
+        <translation>Yayın tarihi:</translation>
     </message>
     <message>
         <location line="+61"/>
         <location filename="../../update/updatedialog.cpp" line="+214"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelle</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Close</source>
-        <translation type="unfinished">Kapat</translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <location filename="../../update/updatedialog.cpp" line="+48"/>
         <source>Error</source>
-        <translation type="unfinished">Hata</translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>This program was built without a key to verify updates with, so updates cannot be installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu program güncellemeleri doğrulayacak bir anahtar olmadan derlendi; bu nedenle güncellemeler kurulamaz.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+70"/>
         <location line="+5"/>
         <source>Failed to download update files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme dosyaları indirilemedi: %1</translation>
     </message>
     <message>
         <location line="-75"/>
         <source>the update address is not an https address</source>
-        <translation type="unfinished"></translation>
+        <translation>güncelleme adresi bir https adresi değil</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2207,53 +2211,53 @@ Bağlı kalıp parametreleri cihaza aktarmak için &apos;Hayır&apos;ı seçin.
         <location line="+52"/>
         <location line="+19"/>
         <source>Failed to save update files</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme dosyaları kaydedilemedi</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>the server answered with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucu %1 durum koduyla yanıt verdi</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+13"/>
         <source>The update could not be verified and was not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme doğrulanamadı ve kurulmadı.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Failed to extract update files</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme dosyaları açılamadı</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The update archive does not hold a version newer than the installed one; it was not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme arşivi kurulu sürümden daha yeni bir sürüm içermiyor; kurulmadı.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The update archive does not hold the announced version %1; it was not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme arşivi duyurulan %1 sürümünü içermiyor; kurulmadı.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Update Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme başarılı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update files downloaded successfully. The program will restart to complete the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme dosyaları indirildi. Güncellemeyi tamamlamak için program yeniden başlatılacak.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Update script not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme betiği bulunamadı: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Failed to start update script. Please manually run %1 in the application directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme betiği başlatılamadı. Lütfen %1 dosyasını uygulama klasöründe elle çalıştırın.</translation>
     </message>
 </context>
 <context>

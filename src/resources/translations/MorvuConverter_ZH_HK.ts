@@ -9,62 +9,62 @@
         <location line="+98"/>
         <location line="+102"/>
         <source>Morvu AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvu AI 助手</translation>
     </message>
     <message>
         <location line="-225"/>
         <location line="+226"/>
         <source>Please enter your question...</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入您的問題...</translation>
     </message>
     <message>
         <location line="-222"/>
         <location line="+223"/>
         <source>Send</source>
-        <translation type="unfinished">傳送</translation>
+        <translation>傳送</translation>
     </message>
     <message>
         <location line="-201"/>
         <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
-        <translation type="unfinished"></translation>
+        <translation>您好，我是 Morvu AI 助手。&lt;br&gt;您可以向我查詢有關變頻器的問題。</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+33"/>
         <source>System</source>
-        <translation type="unfinished">系統</translation>
+        <translation>系統</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>我</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+26"/>
         <source>Error: Unable to establish secure connection. The assistant will operate in offline mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：無法建立安全連線，助手將以離線模式運作。</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在思考...</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Error: TLS initialization failed. Please check your SSL configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：TLS 初始化失敗，請檢查 SSL 設定。</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+2"/>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：%1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the service answered with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>服務傳回狀態碼 %1</translation>
     </message>
 </context>
 <context>
@@ -630,58 +630,58 @@ Error: </source>
         <location line="+339"/>
         <location line="+32"/>
         <source>Updater</source>
-        <translation type="unfinished"></translation>
+        <translation>更新程式</translation>
     </message>
     <message>
         <location line="+67"/>
         <location filename="../../update/downloader.cpp" line="-271"/>
         <location line="+126"/>
         <source>Downloading updates</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載更新</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Time remaining: 0 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>剩餘時間：0 分鐘</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Open</source>
-        <translation type="unfinished">開啟</translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../update/downloader.cpp" line="-127"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <location filename="../../update/downloader.cpp" line="-21"/>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>下載失敗</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+253"/>
         <source>Close</source>
-        <translation type="unfinished">關閉</translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <location line="-232"/>
         <location line="+154"/>
         <source>Time remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>剩餘時間</translation>
     </message>
     <message>
         <location line="-154"/>
         <location line="+135"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <location line="-131"/>
         <source>Only https addresses are downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>僅支援從 https 地址下載。</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -689,92 +689,92 @@ Error: </source>
         <location line="+151"/>
         <location line="+19"/>
         <source>Failed to save update files</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存更新檔案失敗</translation>
     </message>
     <message>
         <location line="-105"/>
         <source>Downloading Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載更新</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>剩餘時間</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the download is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>下載內容超過 %1 MB</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 位元組</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>about one hour</source>
-        <translation type="unfinished"></translation>
+        <translation>約 1 小時</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>about %1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>約 %1 小時</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分鐘</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分鐘</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 秒</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The download was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>下載已取消。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器傳回狀態碼 %1。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server sent no data.</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器未傳回任何數據。</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -782,87 +782,87 @@ Error: </source>
         <location line="+8"/>
         <location line="+4"/>
         <source>Error</source>
-        <translation type="unfinished">錯誤</translation>
+        <translation>錯誤</translation>
     </message>
     <message>
         <location line="-86"/>
         <source>Cannot find downloaded update!</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到已下載的更新！</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>下載完成！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The installer will open separately</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝程式將另行開啟</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished">確定</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click &quot;OK&quot; to begin installing the update</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下「確定」開始安裝更新</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝更新可能需要結束本程式。這是強制更新，現在結束將關閉本程式</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In order to install the update, you may need to quit the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝更新可能需要結束本程式。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Click the &quot;Open&quot; button to apply the update</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下「開啟」按鈕以套用更新</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要取消下載嗎？這是強制更新，現在結束將關閉本程式</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to cancel the download?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要取消下載嗎？</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Failed to extract update files</source>
-        <translation type="unfinished"></translation>
+        <translation>解壓更新檔案失敗</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Update script not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到更新腳本：%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed to start update script. Please manually run %1 in the application directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動更新腳本失敗。請在程式目錄中手動執行 %1。</translation>
     </message>
 </context>
 <context>
@@ -870,61 +870,61 @@ Error: </source>
     <message>
         <location filename="../../forms/faultmanagewidget.ui" line="+14"/>
         <source>FaultManageWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>故障管理</translation>
     </message>
     <message>
         <location line="+60"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+450"/>
         <source>Reset Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>故障復位</translation>
     </message>
     <message>
         <location line="+16"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
         <source>Error State</source>
-        <translation type="unfinished"></translation>
+        <translation>故障狀態</translation>
     </message>
     <message>
         <location line="+43"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>故障原因</translation>
     </message>
     <message>
         <location line="+18"/>
         <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>處理措施</translation>
     </message>
     <message>
         <location filename="../../drive/faultmanagewidget.cpp" line="-258"/>
         <source>Error Code</source>
-        <translation type="unfinished"></translation>
+        <translation>故障代碼</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error Type</source>
-        <translation type="unfinished"></translation>
+        <translation>故障類型</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄 %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>代碼</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
 </context>
 <context>
@@ -1362,22 +1362,22 @@ Error: </source>
     <message>
         <location filename="../../forms/motortuningwidget.ui" line="+14"/>
         <source>Motor Tuning</source>
-        <translation type="unfinished">電機調諧</translation>
+        <translation>電機調諧</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Step 1. Basic motor parameter adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>第 1 步：設定電機基本參數</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Step 2. Start tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>第 2 步：開始自學習</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Step 3. Tuning result</source>
-        <translation type="unfinished"></translation>
+        <translation>第 3 步：自學習結果</translation>
     </message>
     <message>
         <location line="+83"/>
@@ -1385,7 +1385,7 @@ Error: </source>
         <location filename="../../drive/motortuningwidget.cpp" line="+412"/>
         <location line="+22"/>
         <source>Motor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>電機類型</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1393,66 +1393,66 @@ Error: </source>
         <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
         <location line="+22"/>
         <source>Run Control Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>運行控制方式</translation>
     </message>
     <message>
         <location line="+26"/>
         <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
         <location line="+22"/>
         <source>Basic Motor Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>電機基本參數</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Motor Rated Power</source>
-        <translation type="unfinished"></translation>
+        <translation>電機額定功率</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>kW</source>
-        <translation type="unfinished"></translation>
+        <translation>kW</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Motor Rated Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>電機額定電壓</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+675"/>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <location line="-668"/>
         <source>Motor Rated Current</source>
-        <translation type="unfinished"></translation>
+        <translation>電機額定電流</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+541"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="-534"/>
         <source>Motor Rated Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>電機額定頻率</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Hz</source>
-        <translation type="unfinished">Hz</translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Motor Rated Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>電機額定轉速</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -1460,82 +1460,82 @@ Error: </source>
         <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
         <location line="+41"/>
         <source>Encoder Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>編碼器參數</translation>
     </message>
     <message>
         <location line="-603"/>
         <source>Encoder Type</source>
-        <translation type="unfinished"></translation>
+        <translation>編碼器類型</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Encoder Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>編碼器線數</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步 &gt;</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Tuning configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>自學習設定</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Run Command Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>運行命令通道</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Motor Tuning Type</source>
-        <translation type="unfinished"></translation>
+        <translation>電機自學習類型</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Start Auto-tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>開始自學習</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Stop Auto-tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>停止自學習</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>&lt; Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 上一步</translation>
     </message>
     <message>
         <location line="+65"/>
         <location filename="../../drive/motortuningwidget.cpp" line="-39"/>
         <location line="+73"/>
         <source>Asynchronous Motor Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>異步電機參數</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+144"/>
         <source>Stator Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>定子電阻</translation>
     </message>
     <message>
         <location line="-124"/>
         <location line="+27"/>
         <location line="+117"/>
         <source>Ω</source>
-        <translation type="unfinished"></translation>
+        <translation>Ω</translation>
     </message>
     <message>
         <location line="-137"/>
         <source>Rotor Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>轉子電阻</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Leakage Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>漏感</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1543,144 +1543,148 @@ Error: </source>
         <location line="+90"/>
         <location line="+27"/>
         <source>mH</source>
-        <translation type="unfinished"></translation>
+        <translation>mH</translation>
     </message>
     <message>
         <location line="-137"/>
         <source>Mutual Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>互感</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>No-load Current</source>
-        <translation type="unfinished"></translation>
+        <translation>空載電流</translation>
     </message>
     <message>
         <location line="+30"/>
         <location filename="../../drive/motortuningwidget.cpp" line="-72"/>
         <location line="+73"/>
         <source>Synchronous Motor Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>同步電機參數</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Direct-axis Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>D軸電感</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Quadrature-axis Inductance</source>
-        <translation type="unfinished"></translation>
+        <translation>Q軸電感</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Back EMF</source>
-        <translation type="unfinished"></translation>
+        <translation>反電動勢</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Encoder Installation Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>編碼器安裝角</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Note: When adjusting the self-learning results, click Enter to confirm after modifying the parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：調整自學習結果時，修改參數後請按 Enter 鍵確認</translation>
     </message>
     <message>
         <location filename="../../drive/motortuningwidget.cpp" line="-200"/>
         <source>Tuning mode</source>
-        <translation type="unfinished"></translation>
+        <translation>自學習方式</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Applicable situation</source>
-        <translation type="unfinished"></translation>
+        <translation>適用場合</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tuning effect</source>
-        <translation type="unfinished"></translation>
+        <translation>自學習效果</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No-load  motor rotation self-learning (all parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>電機空載旋轉自學習（全部參數）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where the motor is easily separated from the load</source>
-        <translation type="unfinished"></translation>
+        <translation>電機易於與負載脫開的場合</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best
 The self-learning of asynchronous motors results in: stator resistance, rotor resistance, leakage inductive reactance, mutual inductive reactance, and no-load current of asynchronous motors
 The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, alternating shaft inductance, and back electromotive force of the synchronous motor</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳
+異步電機自學習可得到：異步電機的定子電阻、轉子電阻、漏感、互感及空載電流
+同步電機自學習可得到：同步電機的定子電阻、D軸電感、Q軸電感及反電動勢</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Static self-learning (partial parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>靜止自學習（部分參數）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where the motor is difficult to separate from the load or does not allow dynamic tuning operation.The back electromotive force (F03.23) of the synchronous motor will be estimated based on the motor parameters. It is advisable to manually input the accurate value.</source>
-        <translation type="unfinished"></translation>
+        <translation>電機難以與負載脫開或不允許旋轉自學習的場合。同步電機的反電動勢（F03.23）將根據電機參數估算，建議手動輸入準確值。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Normal
 The self-learning of asynchronous motors results in: stator resistance, rotor resistance, and leakage inductive reactance of asynchronous motors
 The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, and alternating shaft inductance of the synchronous motor</source>
-        <translation type="unfinished"></translation>
+        <translation>一般
+異步電機自學習可得到：異步電機的定子電阻、轉子電阻及漏感
+同步電機自學習可得到：同步電機的定子電阻、D軸電感及Q軸電感</translation>
     </message>
     <message>
         <location line="+114"/>
         <location line="+73"/>
         <source>Control Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>控制方式</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>Auto-tuning Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>自學習故障</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Motor auto-tuning stopped due to a fault!</source>
-        <translation type="unfinished"></translation>
+        <translation>電機自學習因故障而停止！</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Auto-tuning Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>自學習完成</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Motor auto-tuning completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>電機自學習已完成！</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You should connect driver first!</source>
-        <translation type="unfinished"></translation>
+        <translation>請先連線變頻器！</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Auto-tuning Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>自學習已停止</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Motor auto-tuning stopped!</source>
-        <translation type="unfinished"></translation>
+        <translation>電機自學習已停止！</translation>
     </message>
 </context>
 <context>
@@ -2156,50 +2160,50 @@ Select &apos;Cancel&apos; to abort import.</source>
     <message>
         <location filename="../../forms/updatedialog.ui" line="+14"/>
         <source>Dialog</source>
-        <translation type="unfinished">對話框</translation>
+        <translation>對話框</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Latest Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>最新版本：</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Release Date:</source>
-        <translation type="unfinished">發佈日期：</translation>
+        <translation>發佈日期：</translation>
     </message>
     <message>
         <location line="+61"/>
         <location filename="../../update/updatedialog.cpp" line="+214"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Close</source>
-        <translation type="unfinished">關閉</translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <location filename="../../update/updatedialog.cpp" line="+48"/>
         <source>Error</source>
-        <translation type="unfinished">錯誤</translation>
+        <translation>錯誤</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>This program was built without a key to verify updates with, so updates cannot be installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>本程式建置時未包含用於驗證更新的密鑰，因此無法安裝更新。</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+70"/>
         <location line="+5"/>
         <source>Failed to download update files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下載更新檔案失敗：%1</translation>
     </message>
     <message>
         <location line="-75"/>
         <source>the update address is not an https address</source>
-        <translation type="unfinished"></translation>
+        <translation>更新地址不是 https 地址</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2207,53 +2211,53 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location line="+52"/>
         <location line="+19"/>
         <source>Failed to save update files</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存更新檔案失敗</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>the server answered with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器傳回狀態碼 %1</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+13"/>
         <source>The update could not be verified and was not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新未能通過驗證，未予安裝。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Failed to extract update files</source>
-        <translation type="unfinished"></translation>
+        <translation>解壓更新檔案失敗</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The update archive does not hold a version newer than the installed one; it was not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新套件中的版本不比已安裝的版本新，未予安裝。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The update archive does not hold the announced version %1; it was not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新套件中不含公佈的版本 %1，未予安裝。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Update Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>更新成功</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update files downloaded successfully. The program will restart to complete the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新檔案下載成功。程式將重新啟動以完成更新。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Update script not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到更新腳本：%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Failed to start update script. Please manually run %1 in the application directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動更新腳本失敗。請在程式目錄中手動執行 %1。</translation>
     </message>
 </context>
 <context>
