@@ -143,6 +143,8 @@ private slots:
         QCOMPARE(ReleaseFixture::files(staging), QStringList({"MVDriver", "MVDriver.zip", "padding.bin", "pdf/guide.txt",
                                                     "sys/version.json"}));
         QCOMPARE(ReleaseFixture::readAll(staging + QStringLiteral("/MVDriver.zip")), archive);
+        // The program's folder, not the working folder, holds the staging folder.
+        QVERIFY(!QFileInfo::exists(QStringLiteral("Update")));
         QCOMPARE(server->paths, QStringList({VersionPath, ArchivePath, SignaturePath}));
         for (const QByteArray &agent : server->userAgents)
             QCOMPARE(agent, QByteArray("MorvuConverter"));
