@@ -221,8 +221,8 @@ private slots:
             route.closeEarly = true;
             server->routes.insert(ArchivePath, route);
         }
-        if (fault == QLatin1String("nokey"))
-            UpdateVerifier::setPublicKeyPem(QByteArray());
+        if (fault == QLatin1String("nokey")) // what a build without a usable key has
+            UpdateVerifier::setPublicKeyPem("-----BEGIN PUBLIC KEY-----\n-----END PUBLIC KEY-----\n");
         const QString outside = QDir::current().filePath(QStringLiteral("outside"));
         QDir(outside).removeRecursively();
         if (fault == QLatin1String("stagelink")) {
