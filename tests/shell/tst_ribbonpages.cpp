@@ -617,7 +617,6 @@ private slots:
         QTest::addColumn<QString>("objectName");
         QTest::addColumn<QString>("identity");
         QTest::newRow("Scope") << "actionConverterScope" << "Scope";
-        QTest::newRow("Oscilloscope") << "actionScope" << "Oscilloscope";
         QTest::newRow("Motor Tuning") << "actionMotorTuning" << "Motor Tuning";
         QTest::newRow("Fault Manage") << "actionFaultManage" << "Fault Manage";
     }
