@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSettings>
 
 #include <atomic>
@@ -37,6 +38,17 @@ std::atomic<ScopeWidget *> s_instance{nullptr};
 
 const std::array<QColor, ScopeWidget::ChannelCount> DefaultColors = {
     QColor(255, 255, 0), QColor(0, 255, 0), QColor(255, 0, 0), QColor(255, 0, 255)};
+
+// Leaves a box that already holds the value alone, so a number the user is
+// still typing ("2" on the way to "2.5") is not reformatted under the cursor.
+void setBoxValue(QDoubleSpinBox *box, double value)
+{
+    if (std::abs(box->value() - value) < 0.5 * std::pow(10.0, -box->decimals()))
+        return;
+    const bool blocked = box->blockSignals(true);
+    box->setValue(value);
+    box->blockSignals(blocked);
+}
 
 const char *const OpenPathKey = "Scope/LastOpenPath";
 const char *const SavePathKey = "Scope/LastSavePath";
@@ -165,6 +177,12 @@ void ScopeWidget::connectSignals()
     for (int ch = 1; ch <= ChannelCount; ++ch) {
         if (auto *box = channelChild<QDoubleSpinBox>("doubleSpinBoxYOffsetCH%1", ch))
             connect(box, &QDoubleSpinBox::textChanged, this, &ScopeWidget::onYOffsetTextChanged);
+    }
+    for (int ch = 1; ch <= ChannelCount; ++ch) {
+        for (const char *pattern : {"doubleSpinBoxYPerGridCH%1", "doubleSpinBoxYOffsetCH%1"}) {
+            if (auto *box = channelChild<QDoubleSpinBox>(pattern, ch))
+                connect(box, &QDoubleSpinBox::editingFinished, this, [this, ch]() { updateSpinBoxSteps(ch); });
+        }
     }
     for (int ch = 1; ch <= ChannelCount; ++ch) {
         if (auto *box = channelChild<QCheckBox>("checkBoxSmallSacleCH%1", ch))
@@ -390,10 +408,18 @@ void ScopeWidget::updateSpinBoxSteps(int channel)
     auto *small = channelChild<QCheckBox>("checkBoxSmallSacleCH%1", channel);
     const bool b1 = perGrid->blockSignals(true);
     const bool b2 = offset->blockSignals(true);
-    perGrid->setSingleStep(v * (small && small->isChecked() ? 0.05 : 0.2));
-    perGrid->setDecimals(3);
-    offset->setSingleStep(v * 0.5);
-    offset->setDecimals(3);
+    // A new step or decimals rewrite the box's text, so the box being typed
+    // into gets its step when the editing is finished.
+    if (perGrid != typingBox) {
+        perGrid->setSingleStep(v * (small && small->isChecked() ? 0.05 : 0.2));
+        if (perGrid->decimals() != 3)
+            perGrid->setDecimals(3);
+    }
+    if (offset != typingBox) {
+        offset->setSingleStep(v * 0.5);
+        if (offset->decimals() != 3)
+            offset->setDecimals(3);
+    }
     perGrid->blockSignals(b1);
     offset->blockSignals(b2);
 }
@@ -404,9 +430,7 @@ void ScopeWidget::refreshYPerGridBox(int channel)
     if (!box)
         return;
     QwtPlotWidget *plot = ui->widgetScope;
-    const bool blocked = box->blockSignals(true);
-    box->setValue(plot->channelRange(channel) / (plot->channelYScale(channel) * 10));
-    box->blockSignals(blocked);
+    setBoxValue(box, plot->channelRange(channel) / (plot->channelYScale(channel) * 10));
     updateSpinBoxSteps(channel);
 }
 
@@ -416,9 +440,7 @@ void ScopeWidget::refreshYOffsetBox(int channel)
     if (!box)
         return;
     box->setEnabled(true);
-    const bool blocked = box->blockSignals(true);
-    box->setValue(-ui->widgetScope->channelYOffset(channel));
-    box->blockSignals(blocked);
+    setBoxValue(box, -ui->widgetScope->channelYOffset(channel));
 }
 
 void ScopeWidget::refreshChannelSpinBoxes(int channel)
@@ -440,6 +462,7 @@ void ScopeWidget::onYPerGridTextChanged(QString)
     // Zero units per division has no scale; wait for the rest of the number.
     if (v == 0.0 || !std::isfinite(v))
         return;
+    const QScopedValueRollback<QDoubleSpinBox *> typing(typingBox, box);
     updateSpinBoxSteps(channel);
     QwtPlotWidget *plot = ui->widgetScope;
     const double range = plot->channelRange(channel);
@@ -466,6 +489,7 @@ void ScopeWidget::onYOffsetTextChanged(QString)
     auto *box = qobject_cast<QDoubleSpinBox *>(sender());
     if (channel < 0 || !box)
         return;
+    const QScopedValueRollback<QDoubleSpinBox *> typing(typingBox, box);
     ui->widgetScope->setChannelYOffset(channel, -box->value());
     refreshChannelSpinBoxes(channel);
 }

@@ -14,6 +14,7 @@ class ScopeWidget;
 namespace WaveFile {
 struct WaveData;
 }
+class QDoubleSpinBox;
 class QwtPlotWidget;
 class ScopeOverviewWidget;
 
@@ -101,6 +102,8 @@ private:
     std::array<QVector<double>, ChannelCount> snapshotX;
     std::array<QVector<double>, ChannelCount> snapshotY;
     bool hasSnapshot = false;
+    // The spin box whose typed text is being applied.
+    QDoubleSpinBox *typingBox = nullptr;
 };
 
 #endif // SCOPEWIDGET_H
