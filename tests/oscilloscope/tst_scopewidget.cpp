@@ -19,6 +19,7 @@
 #include "scopewidget.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -424,6 +425,175 @@ private slots:
         QVERIFY(!window->overviewWidget()->isVisible());
         QCOMPARE(plot()->channelRawData(1), raw);
         QCOMPARE(plot()->channelData(1), raw);
+    }
+
+
+    void openMatchesChannelsByName_data()
+    {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<QList<bool>>("checkedAfter");
+        QTest::addColumn<QList<uint>>("keys");
+        QTest::addColumn<QVector<double>>("firstX");
+        QTest::addColumn<QVector<double>>("firstY1");
+        const QList<QVector<double>> columns{{1.5, -2.25, 3}, {10, 20, 30}, {0.5, 0.25, 0.125}, {7, 8, 9}};
+        QTest::newRow("wave CSV")
+            << csvText({"Output frequency", "Output current", "", "Motor speed"}, columns) << QByteArray()
+            << QList<bool>{true, true, false, true} << QList<uint>{OutputFrequency, OutputCurrent, 0, MotorSpeed}
+            << QVector<double>{0, 1, 2} << QVector<double>{1.5, -2.25, 3};
+        QTest::newRow("live scope file with its sample mode")
+            << csvText({"Bus voltage", "", "", ""}, columns, "SampleMode=Continuous\r\n") << QByteArray()
+            << QList<bool>{true, false, false, false} << QList<uint>{BusVoltage, 0, 0, 0}
+            << QVector<double>{0, 1, 2} << QVector<double>{1.5, -2.25, 3};
+        QTest::newRow("GB18030 names")
+            << csvText({QString::fromUtf8("输出电压"), "", QString::fromUtf8("母线电压"), ""}, columns)
+            << QByteArray("GB18030") << QList<bool>{true, false, true, false}
+            << QList<uint>{OutputVoltage, 0, BusVoltage, 0} << QVector<double>{0, 1, 2}
+            << QVector<double>{1.5, -2.25, 3};
+        QTest::newRow("GBK names")
+            << csvText({"", QString::fromUtf8("电机转速"), "", ""}, columns) << QByteArray("GBK")
+            << QList<bool>{false, true, false, false} << QList<uint>{0, MotorSpeed, 0, 0}
+            << QVector<double>{0, 1, 2} << QVector<double>{};
+        QTest::newRow("text format in GB18030")
+            << QByteArray("Recorder export\nChannel1=") + QByteArray("电机转速") + "\nChannel2 = Output current\n"
+                   "Time   Channel1  Channel2  Channel3  Channel4\n10 1.5 2 3 4\n12 -2.25 3 4 5 extra\n"
+                   "bad 1 2 3 4\n14 3 4 5 6\n"
+            << QByteArray("GB18030") << QList<bool>{true, true, false, false}
+            << QList<uint>{MotorSpeed, OutputCurrent, 0, 0} << QVector<double>{0, 1, 2}
+            << QVector<double>{1.5, -2.25, 3};
+        QTest::newRow("no name known: every named channel with data")
+            << csvText({"Unknown A", "", "Unknown C", ""}, columns) << QByteArray()
+            << QList<bool>{true, false, true, false} << QList<uint>{0, 0, 0, 0} << QVector<double>{0, 1, 2}
+            << QVector<double>{1.5, -2.25, 3};
+    }
+
+    void openMatchesChannelsByName()
+    {
+        QFETCH(QByteArray, utf8);
+        QFETCH(QByteArray, encoding);
+        QFETCH(QList<bool>, checkedAfter);
+        QFETCH(QList<uint>, keys);
+        QFETCH(QVector<double>, firstX);
+        QFETCH(QVector<double>, firstY1);
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("opened.wave"));
+        if (encoding.isEmpty())
+            QVERIFY(writeBytes(path, utf8));
+        else
+            QVERIFY(writeWithIconv(path, utf8, encoding.constData()));
+        GVar::instance()->scopeMode = ScopeMode::Normal;
+        click(QStringLiteral("pushButtonCompare"));
+        open(path);
+        QCOMPARE(boxTexts(), QStringList());
+        for (int c = 1; c <= 4; ++c) {
+            QCOMPARE(checked(c), checkedAfter.at(c - 1));
+            if (keys.at(c - 1))
+                QCOMPARE(key(c), keys.at(c - 1));
+        }
+        if (keys.at(0))
+            QCOMPARE(ch<QLabel>("labelUnitCH%1", 1)->text(), Dat::instance()->record(keys.at(0)).Unit);
+        if (!firstY1.isEmpty()) {
+            QCOMPARE(plot()->channelXData(1).mid(0, 3), firstX);
+            QCOMPARE(plot()->channelRawData(1).mid(0, 3), firstY1);
+        }
+        QCOMPARE(GVar::instance()->scopeMode, int(ScopeMode::FileOpen));
+        QVERIFY(!child<QPushButton>(QStringLiteral("pushButtonCompare"))->isChecked());
+        QCOMPARE(fileRequests.last().caption, QStringLiteral("Open Wave File"));
+        QCOMPARE(fileRequests.last().filter, QStringLiteral("Wave Files (*.wave)"));
+    }
+
+    void openFailureSaysSo_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file") << QByteArray() << "Error: Cannot open file: %1";
+        QTest::newRow("live scope file without rows")
+            << QByteArray("SampleMode=Continuous\r\nA,B,C,D\r\n") << "Error: No valid data found in file: %1";
+        QTest::newRow("text without rows") << QByteArray("Channel1=A\nTime Channel1\n")
+                                           << "Error: Failed to read data from file: %1";
+        QTest::newRow("name with =") << QByteArray("a=b,c,d,e\r\n1,2,3,4\r\n")
+                                     << "Error: Failed to read data from file: %1";
+    }
+
+    void openFailureSaysSo()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("failing.wave"));
+        QFile::remove(path);
+        if (!content.isEmpty())
+            QVERIFY(writeBytes(path, content));
+        plot()->clearData();
+        show(1, series(5, [](int i) { return double(i); }), series(5, [](int i) { return 3.0 * i; }));
+        GVar::instance()->scopeMode = ScopeMode::Compare;
+        open(path);
+        QCOMPARE(boxTexts(), QStringList{message.arg(path)});
+        // Nothing else changed.
+        QCOMPARE(plot()->channelRawData(1), series(5, [](int i) { return 3.0 * i; }));
+        QCOMPARE(GVar::instance()->scopeMode, int(ScopeMode::Compare));
+        GVar::instance()->scopeMode = ScopeMode::Normal;
+    }
+
+    void saveWithoutChannelsWarns()
+    {
+        for (int c = 1; c <= 4; ++c)
+            setChecked(c, false);
+        click(QStringLiteral("pushButtonSave"));
+        QCOMPARE(boxTexts(), QStringList{QStringLiteral("Warning: No channels are enabled or no data to save")});
+        QVERIFY(fileRequests.isEmpty());
+    }
+
+    // Open, change the display scale, zoom in and out, save: the file holds
+    // the samples that were opened, byte for byte, and python3's csv module
+    // reads the same rows back.
+    void openZoomSaveKeepsSamples_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("English") << "English" << QStringList{"Output frequency", "", "Bus voltage", ""};
+        QTest::newRow("Chinese, written as GB18030")
+            << "Chinese" << QStringList{QString::fromUtf8("输出频率"), "", QString::fromUtf8("母线电压"), ""};
+    }
+
+    void openZoomSaveKeepsSamples()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, names);
+        writeIniValue(Ini, QStringLiteral("/sys/language"), language);
+        // Channel 1 has 100 samples and channel 3 80; the file pads with 0.0000.
+        QVector<double> c1 = series(100, [](int i) { return std::sin(i / 7.0) * 12.5 - 0.03125 * i; });
+        QVector<double> c3 = series(80, [](int i) { return i * -0.5; });
+        const QByteArray utf8 = csvText(names, {c1, {}, c3, {}});
+        const QString source = QDir::current().absoluteFilePath(QStringLiteral("record.wave"));
+        QVERIFY(writeWithIconv(source, utf8, "GB18030"));
+        open(source);
+        QVERIFY(checked(1) && !checked(2) && checked(3) && !checked(4));
+
+        typeInto(ch<QDoubleSpinBox>("doubleSpinBoxYPerGridCH%1", 1), QStringLiteral("0.5"));
+        typeInto(ch<QDoubleSpinBox>("doubleSpinBoxYOffsetCH%1", 3), QStringLiteral("4"));
+        QVERIFY(plot()->channelData(1) != plot()->channelRawData(1));
+        click(QStringLiteral("pushButtonZoom"));
+        click(QStringLiteral("pushButtonZoom"));
+        typeInto(ch<QDoubleSpinBox>("doubleSpinBoxYPerGridCH%1", 1), QStringLiteral("3"));
+
+        const QString saved = QDir::current().absoluteFilePath(QStringLiteral("saved.wave"));
+        nextPath = saved;
+        boxes.clear();
+        click(QStringLiteral("pushButtonSave"));
+        QCOMPARE(boxTexts(), QStringList{QStringLiteral("Success: Wave data saved successfully!")});
+        QCOMPARE(fileRequests.last().caption, QStringLiteral("Save Wave File"));
+        QCOMPARE(readBytes(saved), readBytes(source));
+
+        const QStringList rowsRead = pythonCsvRows(saved);
+        QCOMPARE(rowsRead.size(), 101);
+        QCOMPARE(rowsRead.first(), names.join(QLatin1Char('|')));
+        for (int r = 0; r < 100; ++r) {
+            const QStringList f = rowsRead.at(r + 1).split(QLatin1Char('|'));
+            QCOMPARE(f.size(), 4);
+            QCOMPARE(f.at(0).toDouble(), std::round(c1.at(r) * 1e4) / 1e4);
+            QCOMPARE(f.at(1), QStringLiteral("0.0000"));
+            QCOMPARE(f.at(2).toDouble(), r < 80 ? c3.at(r) : 0.0);
+        }
+        writeIniValue(Ini, QStringLiteral("/sys/language"), QStringLiteral("English"));
     }
 
     void modes()
