@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 // Below this many visible samples per pixel column every sample is drawn.
@@ -79,33 +80,53 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
         const double xScale = (xMap.s2() != xMap.s1()) ? (xMap.p2() - xMap.p1()) / (xMap.s2() - xMap.s1()) : 0.0;
         bool open = false;
         long long column = 0;
-        double first = 0, last = 0, low = 0, high = 0;
+        double low = 0, high = 0;
+        // A column's span from its lowest to its highest value, in the order
+        // they came, so the line enters and leaves the column as the record does.
+        int lowAt = 0;
+        int highAt = 0;
         auto flush = [&]() {
             const double px = double(column);
-            cachedPolygon << QPointF(px, yMap.transform(first));
-            if (low != first || high != first || last != first) {
-                cachedPolygon << QPointF(px, yMap.transform(low)) << QPointF(px, yMap.transform(high))
-                              << QPointF(px, yMap.transform(last));
+            const bool lowFirst = lowAt <= highAt;
+            const double a = yMap.transform(lowFirst ? low : high);
+            const double b = yMap.transform(lowFirst ? high : low);
+            cachedPolygon << QPointF(px, a);
+            if (b != a)
+                cachedPolygon << QPointF(px, b);
+        };
+        // x never decreases, so a sample leaves its column only when it
+        // passes the column's right boundary: one comparison per sample.
+        double boundary = 0;
+        const auto take = [&](double v, int i) {
+            if (v < low) {
+                low = v;
+                lowAt = i;
+            } else if (v > high) {
+                high = v;
+                highAt = i;
             }
         };
         for (int i = lo; i <= hi; ++i) {
             const double v = y[i];
             if (!std::isfinite(v) || !std::isfinite(x[i]))
                 continue;
-            const long long c = (long long)std::floor(xMap.p1() + (x[i] - xMap.s1()) * xScale);
-            if (!open || c != column) {
-                if (open)
-                    flush();
-                column = c;
-                first = last = low = high = v;
-                open = true;
-            } else {
-                last = v;
-                if (v < low)
-                    low = v;
-                if (v > high)
-                    high = v;
+            if (open && x[i] < boundary) {
+                take(v, i);
+                continue;
             }
+            const long long c = (long long)std::floor(xMap.p1() + (x[i] - xMap.s1()) * xScale);
+            if (open && c == column) {
+                take(v, i);
+                continue;
+            }
+            if (open)
+                flush();
+            column = c;
+            low = high = v;
+            lowAt = highAt = i;
+            open = true;
+            boundary = xScale > 0 ? xMap.s1() + (double(column + 1) - xMap.p1()) / xScale
+                                  : std::numeric_limits<double>::infinity();
         }
         if (open)
             flush();
@@ -113,7 +134,12 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
     }
 
     painter->save();
-    painter->setPen(pen());
+    // Round joins on thousands of vertical spans cost most of the paint and
+    // show nothing at this density.
+    QPen dense = pen();
+    dense.setJoinStyle(Qt::BevelJoin);
+    dense.setCapStyle(Qt::FlatCap);
+    painter->setPen(dense);
     painter->setRenderHint(QPainter::Antialiasing, testRenderHint(QwtPlotItem::RenderAntialiased));
     QwtPainter::drawPolyline(painter, cachedPolygon);
     painter->restore();

@@ -149,9 +149,23 @@ void QwtPlotWidget::applyDrawn(int channel)
     QVector<double> drawn(raw.size());
     const double s = yScale[i];
     const double o = yOffset[i];
-    for (int k = 0; k < raw.size(); ++k)
-        drawn[k] = raw[k] * s + o;
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -lo;
+    for (int k = 0; k < raw.size(); ++k) {
+        const double v = raw[k] * s + o;
+        drawn[k] = v;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
     drawnY[i] = drawn;
+    extents[i].yMin = lo;
+    extents[i].yMax = hi;
+    const QVector<double> &xs = xData[i];
+    if (!xs.isEmpty()) {
+        const auto mm = std::minmax_element(xs.cbegin(), xs.cend());
+        extents[i].xMin = *mm.first;
+        extents[i].xMax = *mm.second;
+    }
     curves[i]->setSeries(xData[i], drawnY[i]);
 }
 
@@ -204,12 +218,10 @@ void QwtPlotWidget::autoScale()
         if (xData[i].isEmpty() || drawnY[i].isEmpty())
             continue;
         any = true;
-        const auto xs = std::minmax_element(xData[i].cbegin(), xData[i].cend());
-        const auto ys = std::minmax_element(drawnY[i].cbegin(), drawnY[i].cend());
-        xMin = std::min(xMin, *xs.first);
-        xMax = std::max(xMax, *xs.second);
-        yMin = std::min(yMin, *ys.first);
-        yMax = std::max(yMax, *ys.second);
+        xMin = std::min(xMin, extents[i].xMin);
+        xMax = std::max(xMax, extents[i].xMax);
+        yMin = std::min(yMin, extents[i].yMin);
+        yMax = std::max(yMax, extents[i].yMax);
     }
     if (any) {
         const double d = yMax - yMin;

@@ -109,6 +109,13 @@ private:
     std::array<QVector<double>, ChannelCount> xData;
     std::array<QVector<double>, ChannelCount> drawnY;
     std::array<QVector<double>, ChannelCount> rawY;
+    // Each channel's x and drawn-y extremes, kept with the data so a replot
+    // of a long record does not walk it again.
+    struct Extent
+    {
+        double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    };
+    std::array<Extent, ChannelCount> extents;
     std::array<QColor, ChannelCount> colors;
     std::array<double, ChannelCount> yScale{};
     std::array<double, ChannelCount> yOffset{};
