@@ -374,6 +374,33 @@ private slots:
         QCOMPARE(plot->channelRawData(1).size(), 101);
     }
 
+    // A burst of changes in one event-loop turn paints the canvas once.
+    void replotsAreCoalesced()
+    {
+        QTest::qWait(0);
+        struct PaintCounter : QObject
+        {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    ++paints;
+                return false;
+            }
+        } counter;
+        canvas()->installEventFilter(&counter);
+        plot->setTracerVisible(true);
+        for (int i = 0; i < 20; ++i) {
+            plot->setChannelYScale(1, 1.0 + i * 0.1);
+            plot->replot();
+            move(canvas(), QPoint(100 + i, 100));
+        }
+        QCOMPARE(counter.paints, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.paints, 1);
+        canvas()->removeEventFilter(&counter);
+    }
+
     void gridAndCurvePixels()
     {
         QTest::qWait(0);

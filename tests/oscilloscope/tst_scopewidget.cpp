@@ -10,6 +10,7 @@
 #include "mycolordialog.h"
 #include "myfiledialog.h"
 #include "myinifile.h"
+#include "mylinguist.h"
 #include "mymessagebox.h"
 #include "plotinput.h"
 #include "qwtplotwidget.h"
@@ -209,19 +210,20 @@ private slots:
 
     void settingsSavedOnChange()
     {
+        // The keys the live scope reads, spelled out.
         setChecked(3, true);
-        QCOMPARE(ini(ScopeChannelSettings::enabledKey(3)), QStringLiteral("1"));
-        QCOMPARE(ini(ScopeChannelSettings::addressKey(3)), QStringLiteral("206002"));
+        QCOMPARE(ini(QStringLiteral("/scope/scope_ch3_enabled")), QStringLiteral("1"));
+        QCOMPARE(ini(QStringLiteral("/scope/scope_ch3_address")), QStringLiteral("206002"));
         // Every channel is written, with its colour.
-        QCOMPARE(ini(ScopeChannelSettings::addressKey(2)), QStringLiteral("206000"));
-        QCOMPARE(ini(ScopeChannelSettings::colorKey(2)), QStringLiteral("#00ff00"));
-        QCOMPARE(ini(ScopeChannelSettings::colorKey(1)), QStringLiteral("#123456"));
+        QCOMPARE(ini(QStringLiteral("/scope/scope_ch2_address")), QStringLiteral("206000"));
+        QCOMPARE(ini(QStringLiteral("/scope/ch2_color")), QStringLiteral("#00ff00"));
+        QCOMPARE(ini(QStringLiteral("/scope/ch1_color")), QStringLiteral("#123456"));
 
         ch<QComboBox>("comboBoxScopeCH%1", 4)->setCurrentIndex(4);
-        QCOMPARE(ini(ScopeChannelSettings::addressKey(4)), QStringLiteral("206005"));
+        QCOMPARE(ini(QStringLiteral("/scope/scope_ch4_address")), QStringLiteral("206005"));
         QCOMPARE(ch<QLabel>("labelUnitCH%1", 4)->text(), QStringLiteral("rpm"));
         setChecked(3, false);
-        QCOMPARE(ini(ScopeChannelSettings::enabledKey(3)), QStringLiteral("0"));
+        QCOMPARE(ini(QStringLiteral("/scope/scope_ch3_enabled")), QStringLiteral("0"));
     }
 
     void colourDialog_data()
@@ -594,6 +596,24 @@ private slots:
             QCOMPARE(f.at(2).toDouble(), r < 80 ? c3.at(r) : 0.0);
         }
         writeIniValue(Ini, QStringLiteral("/sys/language"), QStringLiteral("English"));
+    }
+
+    void languageChangeKeepsChannels()
+    {
+        setChecked(1, true);
+        ch<QComboBox>("comboBoxScopeCH%1", 1)->setCurrentIndex(3);
+        child<QLabel>(QStringLiteral("labelValueX1"))->setText(QStringLiteral("1.000s"));
+        ch<QLabel>("labelValueY1CH%1", 2)->setText(QStringLiteral("5.000"));
+        writeIniValue(Ini, QStringLiteral("/sys/language"), QStringLiteral("Chinese"));
+        emit MyLinguist::instance()->sigLanguageChanged();
+        QCOMPARE(key(1), uint(OutputVoltage));
+        QVERIFY(checked(1));
+        QCOMPARE(ch<QComboBox>("comboBoxScopeCH%1", 1)->currentText(), QStringLiteral("D00.04 - ") + QString::fromUtf8("输出电压"));
+        QCOMPARE(text(QStringLiteral("labelValueX1")), QString());
+        QCOMPARE(ch<QLabel>("labelValueY1CH%1", 2)->text(), QStringLiteral("0.00"));
+        QCOMPARE(ch<QLabel>("labelUnitCH%1", 1)->text(), QStringLiteral("V"));
+        writeIniValue(Ini, QStringLiteral("/sys/language"), QStringLiteral("English"));
+        emit MyLinguist::instance()->sigLanguageChanged();
     }
 
     void modes()
