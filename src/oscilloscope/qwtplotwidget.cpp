@@ -129,7 +129,9 @@ QwtPlotWidget::QwtPlotWidget(QWidget *parent) : QWidget(parent)
 
 QwtPlotWidget::~QwtPlotWidget()
 {
-    // The plot deletes its attached items with it.
+    // No canvas event may reach this half-destroyed widget; the plot deletes
+    // its attached items with it.
+    plot->canvas()->removeEventFilter(this);
     delete plot;
     plot = nullptr;
 }

@@ -76,6 +76,8 @@ private slots:
         plot->setCursorsEnabled(true);
     }
 
+    void cleanupTestCase() { delete plot; }
+
     void init()
     {
         for (const char *name : {"x1", "x2", "y1", "y2"})

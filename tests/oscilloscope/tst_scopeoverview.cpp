@@ -47,6 +47,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(strip));
     }
 
+    void cleanupTestCase() { delete strip; }
+
     void init() { fill(); }
 
     void clamp_data()
