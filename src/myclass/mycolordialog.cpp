@@ -3,11 +3,13 @@
 #include <QColorDialog>
 
 namespace {
+
 MyColorDialog::Prompter &prompterSlot()
 {
     static MyColorDialog::Prompter prompter;
     return prompter;
 }
+
 } // namespace
 
 void MyColorDialog::setPrompter(Prompter prompter)

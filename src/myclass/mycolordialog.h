@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <functional>
 
-// Every colour the program asks for goes through here. Without a prompter the
-// standard dialog is shown; tests install one that answers at once with a
+// Every colour the program asks for goes through here. Without a prompter
+// the standard dialog is shown; tests install one that answers at once with a
 // colour (invalid: cancelled).
 class MyColorDialog
 {
@@ -22,7 +22,7 @@ public:
     using Prompter = std::function<QColor(const Request &)>;
 
     static void setPrompter(Prompter prompter);
-    // An invalid colour when the dialog was cancelled.
+    // The chosen colour; an invalid colour when the dialog was cancelled.
     static QColor getColor(const QColor &initial, QWidget *parent, const QString &title);
 };
 
