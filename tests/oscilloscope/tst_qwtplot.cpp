@@ -172,6 +172,45 @@ private slots:
         QCOMPARE(plot->channelData(1), ramp(101));
     }
 
+    void ctrlRightClickResetsFromAnyDepth()
+    {
+        QSignalSpy resets(plot, &QwtPlotWidget::channelParametersReset);
+        plot->setChannelYOffset(1, 5.0);
+        plot->horizontalExpand();
+        plot->horizontalExpand();
+        QCOMPARE(plot->plotZoomer()->zoomRectIndex(), 2u);
+        press(canvas(), QPoint(50, 50), Qt::RightButton, Qt::ControlModifier);
+        release(canvas(), QPoint(50, 50), Qt::RightButton, Qt::ControlModifier);
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(plot->channelYOffset(1), 0.0);
+        QCOMPARE(plot->plotZoomer()->zoomRectIndex(), 0u);
+        QCOMPARE(xRange().lo, 0.0);
+        QCOMPARE(xRange().hi, 100.0);
+    }
+
+    void hoverHighlightsAndPointsTheCursor()
+    {
+        plot->setCursorVisible(QStringLiteral("x2"), true);
+        plot->setCursorVisible(QStringLiteral("y2"), true);
+        QwtPlotMarker *x2 = plot->markerByName(QStringLiteral("x2"));
+        QwtPlotMarker *y2 = plot->markerByName(QStringLiteral("y2"));
+        const int x2Pix = xPix(x2->xValue());
+        const int y2Pix = yPix(y2->yValue());
+        move(canvas(), QPoint(x2Pix + 5, y2Pix - 100));
+        QCOMPARE(x2->linePen().width(), 3);
+        QCOMPARE(x2->linePen().style(), Qt::SolidLine);
+        QCOMPARE(canvas()->cursor().shape(), Qt::SizeHorCursor);
+        move(canvas(), QPoint(x2Pix - 200, y2Pix + 2));
+        QCOMPARE(x2->linePen().width(), 1);
+        QCOMPARE(x2->linePen().style(), Qt::DashLine);
+        QCOMPARE(y2->linePen().width(), 3);
+        QCOMPARE(y2->linePen().color(), QColor(Qt::cyan));
+        QCOMPARE(canvas()->cursor().shape(), Qt::SizeVerCursor);
+        move(canvas(), QPoint(x2Pix - 200, y2Pix + 60));
+        QCOMPARE(y2->linePen().width(), 1);
+        QCOMPARE(canvas()->cursor().shape(), Qt::ArrowCursor);
+    }
+
     // The zoom history of a new record starts at that record, not at the
     // extent of the one shown before it.
     void zoomBaseFollowsNewRecord()
