@@ -178,6 +178,48 @@ private slots:
         fileRequests.clear();
     }
 
+    // Other code finds the children by these names, typos included.
+    void formNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plot") << "widgetScope" << "QwtPlotWidget" << QString();
+        QTest::newRow("strip") << "widgetScopeOverview" << "ScopeOverviewWidget" << QString();
+        QTest::newRow("read-out strip") << "widget_3" << "QWidget" << QString();
+        QTest::newRow("Xmax caption") << "labelXmax_3" << "QLabel" << " Xmax:";
+        QTest::newRow("Xmin value") << "labelValeXmin" << "QLabel" << "";
+        QTest::newRow("mode notice") << "labelSwitch" << "QLabel"
+                                     << "Scope Mode: Import. Switch to Normal Mode press <a href='here' "
+                                        "style='color:red;'>here</a>.";
+        QTest::newRow("cursor button") << "pushButton_y2" << "QPushButton" << "Y2";
+        QTest::newRow("help") << "pushButtonHelp" << "QPushButton" << "";
+        for (int c = 1; c <= 4; ++c) {
+            const QByteArray n = QByteArray::number(c);
+            QTest::newRow("small " + n) << QStringLiteral("checkBoxSmallSacleCH%1").arg(c) << "QCheckBox" << "Small";
+            QTest::newRow("offset unit " + n) << QStringLiteral("labelOffseUnitCH%1").arg(c) << "QLabel" << QString();
+            QTest::newRow("per grid " + n) << QStringLiteral("doubleSpinBoxYPerGridCH%1").arg(c) << "QDoubleSpinBox"
+                                           << QString();
+            QTest::newRow("dY " + n) << QStringLiteral("labelValuedYCH%1").arg(c) << "QLabel" << QString();
+            QTest::newRow("row " + n) << QStringLiteral("widgetCH%1").arg(c) << "QWidget" << QString();
+        }
+    }
+
+    void formNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QString, text);
+        QWidget *w = window->findChild<QWidget *>(name);
+        QVERIFY2(w, qPrintable(name));
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
+        if (!text.isNull()) {
+            const QVariant shown = w->property("text");
+            QCOMPARE(shown.toString(), text);
+        }
+        QVERIFY(window->minimumWidth() == 1500 && window->minimumHeight() == 650);
+    }
+
     void settingsLoaded_data()
     {
         QTest::addColumn<int>("channel");
