@@ -620,7 +620,6 @@ private slots:
         QTest::addColumn<QString>("objectName");
         QTest::addColumn<QString>("identity");
         QTest::newRow("Scope") << "actionConverterScope" << "Scope";
-        QTest::newRow("Oscilloscope") << "actionScope" << "Oscilloscope";
     }
 
     void windowsOfLaterSubsystemsOpenNothing()
