@@ -6,7 +6,11 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -27,10 +31,122 @@ struct Compiled
     QJSValue function;
 };
 
+// A dictionary formula is a one-line expression; one that runs this long is
+// stuck in a loop and is stopped.
+constexpr int kTimeLimitMs = 250;
+
+// Interrupts a script that runs past the time limit. The engine can only be
+// interrupted from another thread, so one thread waits beside the GUI thread
+// for each evaluation to finish.
+class Watchdog
+{
+public:
+    static Watchdog *instance()
+    {
+        // Process-wide and never destroyed; its thread lives as long.
+        static Watchdog *watchdog = new Watchdog;
+        return watchdog;
+    }
+
+    void arm(QJSEngine *engine)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_engine = engine;
+        m_fired = false;
+        m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeLimitMs);
+        ++m_generation;
+        m_wake.notify_one();
+    }
+
+    // True when the evaluation was interrupted.
+    bool disarm()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_engine = nullptr;
+        ++m_generation;
+        m_wake.notify_one();
+        return m_fired;
+    }
+
+private:
+    Watchdog()
+    {
+        std::thread([this]() { run(); }).detach();
+    }
+
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this]() { return m_engine != nullptr; });
+            const quint64 generation = m_generation;
+            const bool ended = m_wake.wait_until(lock, m_deadline, [&]() {
+                return m_generation != generation;
+            });
+            // The engine is only touched under the lock, while it is armed.
+            if (!ended && m_engine) {
+                m_engine->setInterrupted(true);
+                m_fired = true;
+                m_engine = nullptr;
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    QJSEngine *m_engine = nullptr;
+    std::chrono::steady_clock::time_point m_deadline;
+    quint64 m_generation = 0;
+    bool m_fired = false;
+};
+
+// One evaluation under the time limit.
+class TimedRun
+{
+public:
+    explicit TimedRun(QJSEngine *engine) : m_engine(engine) { Watchdog::instance()->arm(engine); }
+    ~TimedRun() { finish(); }
+    bool finish()
+    {
+        if (!m_done) {
+            m_done = true;
+            m_interrupted = Watchdog::instance()->disarm();
+            if (m_interrupted)
+                m_engine->setInterrupted(false);
+        }
+        return m_interrupted;
+    }
+
+private:
+    QJSEngine *m_engine;
+    bool m_done = false;
+    bool m_interrupted = false;
+};
+
+// Makes the built-in objects, their prototypes and the global object
+// read-only, so a formula cannot change what the next one sees (Math.pow
+// replaced, a global left behind). Assignments then throw in strict code and
+// are ignored elsewhere.
+void freezeBuiltins(QJSEngine *engine)
+{
+    engine->evaluate(QStringLiteral(
+        "(function(){var g=(function(){return this;})();"
+        "Object.getOwnPropertyNames(g).forEach(function(n){var v=g[n];"
+        "if(v!==null&&(typeof v==='object'||typeof v==='function')){"
+        "if(v.prototype&&typeof v.prototype==='object')Object.freeze(v.prototype);"
+        "Object.freeze(v);}});"
+        "Object.freeze(Object.getPrototypeOf(function(){}));"
+        "Object.freeze(g);})()"));
+}
+
 QJSEngine *sharedEngine()
 {
     // Process-wide and never destroyed, like the objects that use it.
-    static QJSEngine *engine = new QJSEngine;
+    static QJSEngine *engine = []() {
+        auto *e = new QJSEngine;
+        freezeBuiltins(e);
+        return e;
+    }();
     return engine;
 }
 
@@ -109,11 +225,23 @@ bool finiteNumber(const QJSValue &value, double *number)
     return true;
 }
 
-// A value must be read before its engine goes away.
-bool evaluateFresh(const QString &text, double *number)
+// A value must be read before its engine goes away. *interrupted tells a
+// script that ran out of time.
+bool evaluateFresh(const QString &text, double *number, bool *interrupted)
 {
     QJSEngine engine;
-    return finiteNumber(engine.evaluate(text, QString(), 1), number);
+    TimedRun run(&engine);
+    const QJSValue value = engine.evaluate(text, QString(), 1);
+    *interrupted = run.finish();
+    return !*interrupted && finiteNumber(value, number);
+}
+
+// A formula that once ran out of time is not run again: it would stall the
+// program on every value.
+void markRunaway(Compiled &c)
+{
+    c.kind = Kind::AlwaysFails;
+    c.function = QJSValue();
 }
 
 } // namespace
@@ -148,12 +276,25 @@ bool evaluate(const QString &formula, double n, double *result)
     if (c.kind == Kind::AlwaysFails)
         return false;
     if (c.kind == Kind::Compiled) {
-        const QJSValue value = c.function.call({QJSValue(n)});
+        QJSValue value;
+        {
+            TimedRun run(sharedEngine());
+            value = c.function.call({QJSValue(n)});
+            if (run.finish()) {
+                markRunaway(c);
+                return false;
+            }
+        }
         if (!value.isError())
             return finiteNumber(value, result);
-        // A throw may come from strict mode alone: the text decides.
+        // A throw may come from strict mode or the frozen built-ins alone:
+        // the text decides, in an engine of its own.
     }
-    return evaluateFresh(pasted(formula, scriptNumber(n)), result);
+    bool interrupted = false;
+    const bool ok = evaluateFresh(pasted(formula, scriptNumber(n)), result, &interrupted);
+    if (interrupted)
+        markRunaway(c);
+    return ok;
 }
 
 bool evaluateExpression(const QString &expression, QString *resultText)
@@ -166,14 +307,23 @@ bool evaluateExpression(const QString &expression, QString *resultText)
     bool ok = false;
     bool decided = false;
     if (c.kind == Kind::Compiled) {
+        TimedRun run(sharedEngine());
         const QJSValue value = c.function.call();
+        if (run.finish()) {
+            markRunaway(c);
+            return false;
+        }
         if (!value.isError()) {
             ok = finiteNumber(value, &number);
             decided = true;
         }
     }
-    if (!decided)
-        ok = evaluateFresh(expression, &number);
+    if (!decided) {
+        bool interrupted = false;
+        ok = evaluateFresh(expression, &number, &interrupted);
+        if (interrupted)
+            markRunaway(c);
+    }
     if (!ok)
         return false;
     if (resultText)
