@@ -536,8 +536,13 @@ private slots:
         QTest::newRow("hex beyond 16 bits") << KHex << "10000" << -1 << "" << true;
         QTest::newRow("formula") << KFormula << "12.34" << 1234 << "12.34" << false;
         QTest::newRow("truncated") << KDec << "12.9" << 12 << "12" << false;
-        QTest::newRow("negative fraction") << KDec << "-0.5" << 0 << "0" << false;
-        QTest::newRow("negative") << KDec << "-5" << 65531 << "65531" << false;
+        // KDec is unsigned and limited to 0 .. 500: -5 would read back as 65531.
+        QTest::newRow("negative fraction") << KDec << "-0.5" << -1 << "" << true;
+        QTest::newRow("negative") << KDec << "-5" << -1 << "" << true;
+        QTest::newRow("upper limit") << KDec << "500" << 500 << "500" << false;
+        QTest::newRow("above the limit") << KDec << "500.5" << -1 << "" << true;
+        QTest::newRow("prefix above the limit") << KDec << "0x1F5" << -1 << "" << true;
+        QTest::newRow("overflowing number") << KDec << "1e309" << -1 << "" << true;
         QTest::newRow("negative, signed record") << KSigned << "-5" << 65531 << "-5" << false;
         QTest::newRow("not a number") << KDec << "abc" << -1 << "" << false;
         QTest::newRow("decimal beyond 16 bits") << KDec << "70000" << -1 << "" << true;
@@ -689,8 +694,10 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<bool>("writes");
+        // The value that does not convert is named after the completion box.
         QTest::newRow("confirmed") << true << int(QMessageBox::Yes)
-                                   << QStringList{"Confirm Write", "Write Complete"} << true;
+                                   << QStringList{"Confirm Write", "Write Complete", "Warning"}
+                                   << true;
         QTest::newRow("declined") << true << int(QMessageBox::No) << QStringList{"Confirm Write"}
                                   << false;
         QTest::newRow("not connected") << false << int(QMessageBox::Yes) << QStringList{"Warning"}
@@ -738,8 +745,10 @@ private slots:
             gvar->eepromSave = true;
             return;
         }
-        QCOMPARE(prompts.seen.last().text,
+        QCOMPARE(prompts.seen.at(1).text,
                  QString("Successfully written 4 parameters to the device."));
+        QCOMPARE(prompts.seen.last().text,
+                 QString("Parameters not written to the device: 1. F208108 = abc (not a number)"));
         QVERIFY(activeWhileBoxOpen);
         QList<uint> keys = pending.keys();
         std::sort(keys.begin(), keys.end());
