@@ -1376,8 +1376,11 @@ constexpr int kProgressLingerMs = 500;
 QString startFolder(const QString &key)
 {
     const QString stored = readIniValue(kSettingsPath, key);
-    return stored.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
-                            : stored;
+    if (!stored.isEmpty())
+        return stored;
+    // Without a desktop folder the dialog would propose a file named after it.
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
 }
 
 // A window-modal, frameless bar over the parameter window while the export

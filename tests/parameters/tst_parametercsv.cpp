@@ -422,13 +422,32 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{written});
     }
 
-    // The start folder: the desktop until a file was chosen, then that
-    // file's folder; export and import keep theirs apart.
+    // The start folder: the desktop until a file was chosen (the home folder
+    // when there is no desktop folder), then that file's folder; export and
+    // import keep theirs apart.
+    void startFolders_data()
+    {
+        QTest::addColumn<bool>("haveDesktop");
+        QTest::newRow("desktop folder") << true;
+        QTest::newRow("no desktop folder") << false;
+    }
     void startFolders()
     {
+        QFETCH(bool, haveDesktop);
         writeIniValue(IniPath, "/sys/lastExportPath", QString());
         writeIniValue(IniPath, "/sys/lastImportPath", QString());
-        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        // The desktop as the user's folder settings name it, inside the test's folder.
+        const QString desktopDir = QDir::current().absoluteFilePath("desk");
+        QDir(desktopDir).removeRecursively();
+        if (haveDesktop)
+            QVERIFY(QDir().mkpath(desktopDir));
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QVERIFY(config.startsWith(QDir::currentPath()));
+        QVERIFY(QDir().mkpath(config));
+        QVERIFY(writeFile(config + "/user-dirs.dirs",
+                          "XDG_DESKTOP_DIR=\"" + desktopDir.toUtf8() + "\"\n"));
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), desktopDir);
+        const QString desktop = haveDesktop ? desktopDir : QDir::homePath();
         dialogs.answer.clear();
         w->findChild<QToolButton *>("toolButtonExport")->click();
         w->findChild<QToolButton *>("toolButtonImport")->click();
