@@ -170,7 +170,13 @@ bool functionFormMayDiffer(const QString &source)
     // A statement may not begin with these where an expression could.
     static const QRegularExpression leading(
         QStringLiteral("^\\s*(\\{|/|function\\b|async\\b|class\\b|let\\b)"));
-    return leading.match(source).hasMatch();
+    if (leading.match(source).hasMatch())
+        return true;
+    // Inside a function these name the call itself, which the text alone
+    // does not have: the function form would accept what the text refuses.
+    static const QRegularExpression callContext(
+        QStringLiteral("\\b(arguments|this)\\b|\\bnew\\s*\\.\\s*target\\b"));
+    return callContext.match(source).hasMatch();
 }
 
 Compiled compile(const QString &source, bool hasParameter)

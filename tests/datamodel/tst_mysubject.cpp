@@ -255,7 +255,8 @@ void TestMySubject::formulaEquivalence_data()
         "var x=N; x*2", "z=N", "N/100 // c", "('N').length", "{} + N", "function f(){}\n(N)",
         "N); (N", "-N", "N>5?N:missingName", "N.toFixed(1)", "2N", "N\n++N", "N/*x*/+1",
         "/N/.source.length", "[N][0]", "this.N0 = N", "N, N*3", "010+N", "`${N}`.length",
-        "Math.max(N, 3)", "(N)", "N;", "__p", "N ? 1 : 0"};
+        "Math.max(N, 3)", "(N)", "N;", "__p", "N ? 1 : 0", "arguments.length + N",
+        "this === undefined ? N : -1", "new.target === undefined ? N : -1", "[this][0] ? N : -2"};
     for (const QString &f : formulas)
         QTest::newRow(qPrintable(QString(f).replace('\n', "\\n"))) << f;
 }

@@ -14,12 +14,14 @@
 #include "parametertablemodel.h"
 #include "parameterwidget.h"
 #include "selectalllineedit.h"
+#include "rawvalue.h"
 #include "testmain.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QPointer>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTextEdit>
@@ -579,6 +581,36 @@ private slots:
         QCOMPARE(prompts.seen.size(), warning ? 1 : 0);
         if (warning)
             QCOMPARE(prompts.seen.first().title, QString("Input Error"));
+    }
+
+    // A Formula2 that does not evaluate refuses the entry with a box: the
+    // typed number is never written unconverted.
+    void failingFormulaIsRefused_data()
+    {
+        QTest::addColumn<QString>("formula2");
+        QTest::newRow("syntax error") << "N*)";
+        QTest::newRow("unknown name") << "N*gain";
+        QTest::newRow("not finite") << "N/0";
+        QTest::newRow("endless loop") << "(function(){ for (;;) {} })() + N";
+    }
+    void failingFormulaIsRefused()
+    {
+        QFETCH(QString, formula2);
+        showMainFile();
+        const QString saved = Dat::instance()->records[KFormula].Formula2;
+        Dat::instance()->records[KFormula].Formula2 = formula2;
+        auto restore = qScopeGuard([saved] { Dat::instance()->records[KFormula].Formula2 = saved; });
+        Dat::instance()->records[KFormula].CurrentValue.clear();
+        auto *editor = openEditor<SelectAllLineEdit>(KFormula);
+        QVERIFY(editor);
+        editor->setText("12.34");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(GVar::instance()->pendingWrites.isEmpty());
+        QVERIFY(Dat::instance()->record(KFormula).CurrentValue.isEmpty());
+        QCOMPARE(prompts.seen.size(), 1);
+        QCOMPARE(prompts.seen.first().title, QString("Input Error"));
+        QCOMPARE(prompts.seen.first().text, RawValue::formulaFailedMessage());
     }
 
     void escapeWritesNothing()
