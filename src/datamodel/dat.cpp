@@ -261,8 +261,9 @@ void Dat::loadDat(QString path)
     }
 
     sqlite3 *rawDb = nullptr;
+    // Read only, and by this thread alone: no locking per call.
     const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &rawDb,
-                                       SQLITE_OPEN_READONLY, nullptr);
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<sqlite3, DatabaseCloser> db(rawDb);
     if (opened != SQLITE_OK) {
         qDebug().noquote() << QStringLiteral("打开dat文件失败");
