@@ -36,8 +36,10 @@ struct Compiled
 constexpr int kTimeLimitMs = 250;
 
 // Interrupts a script that runs past the time limit. The engine can only be
-// interrupted from another thread, so one thread waits beside the GUI thread
-// for each evaluation to finish.
+// interrupted from another thread, so one thread watches beside the GUI
+// thread. Evaluations come by the thousand per second and take microseconds:
+// arming only notes the start, and the thread looks every few milliseconds
+// while evaluations keep coming, sleeping for good once they stop.
 class Watchdog
 {
 public:
@@ -53,9 +55,11 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_engine = engine;
         m_fired = false;
-        m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeLimitMs);
-        ++m_generation;
-        m_wake.notify_one();
+        m_started = Clock::now();
+        if (!m_watching) {
+            m_watching = true;
+            m_wake.notify_one();
+        }
     }
 
     // True when the evaluation was interrupted.
@@ -63,12 +67,15 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_engine = nullptr;
-        ++m_generation;
-        m_wake.notify_one();
+        m_lastUse = Clock::now();
         return m_fired;
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds kLook{10};
+    static constexpr std::chrono::seconds kIdle{2};
+
     Watchdog()
     {
         std::thread([this]() { run(); }).detach();
@@ -78,25 +85,26 @@ private:
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this]() { return m_engine != nullptr; });
-            const quint64 generation = m_generation;
-            const bool ended = m_wake.wait_until(lock, m_deadline, [&]() {
-                return m_generation != generation;
-            });
+            m_wake.wait(lock, [this]() { return m_watching; });
+            m_wake.wait_for(lock, kLook);
+            const auto now = Clock::now();
             // The engine is only touched under the lock, while it is armed.
-            if (!ended && m_engine) {
+            if (m_engine && now - m_started >= std::chrono::milliseconds(kTimeLimitMs)) {
                 m_engine->setInterrupted(true);
                 m_fired = true;
                 m_engine = nullptr;
             }
+            if (!m_engine && now - m_lastUse >= kIdle)
+                m_watching = false;
         }
     }
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
     QJSEngine *m_engine = nullptr;
-    std::chrono::steady_clock::time_point m_deadline;
-    quint64 m_generation = 0;
+    Clock::time_point m_started;
+    Clock::time_point m_lastUse;
+    bool m_watching = false;
     bool m_fired = false;
 };
 
