@@ -1152,11 +1152,6 @@ namespace {
 // How many refused entries a warning names; the rest are counted.
 constexpr int kNamedSkips = 5;
 
-QString trParameter(const char *text)
-{
-    return QCoreApplication::translate("ParameterWidget", text);
-}
-
 QString keyName(uint key)
 {
     const QString funcCode = Dat::instance()->records.value(key).FuncCode;
@@ -1166,16 +1161,21 @@ QString keyName(uint key)
 QString skipText(uint key, const QString &value, const RawValue::Result &result)
 {
     QString reason = result.message;
-    if (reason.isEmpty())
-        reason = result.status == RawValue::Empty ? trParameter("no value") : trParameter("not a number");
-    return trParameter("%1 = %2 (%3)").arg(keyName(key), value, reason);
+    if (reason.isEmpty()) {
+        reason = result.status == RawValue::Empty
+                     ? QCoreApplication::translate("ParameterWidget", "no value")
+                     : QCoreApplication::translate("ParameterWidget", "not a number");
+    }
+    return QCoreApplication::translate("ParameterWidget", "%1 = %2 (%3)")
+        .arg(keyName(key), value, reason);
 }
 
 QString namedList(const QStringList &named, int total)
 {
     QString text = named.join(QStringLiteral("; "));
     if (total > named.size())
-        text += trParameter("; and %1 more").arg(total - named.size());
+        text += QCoreApplication::translate("ParameterWidget", "; and %1 more")
+                    .arg(total - named.size());
     return text;
 }
 
