@@ -23,6 +23,9 @@ Range registerRange(uint key)
     const auto &records = Dat::instance()->records;
     const auto it = records.constFind(key);
     const QString type = it == records.constEnd() ? QString() : it->DataType.trimmed();
+    // The display reads an "Integer8" register's low byte as signed.
+    if (type.compare(QLatin1String("Integer8"), Qt::CaseInsensitive) == 0)
+        return {-128, 127};
     if (type.startsWith(QLatin1String("Integer"), Qt::CaseInsensitive))
         return {-32768, 32767};
     if (!type.isEmpty())

@@ -27,6 +27,7 @@ const uint KOther = 0x208104;
 constexpr int kNothing = INT_MIN;
 const uint KSigned = 0x208105;  // Integer16, DEC
 const uint KLimited = 0x208106; // Integer16, DEC, -10.0 .. 300.0, N*10
+const uint KByte = 0x208107;    // Integer8, DEC
 
 const QString kBorderStyle = QStringLiteral(
     "QLineEdit { border: 1px solid #C0C0C0; } QLineEdit:focus { border: 1px solid #808080; } "
@@ -111,9 +112,10 @@ void TestMyObserver::initTestCase()
          keyRow(KSigned, {{"DataType", "Integer16"}, {"Attribute", "RW"}, {"Display base", "DEC"}}),
          keyRow(KLimited, {{"DataType", "Integer16"}, {"Attribute", "RW"}, {"Display base", "DEC"},
                            {"Min", "-10.0"}, {"Max", "300.0"}, {"Unit", "%"}}),
+         keyRow(KByte, {{"DataType", "Integer8"}, {"Attribute", "RW"}, {"Display base", "DEC"}}),
          keyRow(0x20810F)}));
     Dat::instance()->init();
-    QCOMPARE(Dat::instance()->records.size(), 7);
+    QCOMPARE(Dat::instance()->records.size(), 8);
     QVERIFY(MyObserver::instance());
     MyMessageBox::setPrompter(recordWarning);
 }
@@ -271,6 +273,11 @@ void TestMyObserver::returnConversions_data()
     QTest::newRow("signed largest") << KSigned << "" << "32767" << 0x7FFF << "" << "";
     // 32768 on a signed register would read back as -32768.
     QTest::newRow("signed too large") << KSigned << "" << "32768" << kNothing << signedRange << "";
+    // The display reads an 8-bit register's low byte as signed: 200 would show as -56.
+    QTest::newRow("byte largest") << KByte << "" << "127" << 127 << "" << "";
+    QTest::newRow("byte too large") << KByte << "" << "200" << kNothing
+                                    << "Please enter a value within the register range -128 to 127"
+                                    << "";
     QTest::newRow("lowest") << KSigned << "" << "-32768" << -32768 << "" << "";
     QTest::newRow("below lowest") << KSigned << "" << "-32769" << kNothing << signedRange << "";
     QTest::newRow("formula too large") << KDec << "N*10" << "7000" << kNothing << range << "";
