@@ -5,6 +5,7 @@
 #include "mymessagebox.h"
 #include "mysubject.h"
 #include "rawvalue.h"
+#include "valuecoalescer.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -32,6 +33,20 @@ const QString kLineEditStyle = QStringLiteral(
     "QLineEdit { border: 1px solid #C0C0C0; } QLineEdit:focus { border: 1px solid #808080; } "
     "QLineEdit:hover { border: 1px solid #808080; }");
 
+// A style sheet set again, even unchanged, repolishes the widget and lays out
+// its window anew: with a value every few milliseconds that was most of the
+// program's CPU.
+void setStyleSheetIfChanged(QWidget *widget, const QString &style)
+{
+    if (widget->styleSheet() != style)
+        widget->setStyleSheet(style);
+}
+
+bool isWithin(const QWidget *widget, const QWidget *window)
+{
+    return !window || widget == window || window->isAncestorOf(widget);
+}
+
 } // namespace
 
 MyObserver *MyObserver::instance()
@@ -49,7 +64,38 @@ MyObserver *MyObserver::instance()
 
 MyObserver::MyObserver(QObject *parent) : QObject(parent)
 {
-    connect(MySubject::instance(), &MySubject::sigUpdateData, this, &MyObserver::processRecvData);
+    m_coalescer = new ValueCoalescer(
+        [this](uint key, const QString &text, bool isSuccess) {
+            processRecvData(key, text, isSuccess);
+        },
+        this);
+    connect(MySubject::instance(), &MySubject::sigUpdateData, this,
+            [this](uint key, const QString &text, bool isSuccess) {
+                if (m_lineEdits.contains(key) || m_comboBoxes.contains(key))
+                    m_coalescer->add(key, text, isSuccess);
+            });
+}
+
+QString MyObserver::notLiveStyle()
+{
+    return QStringLiteral("color: gray;");
+}
+
+void MyObserver::markNotLive(const QWidget *window)
+{
+    const QString grey = notLiveStyle();
+    for (auto it = m_lineEdits.cbegin(); it != m_lineEdits.cend(); ++it) {
+        if (it.value().isNull() || !isWithin(it.value().data(), window))
+            continue;
+        m_coalescer->forget(it.key());
+        setStyleSheetIfChanged(it.value().data(), grey);
+    }
+    for (auto it = m_comboBoxes.cbegin(); it != m_comboBoxes.cend(); ++it) {
+        if (it.value().isNull() || !isWithin(it.value().data(), window))
+            continue;
+        m_coalescer->forget(it.key());
+        setStyleSheetIfChanged(it.value().data(), grey);
+    }
 }
 
 void MyObserver::attach(uint canopenAddr, QLineEdit *lineEdit, QComboBox *comboBox)
@@ -108,9 +154,11 @@ void MyObserver::processRecvData(uint canopenAddr, QString strData, bool isSucce
     for (const QPointer<QLineEdit> &lineEdit : lineEdits) {
         if (lineEdit.isNull() || lineEdit->hasFocus())
             continue;
-        lineEdit->setText(strData);
-        if (!lineEdit.isNull())
-            lineEdit->setStyleSheet(style);
+        // The colour first: a slot reacting to the text sees whether it is a
+        // failed read.
+        setStyleSheetIfChanged(lineEdit.data(), style);
+        if (!lineEdit.isNull() && lineEdit->text() != strData)
+            lineEdit->setText(strData);
     }
 
     const QList<QPointer<QComboBox>> comboBoxes = m_comboBoxes.values(canopenAddr);
@@ -134,10 +182,10 @@ void MyObserver::processRecvData(uint canopenAddr, QString strData, bool isSucce
             if (ok && n >= 0 && n < count)
                 match = n;
         }
-        if (match >= 0)
+        if (match >= 0 && match != comboBox->currentIndex())
             comboBox->setCurrentIndex(match);
         if (!comboBox.isNull())
-            comboBox->setStyleSheet(style);
+            setStyleSheetIfChanged(comboBox.data(), style);
     }
 }
 

@@ -207,8 +207,8 @@ void ControlPanelWidget::connectSignals()
     MySubject *subject = MySubject::instance();
     connect(MyLinguist::instance(), &MyLinguist::sigLanguageChanged, this,
             &ControlPanelWidget::changeLanguage, Qt::UniqueConnection);
-    connect(subject, &MySubject::sigUpdateData, m_monitorTable, &MonitorTableView::processRecvData,
-            Qt::UniqueConnection);
+    connect(subject, &MySubject::sigUpdateData, m_monitorTable,
+            &MonitorTableView::onValueDispatched, Qt::UniqueConnection);
     connect(CommSettingDialog::instance(), &CommSettingDialog::sigConnectionChanged, this,
             &ControlPanelWidget::updateConnectionState, Qt::UniqueConnection);
     connect(subject, &MySubject::sigUpdateData, this, &ControlPanelWidget::updateTerminalIndicators);
@@ -376,7 +376,8 @@ void ControlPanelWidget::onSimulationToggled(int row, bool checked)
 void ControlPanelWidget::setLamp(int row, bool on)
 {
     QLabel *lamp = m_lamps.value(row);
-    if (!lamp)
+    // Terminal states arrive many times a second and seldom change.
+    if (!lamp || (lamp->property("lit").isValid() && lamp->property("lit").toBool() == on))
         return;
     lamp->setPixmap(QPixmap(on ? kLampOn : kLampOff));
     // The state itself, readable without comparing pictures.
@@ -398,6 +399,7 @@ void ControlPanelWidget::updateConnectionState()
         return;
     for (int row = 0; row < m_lamps.size(); ++row)
         setLamp(row, false);
+    MyObserver::instance()->markNotLive(this);
     discardQueuedMotorCommands();
 }
 

@@ -325,6 +325,10 @@ void MainWindow::setFullScreen(bool on)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // A read that fails (or succeeds again) with the same text changes only
+    // the colour of the hidden fault code.
+    if (watched == faultCodeEdit && event->type() == QEvent::StyleChange)
+        onFaultCodeChanged(faultCodeEdit->text());
     if (watchdogPausedByMouse && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         watchdogPausedByMouse = false;
@@ -739,8 +743,9 @@ void MainWindow::setupStatusBar()
     bar->setStyleSheet(kStatusBarButtonRule);
     bar->showMessage(tr("Ready"));
 
-    faultLabel = new QLabel(tr("Current fault: No fault").toHtmlEscaped());
-    faultLabel->setStyleSheet(kFaultGreen);
+    // Nothing is connected yet: no fault is known.
+    faultLabel = new QLabel(tr("Current fault: Unknown").toHtmlEscaped());
+    faultLabel->setStyleSheet(kFaultGray);
     faultLabel->setMinimumWidth(150);
     faultLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     faultLabel->setTextFormat(Qt::RichText);
@@ -846,15 +851,35 @@ void MainWindow::updateConnectionState()
     connectionLabel->setText(QStringLiteral("<a href='#' style='color:%1;'>%2</a>")
                                  .arg(colour, text.toHtmlEscaped()));
     connectionLabel->setStyleSheet(QString());
+    if (state != ConnectionState::Connected)
+        showValuesNotLive();
     // The link keeps its whole text; the live-value titles give way first.
     connectionLabel->setMinimumWidth(80);
     connectionLabel->setMinimumWidth(qMax(80, connectionLabel->sizeHint().width()));
+}
+
+void MainWindow::showValuesNotLive()
+{
+    MyObserver::instance()->markNotLive(statusBar());
+    // The fault is unknown too; the next reply of the drive tells it again.
+    if (faultCodeEdit->text().isEmpty())
+        onFaultCodeChanged(QString());
+    else
+        faultCodeEdit->clear();
 }
 
 void MainWindow::onFaultCodeChanged(QString code)
 {
     if (!faultLabel)
         return;
+    // No code read since the link was made, or the last read failed (its text
+    // is the reply's function byte, not a fault code).
+    if (code.trimmed().isEmpty()
+        || faultCodeEdit->styleSheet().contains(QLatin1String("color: red;"))) {
+        faultLabel->setText(tr("Current fault: Unknown").toHtmlEscaped());
+        faultLabel->setStyleSheet(kFaultGray);
+        return;
+    }
     bool ok = false;
     const qlonglong number = code.trimmed().toLongLong(&ok, 10);
     if (!ok) {
@@ -909,12 +934,7 @@ void MainWindow::onFaultCodeChanged(QString code)
 
 void MainWindow::retranslateFaultLabel()
 {
-    if (!faultCodeEdit->text().isEmpty()) {
-        onFaultCodeChanged(faultCodeEdit->text());
-    } else if (faultLabel) {
-        faultLabel->setText(tr("Current fault: No fault").toHtmlEscaped());
-        faultLabel->setStyleSheet(kFaultGreen);
-    }
+    onFaultCodeChanged(faultCodeEdit->text());
     if (faultLabel)
         faultLabel->setToolTip(tr("Click to reset fault"));
 }

@@ -129,8 +129,9 @@ private slots:
         QVERIFY(button("pushButtonForwardRun")->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(panel->driveModel(), QStringLiteral("MV200"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!currentValue(DriveKey::TargetFrequency).isEmpty(), 5000);
-        QCOMPARE(panel->findChild<QLineEdit *>(QStringLiteral("lineEditTargetFreq"))->text(),
-                 QStringLiteral("20"));
+        // The field follows within one batch of the coalesced values.
+        QTRY_COMPARE(panel->findChild<QLineEdit *>(QStringLiteral("lineEditTargetFreq"))->text(),
+                     QStringLiteral("20"));
     }
 
     void cleanupTestCase()

@@ -15,6 +15,7 @@
 #include "parameterwidget.h"
 #include "selectalllineedit.h"
 #include "testmain.h"
+#include "valuesettle.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -96,6 +97,7 @@ class TestParameterTable : public QObject
     static void receive(uint key, const QString &text, bool ok = true)
     {
         emit MySubject::instance()->sigUpdateData(key, text, ok);
+        QVERIFY(ValueSettle::settle(ParameterWidget::instance()));
     }
     template<typename Editor>
     Editor *openEditor(uint key)

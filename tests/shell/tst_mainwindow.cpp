@@ -18,6 +18,7 @@
 #include "ribbonbar.h"
 #include "ribbonpage.h"
 #include "ribbonquickaccessbar.h"
+#include "valuesettle.h"
 
 #include <QAction>
 #include <QLabel>
@@ -373,6 +374,7 @@ private slots:
         QVERIFY(edit->isReadOnly());
         QVERIFY(edit->isVisible());
         MySubject::instance()->updateData(key, ushort(raw), QByteArray(), ok);
+        QVERIFY(ValueSettle::settle(MyObserver::instance()));
         if (ok) {
             QCOMPARE(edit->text(), text);
         } else {
@@ -500,8 +502,10 @@ private slots:
         // Through the dispatcher, as a reply would arrive; a different value
         // first, so the text really changes.
         MySubject::instance()->updateData(DriveKey::CurrentFaultCode, 1, QByteArray(), true);
+        QVERIFY(ValueSettle::settle(MyObserver::instance()));
         MySubject::instance()->updateData(DriveKey::CurrentFaultCode, ushort(code), QByteArray(),
                                           true);
+        QVERIFY(ValueSettle::settle(MyObserver::instance()));
         QLabel *label = faultLabel();
         QVERIFY(label);
         QCOMPARE(shownText(label), shown);
@@ -555,6 +559,7 @@ private slots:
         dialog->connectionState = state;
         GVar::instance()->pendingWrites.clear();
         MySubject::instance()->updateData(DriveKey::CurrentFaultCode, 12, QByteArray(), true);
+        QVERIFY(ValueSettle::settle(MyObserver::instance()));
 
         QLabel *label = faultLabel();
         emit label->linkActivated(QStringLiteral("#"));
@@ -576,6 +581,7 @@ private slots:
     void noFaultHasNoLink()
     {
         MySubject::instance()->updateData(DriveKey::CurrentFaultCode, 0, QByteArray(), true);
+        QVERIFY(ValueSettle::settle(MyObserver::instance()));
         QVERIFY(!faultLabel()->text().contains(QLatin1String("<a")));
     }
 
