@@ -815,10 +815,12 @@ void TestRibbon::screenshot()
     QVERIFY(!shot.isNull());
     QVERIFY(shot.save(QStringLiteral("ribbon.png")));
     QVERIFY(QFile::exists(QStringLiteral("ribbon.png")));
-    // A copy for people to look at; a missing notes folder is no test failure.
-    QFile::remove(QStringLiteral("/work/notes/ribbon.png"));
-    if (!QFile::copy(QStringLiteral("ribbon.png"), QStringLiteral("/work/notes/ribbon.png")))
-        qWarning("could not copy the screenshot to /work/notes/ribbon.png");
+    // A copy for people to look at, where the build keeps its test artefacts.
+    const QString kept = qEnvironmentVariable("MVDRIVER_SCREENSHOT");
+    if (!kept.isEmpty()) {
+        QFile::remove(kept);
+        QVERIFY2(QFile::copy(QStringLiteral("ribbon.png"), kept), qPrintable(kept));
+    }
 
     // The page area is white and the tab row around it light grey.
     const QImage image = shot.toImage();
