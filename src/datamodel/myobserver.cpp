@@ -85,16 +85,18 @@ void MyObserver::markNotLive(const QWidget *window)
 {
     const QString grey = notLiveStyle();
     for (auto it = m_lineEdits.cbegin(); it != m_lineEdits.cend(); ++it) {
-        if (it.value().isNull() || !isWithin(it.value().data(), window))
+        QLineEdit *lineEdit = it.value().widget.data();
+        if (!lineEdit || !isWithin(lineEdit, window))
             continue;
         m_coalescer->forget(it.key());
-        setStyleSheetIfChanged(it.value().data(), grey);
+        setStyleSheetIfChanged(lineEdit, grey);
     }
     for (auto it = m_comboBoxes.cbegin(); it != m_comboBoxes.cend(); ++it) {
-        if (it.value().isNull() || !isWithin(it.value().data(), window))
+        QComboBox *comboBox = it.value().widget.data();
+        if (!comboBox || !isWithin(comboBox, window))
             continue;
         m_coalescer->forget(it.key());
-        setStyleSheetIfChanged(it.value().data(), grey);
+        setStyleSheetIfChanged(comboBox, grey);
     }
 }
 
@@ -105,7 +107,7 @@ void MyObserver::attach(uint canopenAddr, QLineEdit *lineEdit, QComboBox *comboB
     const DatRecord record = it == records.constEnd() ? DatRecord() : it.value();
 
     if (lineEdit) {
-        m_lineEdits.insert(canopenAddr, lineEdit);
+        m_lineEdits.insert(canopenAddr, Bound<QLineEdit>{lineEdit, lineEdit});
         m_keyOfLineEdit.insert(lineEdit, canopenAddr);
         lineEdit->setReadOnly(record.Attribute != QLatin1String("RW"));
         lineEdit->setStyleSheet(kLineEditStyle);
@@ -116,7 +118,7 @@ void MyObserver::attach(uint canopenAddr, QLineEdit *lineEdit, QComboBox *comboB
                 Qt::UniqueConnection);
     }
     if (comboBox) {
-        m_comboBoxes.insert(canopenAddr, comboBox);
+        m_comboBoxes.insert(canopenAddr, Bound<QComboBox>{comboBox, comboBox});
         comboBox->addItem(record.Unit);
         connect(comboBox, &QObject::destroyed, this, &MyObserver::onWidgetDestroyed,
                 Qt::UniqueConnection);
@@ -128,17 +130,26 @@ uint MyObserver::keyOfLineEdit(QLineEdit *lineEdit) const
     return m_keyOfLineEdit.value(lineEdit, 0);
 }
 
+template<typename Widget>
+QList<QPointer<Widget>> MyObserver::widgetsOf(const QMultiMap<uint, Bound<Widget>> &map, uint key)
+{
+    QList<QPointer<Widget>> widgets;
+    for (auto it = map.constFind(key); it != map.cend() && it.key() == key; ++it)
+        widgets.append(it.value().widget);
+    return widgets;
+}
+
 void MyObserver::onWidgetDestroyed(QObject *object)
 {
     m_keyOfLineEdit.remove(object);
     for (auto it = m_lineEdits.begin(); it != m_lineEdits.end();) {
-        if (it.value().isNull() || static_cast<const QObject *>(it.value().data()) == object)
+        if (it.value().object == object || it.value().widget.isNull())
             it = m_lineEdits.erase(it);
         else
             ++it;
     }
     for (auto it = m_comboBoxes.begin(); it != m_comboBoxes.end();) {
-        if (it.value().isNull() || static_cast<const QObject *>(it.value().data()) == object)
+        if (it.value().object == object || it.value().widget.isNull())
             it = m_comboBoxes.erase(it);
         else
             ++it;
@@ -150,7 +161,7 @@ void MyObserver::processRecvData(uint canopenAddr, QString strData, bool isSucce
     const QString style = isSuccess ? QString() : QStringLiteral("color: red;");
 
     // Copies: a slot reacting to the new text may attach or destroy widgets.
-    const QList<QPointer<QLineEdit>> lineEdits = m_lineEdits.values(canopenAddr);
+    const QList<QPointer<QLineEdit>> lineEdits = widgetsOf(m_lineEdits, canopenAddr);
     for (const QPointer<QLineEdit> &lineEdit : lineEdits) {
         if (lineEdit.isNull() || lineEdit->hasFocus())
             continue;
@@ -161,7 +172,7 @@ void MyObserver::processRecvData(uint canopenAddr, QString strData, bool isSucce
             lineEdit->setText(strData);
     }
 
-    const QList<QPointer<QComboBox>> comboBoxes = m_comboBoxes.values(canopenAddr);
+    const QList<QPointer<QComboBox>> comboBoxes = widgetsOf(m_comboBoxes, canopenAddr);
     if (comboBoxes.isEmpty())
         return;
     const QString code = codeOf(strData);

@@ -44,8 +44,19 @@ private slots:
 private:
     explicit MyObserver(QObject *parent = nullptr);
 
-    QMultiMap<uint, QPointer<QLineEdit>> m_lineEdits;
-    QMultiMap<uint, QPointer<QComboBox>> m_comboBoxes;
+    // A bound widget with its address as a QObject, taken while it was alive:
+    // a widget being destroyed is found by that address alone (its QPointer
+    // still holds it, but no longer as the widget type).
+    template<typename Widget> struct Bound
+    {
+        const QObject *object = nullptr;
+        QPointer<Widget> widget;
+    };
+    template<typename Widget>
+    static QList<QPointer<Widget>> widgetsOf(const QMultiMap<uint, Bound<Widget>> &map, uint key);
+
+    QMultiMap<uint, Bound<QLineEdit>> m_lineEdits;
+    QMultiMap<uint, Bound<QComboBox>> m_comboBoxes;
     // Keyed by the object's address alone: it is never dereferenced.
     QHash<const QObject *, uint> m_keyOfLineEdit;
     ValueCoalescer *m_coalescer = nullptr;

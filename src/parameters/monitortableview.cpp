@@ -148,6 +148,7 @@ void MonitorTableView::changeLanguage()
             item->setToolTip(unit);
         }
     }
+    fitNameColumn();
 }
 
 QList<uint> MonitorTableView::addresses() const
@@ -202,6 +203,17 @@ void MonitorTableView::addAddressRow(uint key)
 
     updateAddressList();
     renumberRows();
+    fitNameColumn();
+}
+
+void MonitorTableView::fitNameColumn()
+{
+    // Names are long ("Input terminal state at power-on"); the list scrolls
+    // sideways rather than cut one off. Never narrower than the header.
+    const int width = qMax(horizontalHeader()->sectionSizeHint(NameColumn),
+                           sizeHintForColumn(NameColumn));
+    if (width > columnWidth(NameColumn))
+        setColumnWidth(NameColumn, width);
 }
 
 void MonitorTableView::registerRun()
@@ -391,6 +403,7 @@ void MonitorTableView::showEvent(QShowEvent *event)
 {
     MyTableView::showEvent(event);
     reregisterRun();
+    fitNameColumn();
 }
 
 void MonitorTableView::hideEvent(QHideEvent *event)

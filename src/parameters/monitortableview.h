@@ -75,6 +75,8 @@ private:
     // Takes out the copy this view holds (if any) and appends the current run.
     void reregisterRun();
     void renumberRows();
+    // Widens the name column to its longest visible name.
+    void fitNameColumn();
     // Greys the values once the link has dropped: they are the last the drive
     // said, not its state now.
     void onConnectionChanged();

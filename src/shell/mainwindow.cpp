@@ -754,18 +754,21 @@ void MainWindow::setupStatusBar()
     connect(faultLabel, &QLabel::linkActivated, this, &MainWindow::resetFault);
     bar->addPermanentWidget(containerFor(faultLabel, bar), 1);
 
+    // The fields are as wide as the widest value they show (seven characters,
+    // "-599.00"), so that six values, their titles and the link state fit a
+    // 1366-pixel screen.
+    const int valueWidth =
+        qMax(48, fontMetrics().horizontalAdvance(QStringLiteral("-000.00")) + 12);
     for (QLineEdit *edit : qAsConst(valueEdits)) {
         edit->setReadOnly(true);
         edit->setAlignment(Qt::AlignRight);
-        edit->setFixedWidth(60);
+        edit->setFixedWidth(valueWidth);
     }
-    // Titles take their whole text where the bar has room (at least 70 px);
-    // in a narrow window they give way first, shortened with an ellipsis
-    // (the tool tip keeps the whole title).
-    for (QLabel *title : qAsConst(valueTitleLabels)) {
-        title->setMinimumWidth(36);
+    // Titles take their whole text on one line where the bar has room; in a
+    // narrower window they go onto two lines (the tool tip keeps the whole
+    // title).
+    for (QLabel *title : qAsConst(valueTitleLabels))
         title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
 
     GVar *gvar = GVar::instance();
     MyObserver *observer = MyObserver::instance();
@@ -777,10 +780,11 @@ void MainWindow::setupStatusBar()
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(2);
         auto *unit = new QLabel(QString::fromUtf8(kLiveValues[i].unit), group);
-        unit->setFixedSize(20, 20);
+        unit->setFixedSize(qMax(12, unit->fontMetrics().horizontalAdvance(unit->text()) + 2), 20);
         unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The bar's own gap follows; a small one more sets the groups apart.
         auto *spacer = new QWidget(group);
-        spacer->setFixedWidth(10);
+        spacer->setFixedWidth(4);
 
         layout->addWidget(valueTitleLabels.at(i));
         layout->addWidget(valueEdits.at(i));
