@@ -1,5 +1,5 @@
 // CPU of the whole program while it polls the simulated drive at 115200 baud
-// (paced line, even parity): the real main window on the sample dictionary,
+// (paced line, the link dialog's line settings): the real main window on the sample dictionary,
 // the parameter window on the monitoring folder D00, the control panel with
 // its watch list open, the motor ramping so the values keep changing. The
 // figure is the process's own CPU time (getrusage, the simulator is another
@@ -162,7 +162,6 @@ int main(int argc, char *argv[])
     window->findChild<QPushButton *>(QStringLiteral("pushButtonControlPanel"))->click();
 
     CommSettingDialog *dialog = CommSettingDialog::instance();
-    dialog->setModbusParityType(ModbusParityType::Even81);
     LinkFixture::dismissWhenShown(dialog, &app);
     if (!LinkFixture::connectTo(dialog, sim.portName(), kBaud)) {
         out << "no link to " << sim.portName() << '\n';
@@ -213,6 +212,9 @@ int main(int argc, char *argv[])
     runEvents(seconds * 1000);
     const double wall = clock.nsecsElapsed() / 1e9;
     const double cpu = cpuSeconds() - cpuBefore;
+    const int deliveredWhileMeasuring = delivered;
+    QHash<const QObject *, int> paints = painted.paints;
+    app.removeEventFilter(&painted);
     const bool connected = dialog->connectionState == ConnectionState::Connected;
 
     GVar::instance()->writeData(DriveKey::ControlCommand, ControlCommand::CoastStop);
@@ -220,13 +222,13 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(nullptr);
     out << "cpu while polling at " << kBaud << " baud, parameter window, watch list, control panel: "
         << QString::number(100.0 * cpu / wall, 'f', 1) << " % of a core\n";
-    out << "values delivered: " << QString::number(delivered / wall, 'f', 0) << " /s\n";
+    out << "values delivered: " << QString::number(deliveredWhileMeasuring / wall, 'f', 0) << " /s\n";
     out << "repaints of the parameter table: "
-        << QString::number(painted.paints.value(parameterTable) / wall, 'f', 1) << " /s\n";
+        << QString::number(paints.value(parameterTable) / wall, 'f', 1) << " /s\n";
     out << "repaints of the watch list: "
-        << QString::number(painted.paints.value(watchList) / wall, 'f', 1) << " /s\n";
+        << QString::number(paints.value(watchList) / wall, 'f', 1) << " /s\n";
     out << "repaints of the status bar: "
-        << QString::number(painted.paints.value(statusBar) / wall, 'f', 1) << " /s\n";
+        << QString::number(paints.value(statusBar) / wall, 'f', 1) << " /s\n";
     if (!connected) {
         out << "the link was lost while measuring\n";
         return 1;
