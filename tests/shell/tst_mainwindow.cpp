@@ -519,6 +519,50 @@ private slots:
             dat->loadDat(QStringLiteral("MVDriver.dat"));
     }
 
+    // A failed read of the fault code carries the reply's function byte, not
+    // a code: the fault is unknown then, whatever that byte reads as.
+    void failedFaultReadIsUnknown_data()
+    {
+        QTest::addColumn<int>("failedData");
+        QTest::newRow("reads as no fault") << 0;
+        QTest::newRow("reads as a fault code") << 0x83;
+        QTest::newRow("same text as the last good code") << 12;
+    }
+
+    void failedFaultReadIsUnknown()
+    {
+        QFETCH(int, failedData);
+        QLabel *label = faultLabel();
+        MySubject::instance()->updateData(DriveKey::CurrentFaultCode, 12, QByteArray(), true);
+        QVERIFY(ValueSettle::settle(MyObserver::instance()));
+        QCOMPARE(shownText(label), QStringLiteral("Current fault: E12:Overcurrent during acceleration"));
+
+        MySubject::instance()->updateData(DriveKey::CurrentFaultCode, ushort(failedData), QByteArray(),
+                                          false);
+        QVERIFY(ValueSettle::settle(MyObserver::instance()));
+        QCOMPARE(shownText(label), QStringLiteral("Current fault: Unknown"));
+        QVERIFY(label->styleSheet().contains(QLatin1String("color: gray;")));
+        QVERIFY(!label->text().contains(QLatin1String("<a")));
+
+        MySubject::instance()->updateData(DriveKey::CurrentFaultCode, 12, QByteArray(), true);
+        QVERIFY(ValueSettle::settle(MyObserver::instance()));
+        QCOMPARE(shownText(label), QStringLiteral("Current fault: E12:Overcurrent during acceleration"));
+    }
+
+    // Nothing connected, nothing known: the label never claims "No fault".
+    void faultIsUnknownWhileNotConnected()
+    {
+        QCOMPARE(CommSettingDialog::instance()->connectionState, int(ConnectionState::NotConnected));
+        MySubject::instance()->updateData(DriveKey::CurrentFaultCode, 0, QByteArray(), true);
+        QVERIFY(ValueSettle::settle(MyObserver::instance()));
+        QCOMPARE(shownText(faultLabel()), QStringLiteral("Current fault: No fault"));
+        // The link state is told again (a drop, a closed port, a language switch).
+        window->updateConnectionState();
+        QCOMPARE(shownText(faultLabel()), QStringLiteral("Current fault: Unknown"));
+        QVERIFY(faultLabel()->styleSheet().contains(QLatin1String("color: gray;")));
+        QVERIFY(editOfKey(DriveKey::OutputFrequency)->styleSheet().contains(QLatin1String("gray")));
+    }
+
     void faultCodeThatIsNoNumberIsInvalid()
     {
         QLineEdit *edit = editOfKey(DriveKey::CurrentFaultCode);
