@@ -1,7 +1,8 @@
 // The texts of the main window that a user must read whole: the status bar's
 // value titles, the control panel's field labels, the terminal table's headers
 // and the watch list's names, at 1366 x 768 and larger, in English and Chinese,
-// on the real window offscreen with the sample dictionary and the program font.
+// on the real window offscreen with the program font and a dictionary whose
+// names are as long as real ones.
 #include "testmain.h"
 
 #include "controlpanelwidget.h"
@@ -16,7 +17,6 @@
 #include "mylinguist.h"
 #include "mymessagebox.h"
 
-#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -26,9 +26,30 @@
 
 namespace {
 
-// Long names of the sample's monitoring group among them.
-const QList<uint> kWatchKeys = {0x20603E, 0x20602A, 0x206033, DriveKey::OutputFrequency,
-                                DriveKey::StatusWord, 0x20602E};
+// Watched keys with long names, in English and Chinese.
+struct Watched
+{
+    uint key;
+    const char *english;
+    const char *chinese;
+    const char *unit;
+};
+const Watched kWatched[] = {
+    {0x20603E, "Input terminal state at power-on", "上电时输入端子状态", ""},
+    {0x20602A, "Accumulated power consumption", "累计耗电量", "kWh"},
+    {0x206033, "AI1 voltage before correction", "AI1校正前电压", "V"},
+    {DriveKey::OutputFrequency, "Output frequency", "输出频率", "Hz"},
+    {DriveKey::StatusWord, "Drive status word", "变频器状态字", ""},
+    {0x20602E, "Drive overload accumulation", "变频器过载累计", "%"},
+};
+
+QList<uint> watchKeys()
+{
+    QList<uint> keys;
+    for (const Watched &w : kWatched)
+        keys << w.key;
+    return keys;
+}
 
 constexpr int NameColumn = 1;
 
@@ -57,14 +78,21 @@ class TestLayoutFit : public QObject
 private slots:
     void initTestCase()
     {
-        const QString app = TestEnv::appDir();
-        for (const char *file : {"MVDriver.dat", "instruction.dat"})
-            QVERIFY2(QFile::copy(app + QLatin1Char('/') + QLatin1String(file), QLatin1String(file)),
-                     qPrintable(app));
+        QList<DictFixture::Row> rows;
+        for (const Watched &w : kWatched) {
+            rows << DictFixture::keyRow(w.key, {{"ObjectName", QString::fromUtf8(w.english)},
+                                                {"ObjectNameCh", QString::fromUtf8(w.chinese)},
+                                                {"Attribute", "R"},
+                                                {"DataType", "Unsigned16"},
+                                                {"Display base", "DEC"},
+                                                {"Unit", QString::fromUtf8(w.unit)}});
+        }
+        QVERIFY(DictFixture::writeDictionary(QStringLiteral("MVDriver.dat"), rows));
         DictFixture::setLanguage(LanguageKey::English);
-        for (int i = 0; i < kWatchKeys.size(); ++i)
+        const QList<uint> keys = watchKeys();
+        for (int i = 0; i < keys.size(); ++i)
             writeIniValue(QStringLiteral("./sys/sys.ini"), QStringLiteral("MonitorAddress/%1").arg(i + 1),
-                          QString::number(kWatchKeys.at(i), 16).toUpper());
+                          QString::number(keys.at(i), 16).toUpper());
 
         QFont font(QStringLiteral("Microsoft YaHei UI"));
         font.setPixelSize(12);
@@ -74,7 +102,7 @@ private slots:
         LinkOpener::setOpener([](const QUrl &) { return true; });
 
         Dat::instance()->init();
-        QVERIFY(Dat::instance()->records.size() > 100);
+        QCOMPARE(Dat::instance()->records.size(), rows.size());
         window = new MainWindow;
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -82,7 +110,7 @@ private slots:
         QVERIFY(button);
         button->click();
         QVERIFY(panel()->isVisible());
-        QCOMPARE(panel()->findChild<MonitorTableView *>()->addresses(), kWatchKeys);
+        QCOMPARE(panel()->findChild<MonitorTableView *>()->addresses(), watchKeys());
     }
 
     void cleanupTestCase()
@@ -156,8 +184,10 @@ private slots:
         // QTableView hides the hint; the view's own is the same function.
         const QAbstractItemView *view = watch;
         const QStandardItemModel *model = watch->itemModel();
-        QCOMPARE(model->rowCount(), kWatchKeys.size());
-        QVERIFY(!model->item(0, NameColumn)->text().isEmpty());
+        QCOMPARE(model->rowCount(), watchKeys().size());
+        QCOMPARE(model->item(0, NameColumn)->text(),
+                 QString::fromUtf8(language == LanguageKey::Chinese ? kWatched[0].chinese
+                                                                    : kWatched[0].english));
         QVERIFY2(watch->columnWidth(NameColumn) >= view->sizeHintForColumn(NameColumn),
                  qPrintable(QStringLiteral("%1 < %2")
                                 .arg(watch->columnWidth(NameColumn))
