@@ -328,6 +328,13 @@ private slots:
         }
         QCOMPARE(litLamps(panel), 0);
         QVERIFY(!GVar::instance()->pendingWrites.contains(DriveKey::ControlCommand));
+        // The fields keep the last values, greyed: they are not the drive's now.
+        auto *target = panel->findChild<QLineEdit *>(QStringLiteral("lineEditTargetFreq"));
+        QCOMPARE(target->text(), QStringLiteral("20"));
+        for (const char *name : {"lineEditTargetFreq", "lineEditJogFreq", "lineEditAccTime1",
+                                 "lineEditDecTime1"})
+            QCOMPARE(panel->findChild<QLineEdit *>(QLatin1String(name))->styleSheet(),
+                     QStringLiteral("color: gray;"));
         QTRY_VERIFY(!dialog->isVisible());
 
         QCOMPARE(sim.command(QStringLiteral("silent off")), QStringLiteral("OK silent off"));
@@ -336,6 +343,7 @@ private slots:
         QVERIFY(asked.isEmpty()); // nothing left to send from the offline time
         QVERIFY(button("pushButtonForwardRun")->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(litLamps(panel), 0x1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(target->styleSheet(), QString(), 5000);
         QTest::qWait(500);
         QVERIFY(writesTo(ushort(DriveKey::ControlCommand & 0xFFFF)).isEmpty());
         QVERIFY(sim.keyValue(DriveKey::ControlCommand) != 1);
