@@ -644,6 +644,10 @@ void TestRibbon::perform(const QString &how)
     } else if (how == QLatin1String("fold button")) {
         QTest::mouseClick(m_bar->buttonForAction(m_fold), Qt::LeftButton);
     } else if (how == QLatin1String("shortcut")) {
+        // A window shortcut needs its window active; a slow run (sanitizers)
+        // may not have given the activation back after the last row's popup.
+        QApplication::setActiveWindow(m_window);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
         QTest::keyClick(m_window, Qt::Key_F1, Qt::ControlModifier);
     } else if (how == QLatin1String("context menu")) {
         answerNextMenu([](QMenu *menu) {
