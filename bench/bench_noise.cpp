@@ -60,6 +60,7 @@ struct Count
     int good = 0;
     int failed = 0;
     int wrong = 0;
+    bool linkLost = false;
 };
 
 Count engineRun(DriveSimProcess &sim, double rate)
@@ -94,8 +95,7 @@ Count engineRun(DriveSimProcess &sim, double rate)
     runEvents(kSeconds * 1000);
     counting = false;
     c.goodPerSecond = c.good / (clock.nsecsElapsed() / 1e9);
-    if (dialog->connectionState != ConnectionState::Connected)
-        c.goodPerSecond = -2; // the link was given up
+    c.linkLost = dialog->connectionState != ConnectionState::Connected;
     QObject::disconnect(counter);
     sim.command(QStringLiteral("noise off"));
     if (dialog->connectionState == ConnectionState::Connected)
@@ -195,7 +195,7 @@ int main(int argc, char *argv[])
                    .arg(engine.good)
                    .arg(engine.failed)
                    .arg(engine.wrong)
-                   .arg(engine.goodPerSecond == -2 ? QStringLiteral(", link given up") : QString());
+                   .arg(engine.linkLost ? QStringLiteral(", link given up") : QString());
         out << QStringLiteral("libmodbus read loop (peer), %1, %2 s, byte time-out %3 ms: %4 good "
                               "values/s (%5 good, %6 failed, %7 wrong)\n")
                    .arg(at)
