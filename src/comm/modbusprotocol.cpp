@@ -17,6 +17,10 @@
 #include <QTimer>
 #include <chrono>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 QAtomicPointer<ModbusProtocol> s_instance;
 
@@ -565,6 +569,26 @@ bool ModbusProtocol::writeRequest(const QByteArray &frame)
     MySerialPort *port = MySerialPort::instance();
     if (!port->isOpen())
         return false;
+#ifdef Q_OS_UNIX
+    // Straight onto the line when nothing waits in the port's own queue: the
+    // queued path wakes the event loop twice more per request, which the
+    // chain pays on every reply.
+    if (port->bytesToWrite() == 0 && port->handle() >= 0) {
+        const ssize_t n = ::write(port->handle(), frame.constData(), size_t(frame.size()));
+        if (n == frame.size()) {
+            markRequestInFlight();
+            return true;
+        }
+        if (n > 0) {
+            const QByteArray rest = frame.mid(int(n));
+            if (port->write(rest) != rest.size())
+                return false;
+            port->flush();
+            markRequestInFlight();
+            return true;
+        }
+    }
+#endif
     if (port->write(frame) != frame.size())
         return false;
     port->flush();
