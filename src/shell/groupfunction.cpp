@@ -1,5 +1,6 @@
 #include "groupfunction.h"
 
+#include "converterscopewidget.h"
 #include "mainwindow.h"
 #include "mylinguist.h"
 #include "parameterwidget.h"
@@ -114,8 +115,8 @@ void GroupFunction::parameterActTriggered()
 
 void GroupFunction::converterScopeActTriggered()
 {
-    // The live scope (ConverterScopeWidget::instance()) joins with its subsystem.
-    openProcessWide(QStringLiteral("Scope"), [] { return tr("Scope"); }, QIcon(ScopeIcon), notAvailable,
+    openProcessWide(QStringLiteral("Scope"), [] { return tr("Scope"); }, QIcon(ScopeIcon),
+                    [] { return static_cast<QWidget *>(ConverterScopeWidget::instance()); },
                     "ConverterScope is already open", "ConverterScopeWidget already has parent widget, removing first");
 }
 
