@@ -13,6 +13,11 @@ namespace WaveFile {
 
 constexpr int ChannelCount = 4;
 
+// Largest file the readers take. A 10^6-row, four-channel file is about
+// 30 to 60 MB; while reading, memory peaks at about the file size plus 40
+// bytes per line, so this keeps even a file of short lines well under 1 GB.
+constexpr qint64 DefaultMaxFileBytes = 128ll * 1024 * 1024;
+
 enum class Format { Csv, Text };
 
 enum class ReadStatus {
@@ -25,7 +30,7 @@ enum class ReadStatus {
 struct WaveData
 {
     bool hasSampleModeLine = false;
-    QString sampleMode;                              // "Continuous" or "Discrete" (CSV); "Continuous" otherwise
+    QString sampleMode;                              // text after "SampleMode=", trimmed; "Continuous" when empty or absent
     std::array<QString, ChannelCount> names;         // empty for a channel the file does not name
     QVector<double> x;                               // row index (CSV) or scaled time from 0 (text)
     std::array<QVector<double>, ChannelCount> y;     // one value per row for every channel
@@ -34,16 +39,17 @@ struct WaveData
 
 struct ReadOptions
 {
-    // A first line "SampleMode=..." marks a wave CSV file.
+    // A first line "SampleMode=..." marks a wave CSV file (detection only:
+    // readCsv always takes such a first line as the mode line).
     bool sampleModeLineMeansCsv = true;
     // Files larger than this are refused unread (TooLarge).
-    qint64 maxFileBytes = 512ll * 1024 * 1024;
+    qint64 maxFileBytes = DefaultMaxFileBytes;
 };
 
 struct WriteChannel
 {
     QString name;             // empty for a channel that is not saved
-    QVector<double> values;   // raw sample values
+    QVector<double> values;   // raw sample values; empty for a channel that is not saved
 };
 
 struct WriteOptions
@@ -52,7 +58,8 @@ struct WriteOptions
     QString sampleMode;
 };
 
-// Format of a file by its first two lines; Text when it cannot be opened.
+// Format of a file by its first two lines (reads at most its first 64 KB);
+// Text when it cannot be opened.
 Format detectFormat(const QString &path, const ReadOptions &options = ReadOptions());
 
 ReadStatus readCsv(const QString &path, WaveData *data, const ReadOptions &options = ReadOptions());
