@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "commsettingdialog.h"
+#include "converterscopewidget.h"
 #include "drivekeys.h"
 #include "groupversion.h"
 #include "gvar.h"
@@ -612,11 +613,32 @@ private slots:
         closeAllSubWindows();
     }
 
+    void scopeOpensTheOneLiveScope()
+    {
+        auto *scope = window->findChild<QAction *>(QStringLiteral("actionConverterScope"));
+        QVERIFY(scope);
+        scope->trigger();
+        scope->trigger();
+        QCOMPARE(subWindowsTitled(QStringLiteral("Scope")).size(), 1);
+        QWidget *live = ConverterScopeWidget::instance();
+        QCOMPARE(subWindowsTitled(QStringLiteral("Scope")).first()->widget(), live);
+        // Its poll keys are registered once, however often it is opened.
+        QCOMPARE(GVar::instance()->monitorAddrList.count(uint(DriveKey::F01_22)), 1);
+        QCOMPARE(GVar::instance()->monitorAddrList.count(uint(DriveKey::F01_15)), 1);
+        QPointer<QWidget> alive(live);
+        closeAllSubWindows();
+        QTRY_VERIFY(!live->parent());
+        QVERIFY(alive);
+        scope->trigger();
+        QCOMPARE(subWindowsTitled(QStringLiteral("Scope")).first()->widget(), live);
+        closeAllSubWindows();
+        QTRY_VERIFY(!live->parent());
+    }
+
     void windowsOfLaterSubsystemsOpenNothing_data()
     {
         QTest::addColumn<QString>("objectName");
         QTest::addColumn<QString>("identity");
-        QTest::newRow("Scope") << "actionConverterScope" << "Scope";
         QTest::newRow("Oscilloscope") << "actionScope" << "Oscilloscope";
         QTest::newRow("Motor Tuning") << "actionMotorTuning" << "Motor Tuning";
         QTest::newRow("Fault Manage") << "actionFaultManage" << "Fault Manage";
