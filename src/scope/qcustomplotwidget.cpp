@@ -689,8 +689,9 @@ void QCustomPlotWidget::mouseMoveEvent(QMouseEvent *event)
                 emit sigUpdateScopeInfo();
         } else if (interactionMode == PlotInteraction::WaveformDrag && m_draggedGraph) {
             QCPAxis *axis = m_draggedGraph->valueAxis();
-            const double pixels = axis->coordToPixel(m_dragStartRange.upper)
-                                  - axis->coordToPixel(m_dragStartRange.lower);
+            // A distance: dragging down moves the grabbed point down.
+            const double pixels = std::abs(axis->coordToPixel(m_dragStartRange.upper)
+                                           - axis->coordToPixel(m_dragStartRange.lower));
             if (pixels != 0) {
                 const double k = m_dragStartRange.size() / pixels;
                 const double dy = pos.y() - m_dragStartY;
