@@ -973,9 +973,7 @@ void ConverterScopeWidget::prepareGraphs()
 {
     while (m_plot->graphCount() < 4) {
         const int k = m_plot->graphCount() + 1;
-        QCPGraph *g = m_plot->addGraph();
-        g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
-        g->setLineStyle(QCPGraph::lsLine);
+        QCPGraph *g = m_plot->addChannelGraph();
         const QString stored = readIniValue(SysIni, colorKey(k));
         g->setPen(QPen(QColor(stored.isEmpty() ? QString::fromLatin1(defaultColor(k)) : stored), 2));
         g->setVisible(m_check[k - 1]->isChecked());

@@ -1,5 +1,6 @@
 #include "qcustomplotwidget.h"
 
+#include "channelgraph.h"
 #include "fixedgridoverlay.h"
 #include "tracerline.h"
 #include "tracertag.h"
@@ -58,10 +59,8 @@ QCustomPlotWidget::QCustomPlotWidget(QWidget *parent) : QCustomPlot(parent)
     rect->setAutoMargins(QCP::msNone);
     rect->setMargins(QMargins(0, 0, 0, 0));
 
-    for (int i = 0; i < 4; ++i) {
-        QCPGraph *graph = addGraph(xAxis, valueAxisOf(i + 1));
-        setupGraph(graph);
-    }
+    for (int i = 0; i < 4; ++i)
+        addChannelGraph();
     for (int i = 0; i < 4; ++i) {
         auto *tag = new TracerTag(this, TracerTagType::DataTag);
         tracerTags.append(tag);
@@ -86,6 +85,8 @@ QCustomPlotWidget::QCustomPlotWidget(QWidget *parent) : QCustomPlot(parent)
     setNoAntialiasingOnDrag(true);
     setPlottingHints(QCP::phFastPolylines);
     setAntialiasedElements(QCP::aeNone);
+    // Graphs are antialiased by default of their own; force it off.
+    setNotAntialiasedElements(QCP::aeAll);
 
     m_rubberBand = new QRubberBand(QRubberBand::Rectangle, this);
     m_rubberBand->hide();
@@ -120,6 +121,15 @@ QCustomPlotWidget::~QCustomPlotWidget()
     delete cursorY2;
     delete mouseLine;
     qDeleteAll(tracerTags);
+}
+
+QCPGraph *QCustomPlotWidget::addChannelGraph()
+{
+    const int channel = graphCount() + 1;
+    QCPAxis *valueAxis = valueAxisOf(channel);
+    auto *graph = new ChannelGraph(xAxis, valueAxis ? valueAxis : yAxis);
+    setupGraph(graph);
+    return graph;
 }
 
 void QCustomPlotWidget::setupGraph(QCPGraph *graph)

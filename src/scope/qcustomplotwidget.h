@@ -33,6 +33,8 @@ public:
     explicit QCustomPlotWidget(QWidget *parent = nullptr);
     ~QCustomPlotWidget() override;
 
+    // A graph for the next channel (1..4) on its value axis, drawn as a channel.
+    QCPGraph *addChannelGraph();
     void appendPoint(int channel, double value);
     // Many samples of one channel at once; the same result as appendPoint
     // for each, without the per-point work.

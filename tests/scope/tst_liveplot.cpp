@@ -326,6 +326,42 @@ private slots:
         QVERIFY(!QCustomPlotWidget::nearestSample(plot->graph(3), key, &v));
     }
 
+    void longRecordKeepsItsPeaks_data()
+    {
+        QTest::addColumn<int>("samples");
+        QTest::newRow("short: drawn point by point") << 900;
+        QTest::newRow("long: drawn by columns") << 400000;
+    }
+
+    void longRecordKeepsItsPeaks()
+    {
+        QFETCH(int, samples);
+        reset(false);
+        plot->graph(0)->setPen(QPen(Qt::yellow, 2));
+        QVector<double> values(samples, 0.0);
+        const int spike = samples / 3 + 7;
+        values[spike] = 9.0;   // one sample in hundreds within its pixel column
+        values[spike + 1] = -9.0;
+        plot->appendPoints(1, values);
+        plot->xAxis->setRange(0, samples - 1);
+        const QImage image = plot->toPixmap(plot->width(), plot->height()).toImage();
+        const int x = int(std::lround(plot->xAxis->coordToPixel(spike)));
+        auto yellowNear = [&](double value) {
+            const int y = int(std::lround(plot->yAxis->coordToPixel(value)));
+            for (int dx = -2; dx <= 2; ++dx) {
+                for (int dy = -2; dy <= 2; ++dy) {
+                    const QColor c = image.pixelColor(x + dx, y + dy);
+                    if (c.red() > 200 && c.green() > 200 && c.blue() < 80)
+                        return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(yellowNear(9.0));
+        QVERIFY(yellowNear(-9.0));
+        QVERIFY(yellowNear(0.0));
+    }
+
     void appendWhileSampling_data()
     {
         QTest::addColumn<double>("value");
