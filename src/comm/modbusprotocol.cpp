@@ -99,6 +99,9 @@ ModbusProtocol::ModbusProtocol(QObject *parent) : QObject(parent)
     replyGapTimer->setSingleShot(true);
     replyGapTimer->setTimerType(Qt::PreciseTimer);
     connect(replyGapTimer, &QTimer::timeout, this, &ModbusProtocol::onReplyStalled);
+    quietTimer = new QTimer(this);
+    quietTimer->setSingleShot(true);
+    connect(quietTimer, &QTimer::timeout, this, &ModbusProtocol::endScopeTail);
 
     MySerialPort *port = MySerialPort::instance();
     CommSettingDialog *dialog = CommSettingDialog::instance();
@@ -258,13 +261,18 @@ void ModbusProtocol::processRecvData()
             scopeBuffer.clear();
             if (!decodingScopeFrames)
                 scopeFrameQueue.clear();
+            enterScopeSession();
+        } else {
+            beginScopeTail();
         }
     }
 
-    if (g->scopeDriverMode) {
+    if (g->scopeDriverMode || drainingScopeTail) {
         // Scope traffic only; a Modbus request cannot be answered any more.
         requestInFlight = false;
         processScopeDriverState(chunk);
+        if (drainingScopeTail)
+            quietTimer->start(quietLineMs());
         return;
     }
 
@@ -631,6 +639,43 @@ void ModbusProtocol::onScopeModeLeft()
     scopeBuffer.clear();
     if (!decodingScopeFrames)
         scopeFrameQueue.clear();
+    if (!lastScopeDriverMode)
+        beginScopeTail();
+}
+
+void ModbusProtocol::enterScopeSession()
+{
+    quietTimer->stop();
+    drainingScopeTail = false;
+    stopRequested = false;
+    // A watchdog resend in scope mode must not repeat a poll from before it.
+    lastSendData.clear();
+}
+
+int ModbusProtocol::quietLineMs() const
+{
+    // Longer than the gap between two data frames at the fastest rates, and
+    // than a few frames at slow lines.
+    return qMax(60, static_cast<int>(3 * ScopeFrameCodec::DataFrameSize * characterTimeMs()));
+}
+
+void ModbusProtocol::beginScopeTail()
+{
+    drainingScopeTail = true;
+    quietTimer->start(quietLineMs());
+}
+
+void ModbusProtocol::endScopeTail()
+{
+    if (!drainingScopeTail)
+        return;
+    drainingScopeTail = false;
+    scopeBuffer.clear();
+    recvBuffer.clear();
+    if (!decodingScopeFrames)
+        scopeFrameQueue.clear();
+    clearRequestInFlight();
+    onConnectionChanged();
 }
 
 int ModbusProtocol::inFlightTimeoutMs() const
@@ -654,6 +699,8 @@ void ModbusProtocol::onConnectionChanged()
         clearRequestInFlight();
     }
     const CommSettingDialog *dialog = CommSettingDialog::instance();
+    if (drainingScopeTail)
+        return; // polling resumes when the line is quiet
     if (g->debugMode || dialog->connectionType != ConnectionType::RS485
         || dialog->connectionState != ConnectionState::Connected)
         return;
@@ -676,6 +723,8 @@ void ModbusProtocol::onResendRequest()
 {
     // The watchdog decided that the request in flight is lost.
     clearRequestInFlight();
+    if (GVar::instance()->scopeDriverMode || drainingScopeTail)
+        return; // no request of ours is on the line
     MySerialPort *port = MySerialPort::instance();
     if (lastSendData.isEmpty() || !port->isOpen())
         return;
@@ -731,7 +780,7 @@ void ModbusProtocol::processScopeDriverState(QByteArray recvData)
         // is told by the frames cut, not by where a chunk happens to begin, and
         // while a series runs its timer paces it, so a drive that keeps
         // streaming gets at most three stops, 100 ms apart, per series.
-        if (g->scopeMode != ScopeMode::Sampling && !stopResendTimer->isActive())
+        if (stopRequested && g->scopeMode != ScopeMode::Sampling && !stopResendTimer->isActive())
             resendStopCommandIfNecessary();
         scopeFrameQueue.append(taken);
         emit sigScopeDataReceived();
@@ -836,6 +885,7 @@ void ModbusProtocol::resendStopCommandIfNecessary()
 
 void ModbusProtocol::resetStopResendCount()
 {
+    stopRequested = true;
     stopResendCount = 0;
     stopResendTimer->stop();
 }

@@ -80,6 +80,7 @@ private slots:
     void onScopeModeLeft();
     void onPortAboutToClose();
     void onReplyStalled();
+    void endScopeTail();
 
 private:
     explicit ModbusProtocol(QObject *parent = nullptr);
@@ -126,6 +127,20 @@ private:
     // The register-write frame whose echo the scope stream is searched for.
     QByteArray awaitedEcho;
     bool echoMatched = false;
+
+    // Once scope mode is left the drive may still be sending the rest of
+    // its stream. Until the line has been quiet for a while, what arrives
+    // goes to the scope cutter only (so a stop can still be repeated),
+    // never to the reply cutter, and no poll goes out.
+    void beginScopeTail();
+    void enterScopeSession();
+    int quietLineMs() const;
+    QTimer *quietTimer = nullptr;
+    bool drainingScopeTail = false;
+    // Set by the stop of the run (resetStopResendCount), cleared when scope
+    // mode is entered: only that stop is repeated, not another window's
+    // change of the scope mode.
+    bool stopRequested = false;
 };
 
 #endif // MODBUSPROTOCOL_H

@@ -1,5 +1,6 @@
 #include "groupfunction.h"
 
+#include "converterscopewidget.h"
 #include "faultmanagewidget.h"
 #include "mainwindow.h"
 #include "motortuningwidget.h"
@@ -117,8 +118,8 @@ void GroupFunction::parameterActTriggered()
 
 void GroupFunction::converterScopeActTriggered()
 {
-    // The live scope (ConverterScopeWidget::instance()) joins with its subsystem.
-    openProcessWide(QStringLiteral("Scope"), [] { return tr("Scope"); }, QIcon(ScopeIcon), notAvailable,
+    openProcessWide(QStringLiteral("Scope"), [] { return tr("Scope"); }, QIcon(ScopeIcon),
+                    [] { return static_cast<QWidget *>(ConverterScopeWidget::instance()); },
                     "ConverterScope is already open", "ConverterScopeWidget already has parent widget, removing first");
 }
 

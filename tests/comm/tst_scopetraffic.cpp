@@ -297,7 +297,9 @@ private slots:
         enterScope({1}, {K1});
         QTRY_VERIFY_WITH_TIMEOUT(samplesByKey(spy).value(K1).size() >= 64, 5000);
         QVERIFY(sim.clearLog());
-        g->scopeMode = ScopeMode::Normal; // sampling stopped, its stop frame lost
+        // The run stopped sampling and its stop frame was lost.
+        ModbusProtocol::instance()->resetStopResendCount();
+        g->scopeMode = ScopeMode::Normal;
         QTest::qWait(900);
         const QList<DriveSimProcess::LogLine> lines = sim.frameLogLines();
         QVERIFY(simOk(QStringLiteral("ignorestop off")));

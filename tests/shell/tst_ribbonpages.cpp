@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "commsettingdialog.h"
+#include "converterscopewidget.h"
 #include "drivekeys.h"
 #include "groupversion.h"
 #include "loopbackserver.h"
@@ -663,23 +664,26 @@ private slots:
         QVERIFY(window->mdiArea()->subWindowList().isEmpty());
     }
 
-    void windowsOfLaterSubsystemsOpenNothing_data()
+    void scopeOpensTheOneLiveScope()
     {
-        QTest::addColumn<QString>("objectName");
-        QTest::addColumn<QString>("identity");
-        QTest::newRow("Scope") << "actionConverterScope" << "Scope";
-    }
-
-    void windowsOfLaterSubsystemsOpenNothing()
-    {
-        QFETCH(QString, objectName);
-        QFETCH(QString, identity);
-        auto *a = window->findChild<QAction *>(objectName);
-        QVERIFY(a);
-        LogCapture log;
-        a->trigger();
-        QVERIFY(window->mdiArea()->subWindowList().isEmpty());
-        QVERIFY(log.contains(identity + QStringLiteral(" window is not available")));
+        auto *scope = window->findChild<QAction *>(QStringLiteral("actionConverterScope"));
+        QVERIFY(scope);
+        scope->trigger();
+        scope->trigger();
+        QCOMPARE(subWindowsTitled(QStringLiteral("Scope")).size(), 1);
+        QWidget *live = ConverterScopeWidget::instance();
+        QCOMPARE(subWindowsTitled(QStringLiteral("Scope")).first()->widget(), live);
+        // Its poll keys are registered once, however often it is opened.
+        QCOMPARE(GVar::instance()->monitorAddrList.count(uint(DriveKey::F01_22)), 1);
+        QCOMPARE(GVar::instance()->monitorAddrList.count(uint(DriveKey::F01_15)), 1);
+        QPointer<QWidget> alive(live);
+        closeAllSubWindows();
+        QTRY_VERIFY(!live->parent());
+        QVERIFY(alive);
+        scope->trigger();
+        QCOMPARE(subWindowsTitled(QStringLiteral("Scope")).first()->widget(), live);
+        closeAllSubWindows();
+        QTRY_VERIFY(!live->parent());
     }
 
     void perOpeningWindows_data()
