@@ -4,27 +4,27 @@
 <context>
     <name>AiDialog</name>
     <message>
-        <location filename="../../update/aidialog.cpp" line="+99"/>
+        <location filename="../../update/aidialog.cpp" line="+100"/>
         <location line="+51"/>
         <location line="+98"/>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>Morvu AI Assistant</source>
         <translation>مساعد Morvu للذكاء الاصطناعي</translation>
     </message>
     <message>
-        <location line="-225"/>
-        <location line="+226"/>
+        <location line="-227"/>
+        <location line="+228"/>
         <source>Please enter your question...</source>
         <translation>يرجى إدخال سؤالك...</translation>
     </message>
     <message>
-        <location line="-222"/>
-        <location line="+223"/>
+        <location line="-224"/>
+        <location line="+225"/>
         <source>Send</source>
         <translation>إرسال</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-203"/>
         <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
         <translation>مرحبًا، أنا مساعد Morvu للذكاء الاصطناعي.&lt;br&gt;يمكنك أن تسألني عن عاكسات التردد.</translation>
     </message>
@@ -58,13 +58,19 @@
     <message>
         <location line="+2"/>
         <location line="+2"/>
+        <location line="+2"/>
         <source>Error: %1</source>
         <translation>خطأ: %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-2"/>
         <source>the service answered with status %1</source>
         <translation>أجابت الخدمة برمز الحالة %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the answer is too large</source>
+        <translation>الرد كبير جدًا</translation>
     </message>
 </context>
 <context>
@@ -379,14 +385,14 @@ Error: </source>
         <translation>المراقبة</translation>
     </message>
     <message>
-        <location filename="../../drive/controlpanelwidget.cpp" line="+164"/>
-        <location line="+192"/>
-        <location line="+99"/>
+        <location filename="../../drive/controlpanelwidget.cpp" line="+161"/>
+        <location line="+215"/>
+        <location line="+103"/>
         <source>OFF</source>
         <translation>إيقاف</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-147"/>
         <source>Parameter Initialization</source>
         <translation>تهيئة المعاملات</translation>
     </message>
@@ -412,9 +418,290 @@ Error: </source>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+99"/>
+        <location line="+103"/>
         <source>ON</source>
         <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterScopeWidget</name>
+    <message>
+        <location filename="../../forms/converterscopewidget.ui" line="+20"/>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <source>Xmin:</source>
+        <translation>Xmin:</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source> Xmax:</source>
+        <translation> Xmax:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>X1:</source>
+        <translation>X1:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>X2:</source>
+        <translation>X2:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>dX:</source>
+        <translation>dX:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>1/dX:</source>
+        <translation>1/dX:</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Scope Mode: Import. Switch to Normal Mode press &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;here&lt;/a&gt;.</source>
+        <translation>وضع الراسم: استيراد. للتبديل إلى الوضع العادي انقر &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;هنا&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>SampleRate</source>
+        <translation>فترة أخذ العينات</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <source>Mode</source>
+        <translation>الوضع</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="+1580"/>
+        <source>Continuous</source>
+        <translation>مستمر</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>X1</source>
+        <translation>X1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>X2</source>
+        <translation>X2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Y1</source>
+        <translation>Y1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Y2</source>
+        <translation>Y2</translation>
+    </message>
+    <message>
+        <location line="+428"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y Scale</source>
+        <translation>مقياس Y</translation>
+    </message>
+    <message>
+        <location line="-1491"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>V/div</source>
+        <translation>V/div</translation>
+    </message>
+    <message>
+        <location line="-1530"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Small</source>
+        <translation>ضبط دقيق</translation>
+    </message>
+    <message>
+        <location line="-1517"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y Offset</source>
+        <translation>إزاحة Y</translation>
+    </message>
+    <message>
+        <location line="-1491"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="-1501"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y1:</source>
+        <translation>Y1:</translation>
+    </message>
+    <message>
+        <location line="-1495"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y2:</source>
+        <translation>Y2:</translation>
+    </message>
+    <message>
+        <location line="-1495"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>dY:</source>
+        <translation>dY:</translation>
+    </message>
+    <message>
+        <location filename="../../scope/converterscopewidget.cpp" line="-890"/>
+        <source>%1 in channels CH%2</source>
+        <translation>%1 في القنوات CH%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+13"/>
+        <location line="+12"/>
+        <location line="+706"/>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <location line="-730"/>
+        <source>Duplicate channels detected: %1.</source>
+        <translation>توجد قنوات مكررة: %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>You should connect driver first!</source>
+        <translation>يجب الاتصال بالعاكس أولًا!</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>You should select at least one channel</source>
+        <translation>يرجى اختيار قناة واحدة على الأقل</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Compare</source>
+        <translation>مقارنة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sampling</source>
+        <translation>أخذ العينات</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File Open</source>
+        <translation>عرض ملف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mode Switch</source>
+        <translation>تبديل الوضع</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current mode: %1. Switching to Normal mode before sampling.</source>
+        <translation>الوضع الحالي: %1. سيتم التبديل إلى الوضع العادي قبل أخذ العينات.</translation>
+    </message>
+    <message>
+        <location line="+232"/>
+        <source>Scope</source>
+        <translation>راسم العاكس</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The record has reached %1 samples; from now on the oldest samples are dropped.</source>
+        <translation>بلغ التسجيل %1 عينة؛ من الآن فصاعدًا تُحذف أقدم العينات.</translation>
+    </message>
+    <message>
+        <location line="+459"/>
+        <source>No channels are enabled or no data to save</source>
+        <translation>لا توجد قنوات مفعّلة أو لا توجد بيانات للحفظ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save Wave File</source>
+        <translation>حفظ ملف الموجة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+40"/>
+        <source>Wave Files (*.wave)</source>
+        <translation>ملفات الموجة (*.wave)</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+141"/>
+        <source>Discrete</source>
+        <translation>متقطع</translation>
+    </message>
+    <message>
+        <location line="-128"/>
+        <location line="+50"/>
+        <location line="+4"/>
+        <location line="+7"/>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>Cannot save file: %1</source>
+        <translation>تعذّر حفظ الملف: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Success</source>
+        <translation>نجاح</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wave data saved successfully!</source>
+        <translation>تم حفظ بيانات الموجة بنجاح!</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Open Wave File</source>
+        <translation>فتح ملف موجة</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Cannot open file: %1</source>
+        <translation>تعذّر فتح الملف: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file is larger than %1 MB and is not read: %2</source>
+        <translation>حجم الملف أكبر من %1 MB ولن تتم قراءته: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No valid data found in file: %1</source>
+        <translation>لم يُعثر على بيانات صالحة في الملف: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to read data from file: %1</source>
+        <translation>تعذّرت قراءة البيانات من الملف: %1</translation>
     </message>
 </context>
 <context>
@@ -444,7 +731,7 @@ Error: </source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../comm/debugwidget.cpp" line="+208"/>
+        <location filename="../../comm/debugwidget.cpp" line="+210"/>
         <source>Modbus</source>
         <translation>Modbus</translation>
     </message>
@@ -565,14 +852,14 @@ Error: </source>
         <translation>ملفات السجل (*.log);;ملفات نصية (*.txt);;كل الملفات (*)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+18"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
     <message>
-        <location line="-11"/>
-        <location line="+11"/>
+        <location line="-18"/>
+        <location line="+18"/>
         <source>Cannot write file %1:
 %2</source>
         <translation>تعذّرت كتابة الملف %1:
@@ -959,44 +1246,44 @@ Error: </source>
 <context>
     <name>GroupFunction</name>
     <message>
-        <location filename="../../shell/groupfunction.cpp" line="+38"/>
-        <location line="+110"/>
+        <location filename="../../shell/groupfunction.cpp" line="+40"/>
+        <location line="+114"/>
         <source>Function</source>
         <translation>الوظيفة</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-107"/>
         <location line="+67"/>
-        <location line="+40"/>
+        <location line="+44"/>
         <source>Parameter</source>
         <translation>المعاملات</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+81"/>
-        <location line="+22"/>
+        <location line="-110"/>
+        <location line="+80"/>
+        <location line="+27"/>
         <source>Oscilloscope</source>
         <translation>راسم الإشارة</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-106"/>
         <location line="+1"/>
-        <location line="+72"/>
-        <location line="+30"/>
+        <location line="+71"/>
+        <location line="+35"/>
         <location line="+1"/>
         <source>Scope</source>
         <translation>راسم العاكس</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+85"/>
+        <location line="-106"/>
+        <location line="+89"/>
         <location line="+19"/>
         <source>Motor Tuning</source>
         <translation>ضبط المحرك</translation>
     </message>
     <message>
-        <location line="-103"/>
-        <location line="+91"/>
+        <location line="-107"/>
+        <location line="+95"/>
         <location line="+13"/>
         <source>Fault Manage</source>
         <translation>إدارة الأعطال</translation>
@@ -1235,12 +1522,12 @@ Error: </source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+483"/>
+        <location line="+487"/>
         <source>Ready</source>
         <translation>جاهز</translation>
     </message>
     <message>
-        <location line="-475"/>
+        <location line="-479"/>
         <location line="+50"/>
         <source>Exit Full Screen</source>
         <translation>الخروج من ملء الشاشة</translation>
@@ -1248,12 +1535,12 @@ Error: </source>
     <message>
         <location line="-49"/>
         <location line="+56"/>
-        <location line="+484"/>
+        <location line="+493"/>
         <source>Enter Full Screen</source>
         <translation>ملء الشاشة</translation>
     </message>
     <message>
-        <location line="-225"/>
+        <location line="-230"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
@@ -1263,20 +1550,24 @@ Error: </source>
         <translation>فصل</translation>
     </message>
     <message>
-        <location line="+160"/>
-        <location line="+124"/>
-        <location line="+49"/>
+        <location line="+161"/>
+        <location line="+136"/>
+        <source>Current fault: Unknown</source>
+        <translation>العطل الحالي: غير معروف</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Current fault: No fault</source>
         <translation>العطل الحالي: لا يوجد</translation>
     </message>
     <message>
-        <location line="-167"/>
-        <location line="+171"/>
+        <location line="-142"/>
+        <location line="+190"/>
         <source>Click to reset fault</source>
         <translation>انقر لإعادة ضبط العطل</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-99"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
@@ -1291,7 +1582,7 @@ Error: </source>
         <translation>غير متصل</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+44"/>
         <source>Current fault: Invalid fault code</source>
         <translation>العطل الحالي: رمز عطل غير صالح</translation>
     </message>
@@ -1302,7 +1593,7 @@ Error: </source>
         <translation>العطل الحالي</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+19"/>
         <source>Device is not connected!</source>
         <translation>الجهاز غير متصل!</translation>
     </message>
@@ -1315,7 +1606,7 @@ Error: </source>
 <context>
     <name>MonitorTableView</name>
     <message>
-        <location filename="../../parameters/monitortableview.cpp" line="+60"/>
+        <location filename="../../parameters/monitortableview.cpp" line="+97"/>
         <source>Func Code</source>
         <translation>رمز الوظيفة</translation>
     </message>
@@ -1347,7 +1638,7 @@ Error: </source>
         <translation>حذف</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+174"/>
         <source>Information</source>
         <translation>معلومات</translation>
     </message>
@@ -1777,7 +2068,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+655"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+684"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
@@ -1828,19 +2119,20 @@ p, li { white-space: pre-wrap; }
         <translation>شرح رمز الوظيفة</translation>
     </message>
     <message>
-        <location filename="../../parameters/parameterwidget.cpp" line="-401"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-426"/>
         <location line="+7"/>
         <location line="+53"/>
         <location line="+8"/>
-        <location line="+542"/>
-        <location line="+281"/>
-        <location line="+373"/>
-        <location line="+108"/>
+        <location line="+571"/>
+        <location line="+343"/>
+        <location line="+63"/>
+        <location line="+335"/>
+        <location line="+139"/>
         <source>Warning</source>
         <translation>تحذير</translation>
     </message>
     <message>
-        <location line="-1371"/>
+        <location line="-1518"/>
         <source>Parameters directory not found: %1</source>
         <translation>لم يُعثر على مجلد المعاملات: %1</translation>
     </message>
@@ -1916,12 +2208,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+9"/>
-        <location line="+102"/>
+        <location line="+131"/>
         <source>The function codes that are selected and modified later will be stored in the EEprom</source>
         <translation>ستُحفظ رموز الوظائف التي تُختار وتُعدّل بعد ذلك في EEPROM</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-20"/>
         <source>Search parameters function will be implemented.</source>
         <translation>سيتم تنفيذ البحث في المعاملات لاحقًا.</translation>
     </message>
@@ -1931,7 +2223,7 @@ p, li { white-space: pre-wrap; }
         <translation>سيتم تنفيذ إعدادات الصلاحيات لاحقًا.</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+111"/>
         <source>Unknown Parameter</source>
         <translation>معامل غير معروف</translation>
     </message>
@@ -1941,7 +2233,27 @@ p, li { white-space: pre-wrap; }
         <translation>العنوان %1 غير موجود في قاعدة البيانات.</translation>
     </message>
     <message>
-        <location line="+280"/>
+        <location line="+321"/>
+        <source>no value</source>
+        <translation>لا توجد قيمة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a number</source>
+        <translation>ليس رقمًا</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 = %2 (%3)</source>
+        <translation>%1 = %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>; and %1 more</source>
+        <translation>؛ و%1 أخرى</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Device is not connected!</source>
         <translation>الجهاز غير متصل!</translation>
     </message>
@@ -1958,7 +2270,7 @@ This operation cannot be undone.</source>
 لا يمكن التراجع عن هذه العملية.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+53"/>
         <source>Write Complete</source>
         <translation>اكتملت الكتابة</translation>
     </message>
@@ -1968,7 +2280,12 @@ This operation cannot be undone.</source>
         <translation>تمت كتابة %1 من المعاملات في الجهاز بنجاح.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+5"/>
+        <source>Parameters not written to the device: %1. %2</source>
+        <translation>المعاملات التي لم تُكتب في الجهاز: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+184"/>
         <source>Export Parameters</source>
         <translation>تصدير المعاملات</translation>
     </message>
@@ -2035,9 +2352,137 @@ Select &apos;Cancel&apos; to abort import.</source>
 اختر «إلغاء» لإيقاف الاستيراد.</translation>
     </message>
     <message>
-        <location line="+63"/>
-        <source>%1 parameters of the file were not written to the device: their values could not be converted or come from a failed read.</source>
-        <translation>لم تُكتب %1 من معاملات الملف في الجهاز: تعذّر تحويل قيمها أو أنها ناتجة عن قراءة فاشلة.</translation>
+        <location line="+24"/>
+        <source>line %1: %2</source>
+        <translation>السطر %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not a parameter line</source>
+        <translation>ليس سطر معامل</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>0x%1 is not a parameter of this drive</source>
+        <translation>0x%1 ليس معاملًا لهذا العاكس</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 is a command, never imported</source>
+        <translation>%1 أمر، ولا يُستورد أبدًا</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 comes from a failed read</source>
+        <translation>قيمة %1 ناتجة عن قراءة فاشلة</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Lines of the file not imported: %1. %2</source>
+        <translation>أسطر الملف التي لم تُستورد: %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>QCustomPlotWidget</name>
+    <message>
+        <location filename="../../scope/qcustomplotwidget.cpp" line="+436"/>
+        <source>Oscilloscope Help</source>
+        <translation>تعليمات راسم الإشارة</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Oscilloscope Operation Guide</source>
+        <translation>دليل تشغيل راسم الإشارة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouse Operations:</source>
+        <translation>عمليات الفأرة:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1. Left Click + Drag (on waveform): Click any point on waveform and drag - that point will precisely follow mouse cursor for vertical positioning</source>
+        <translation>1. النقر الأيسر + السحب (على المنحنى): انقر أي نقطة على المنحنى واسحبها – تتبع تلك النقطة مؤشر الفأرة بدقة لضبط الموضع الرأسي</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. Left Click + Drag (empty area): Pan view</source>
+        <translation>2. النقر الأيسر + السحب (منطقة فارغة): تحريك العرض</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3. Right Click + Drag: Rectangle zoom selection</source>
+        <translation>3. النقر الأيمن + السحب: تكبير منطقة مستطيلة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4. Right Click: Return to previous view</source>
+        <translation>4. النقر الأيمن: العودة إلى العرض السابق</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>5. Ctrl + Right Click: Return to initial view</source>
+        <translation>5. Ctrl + النقر الأيمن: العودة إلى العرض الأولي</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waveform Interaction:</source>
+        <translation>التعامل مع المنحنيات:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1. Mouse Hover: Waveform becomes bold for easy identification</source>
+        <translation>1. تمرير الفأرة: يظهر المنحنى بخط عريض لتسهيل تمييزه</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. Cursor Change: Shows vertical resize cursor when hovering over waveform</source>
+        <translation>2. تغيّر المؤشر: يظهر مؤشر التحريك الرأسي عند تمرير الفأرة فوق المنحنى</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3. Precise Drag: Click any point on waveform - that exact point will track mouse cursor position</source>
+        <translation>3. السحب الدقيق: انقر أي نقطة على المنحنى – تتبع هذه النقطة نفسها موضع مؤشر الفأرة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Wheel Operations:</source>
+        <translation>عمليات عجلة الفأرة:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1. Mouse Wheel: Zoom in/out</source>
+        <translation>1. عجلة الفأرة: تكبير/تصغير</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. Ctrl + Wheel: Zoom X-axis only</source>
+        <translation>2. Ctrl + العجلة: تكبير/تصغير المحور X فقط</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3. Shift + Wheel: Zoom Y-axis only</source>
+        <translation>3. Shift + العجلة: تكبير/تصغير المحور Y فقط</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oscilloscope display instructions:</source>
+        <translation>إرشادات عرض راسم الإشارة:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The Y-axis scale is represented using scientific notation,</source>
+        <translation>يُعبَّر عن مقياس المحور Y بالترميز العلمي،</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>For instance, the current channel 2.00E-01 indicates that each division of the Y-axis height corresponds to (2 * 10^-1) A</source>
+        <translation>على سبيل المثال، القيمة 2.00E-01 في قناة التيار تعني أن كل قسم من ارتفاع المحور Y يساوي (2 * 10^-1) A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Y-axis offset is based on the horizontal axis of the oscilloscope center as a reference</source>
+        <translation>تُقاس إزاحة المحور Y بالنسبة إلى المحور الأفقي في منتصف شاشة الراسم</translation>
     </message>
 </context>
 <context>
@@ -2046,6 +2491,19 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location filename="../../shell/detachedwindow.cpp" line="+91"/>
         <source>Reattach</source>
         <translation>إعادة الإرفاق</translation>
+    </message>
+</context>
+<context>
+    <name>RawValue</name>
+    <message>
+        <location filename="../../datamodel/rawvalue.cpp" line="+154"/>
+        <source>The value cannot be converted: the conversion formula of this parameter does not give a number. Nothing was written.</source>
+        <translation>تعذّر تحويل القيمة: معادلة التحويل لهذا المعامل لا تعطي رقمًا. لم تتم كتابة أي شيء.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please enter a value between %1 and %2</source>
+        <translation>يرجى إدخال قيمة بين %1 و%2</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2529,267 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location filename="../../platform/ribbon/ribbonsearchbar.cpp" line="+136"/>
         <source>Get help on &quot;%1&quot;</source>
         <translation>الحصول على تعليمات حول «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ScopeWidget</name>
+    <message>
+        <location filename="../../forms/scopewidget.ui" line="+20"/>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Xmin:</source>
+        <translation>Xmin:</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source> Xmax:</source>
+        <translation> Xmax:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>X1:</source>
+        <translation>X1:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>X2:</source>
+        <translation>X2:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>dX:</source>
+        <translation>dX:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>1/dX:</source>
+        <translation>1/dX:</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Scope Mode: Import. Switch to Normal Mode press &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;here&lt;/a&gt;.</source>
+        <translation>وضع الراسم: استيراد. للتبديل إلى الوضع العادي انقر &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;هنا&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+300"/>
+        <source>X1</source>
+        <translation>X1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>X2</source>
+        <translation>X2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Y1</source>
+        <translation>Y1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Y2</source>
+        <translation>Y2</translation>
+    </message>
+    <message>
+        <location line="+393"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <location line="-1495"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y Scale</source>
+        <translation>مقياس Y</translation>
+    </message>
+    <message>
+        <location line="-1494"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>V/div</source>
+        <translation>V/div</translation>
+    </message>
+    <message>
+        <location line="-1536"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Small</source>
+        <translation>ضبط دقيق</translation>
+    </message>
+    <message>
+        <location line="-1517"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y Offset</source>
+        <translation>إزاحة Y</translation>
+    </message>
+    <message>
+        <location line="-1494"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="-1504"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y1:</source>
+        <translation>Y1:</translation>
+    </message>
+    <message>
+        <location line="-1526"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <location line="+416"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <location line="+416"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <location line="+416"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <source>0.00</source>
+        <translation>0.00</translation>
+    </message>
+    <message>
+        <location line="-1620"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y2:</source>
+        <translation>Y2:</translation>
+    </message>
+    <message>
+        <location line="-1498"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>dY:</source>
+        <translation>dY:</translation>
+    </message>
+    <message>
+        <location filename="../../oscilloscope/scopewidget.cpp" line="+243"/>
+        <source>/div</source>
+        <translation>/div</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Select Channel %1 Color</source>
+        <translation>اختيار لون القناة %1</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>Compare</source>
+        <translation>مقارنة</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sampling</source>
+        <translation>أخذ العينات</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File Open</source>
+        <translation>عرض ملف</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mode Switch</source>
+        <translation>تبديل الوضع</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current mode: %1. Switching to Normal mode before sampling.</source>
+        <translation>الوضع الحالي: %1. سيتم التبديل إلى الوضع العادي قبل أخذ العينات.</translation>
+    </message>
+    <message>
+        <location line="+299"/>
+        <source>Open Wave File</source>
+        <translation>فتح ملف موجة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+106"/>
+        <source>Wave Files (*.wave)</source>
+        <translation>ملفات الموجة (*.wave)</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+2"/>
+        <location line="+97"/>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <source>Cannot open file: %1</source>
+        <translation>تعذّر فتح الملف: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File is too large to open: %1</source>
+        <translation>الملف أكبر من أن يُفتح: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No valid data found in file: %1</source>
+        <translation>لم يُعثر على بيانات صالحة في الملف: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to read data from file: %1</source>
+        <translation>تعذّرت قراءة البيانات من الملف: %1</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No channels are enabled or no data to save</source>
+        <translation>لا توجد قنوات مفعّلة أو لا توجد بيانات للحفظ</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save Wave File</source>
+        <translation>حفظ ملف الموجة</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Cannot save file: %1</source>
+        <translation>تعذّر حفظ الملف: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Success</source>
+        <translation>نجاح</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wave data saved successfully!</source>
+        <translation>تم حفظ بيانات الموجة بنجاح!</translation>
     </message>
 </context>
 <context>

@@ -4,27 +4,27 @@
 <context>
     <name>AiDialog</name>
     <message>
-        <location filename="../../update/aidialog.cpp" line="+99"/>
+        <location filename="../../update/aidialog.cpp" line="+100"/>
         <location line="+51"/>
         <location line="+98"/>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>Morvu AI Assistant</source>
         <translation>Morvu KI-Assistent</translation>
     </message>
     <message>
-        <location line="-225"/>
-        <location line="+226"/>
+        <location line="-227"/>
+        <location line="+228"/>
         <source>Please enter your question...</source>
         <translation>Bitte Ihre Frage eingeben...</translation>
     </message>
     <message>
-        <location line="-222"/>
-        <location line="+223"/>
+        <location line="-224"/>
+        <location line="+225"/>
         <source>Send</source>
         <translation>Senden</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-203"/>
         <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
         <translation>Hallo, ich bin der Morvu KI-Assistent.&lt;br&gt;Sie können mir Fragen zu Frequenzumrichtern stellen.</translation>
     </message>
@@ -58,13 +58,19 @@
     <message>
         <location line="+2"/>
         <location line="+2"/>
+        <location line="+2"/>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-2"/>
         <source>the service answered with status %1</source>
         <translation>der Dienst antwortete mit Status %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the answer is too large</source>
+        <translation>die Antwort ist zu groß</translation>
     </message>
 </context>
 <context>
@@ -379,14 +385,14 @@ Fehler: </translation>
         <translation>Überwachung</translation>
     </message>
     <message>
-        <location filename="../../drive/controlpanelwidget.cpp" line="+164"/>
-        <location line="+192"/>
-        <location line="+99"/>
+        <location filename="../../drive/controlpanelwidget.cpp" line="+161"/>
+        <location line="+215"/>
+        <location line="+103"/>
         <source>OFF</source>
         <translation>AUS</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-147"/>
         <source>Parameter Initialization</source>
         <translation>Parameterinitialisierung</translation>
     </message>
@@ -412,9 +418,290 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+99"/>
+        <location line="+103"/>
         <source>ON</source>
         <translation>EIN</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterScopeWidget</name>
+    <message>
+        <location filename="../../forms/converterscopewidget.ui" line="+20"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <source>Xmin:</source>
+        <translation>Xmin:</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source> Xmax:</source>
+        <translation> Xmax:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>X1:</source>
+        <translation>X1:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>X2:</source>
+        <translation>X2:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>dX:</source>
+        <translation>dX:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>1/dX:</source>
+        <translation>1/dX:</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Scope Mode: Import. Switch to Normal Mode press &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;here&lt;/a&gt;.</source>
+        <translation>Scope-Modus: Import. Zum Normalmodus wechseln: &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;hier&lt;/a&gt; klicken.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>SampleRate</source>
+        <translation>Abtastrate</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="+1580"/>
+        <source>Continuous</source>
+        <translation>Kontinuierlich</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>X1</source>
+        <translation>X1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>X2</source>
+        <translation>X2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Y1</source>
+        <translation>Y1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Y2</source>
+        <translation>Y2</translation>
+    </message>
+    <message>
+        <location line="+428"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y Scale</source>
+        <translation>Y-Skala</translation>
+    </message>
+    <message>
+        <location line="-1491"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>V/div</source>
+        <translation>V/div</translation>
+    </message>
+    <message>
+        <location line="-1530"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Small</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <location line="-1517"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y Offset</source>
+        <translation>Y-Versatz</translation>
+    </message>
+    <message>
+        <location line="-1491"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="-1501"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y1:</source>
+        <translation>Y1:</translation>
+    </message>
+    <message>
+        <location line="-1495"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y2:</source>
+        <translation>Y2:</translation>
+    </message>
+    <message>
+        <location line="-1495"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>dY:</source>
+        <translation>dY:</translation>
+    </message>
+    <message>
+        <location filename="../../scope/converterscopewidget.cpp" line="-890"/>
+        <source>%1 in channels CH%2</source>
+        <translation>%1 in den Kanälen CH%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+13"/>
+        <location line="+12"/>
+        <location line="+706"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="-730"/>
+        <source>Duplicate channels detected: %1.</source>
+        <translation>Doppelt belegte Kanäle: %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>You should connect driver first!</source>
+        <translation>Bitte zuerst den Umrichter verbinden!</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>You should select at least one channel</source>
+        <translation>Bitte mindestens einen Kanal auswählen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sampling</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File Open</source>
+        <translation>Datei geöffnet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mode Switch</source>
+        <translation>Moduswechsel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current mode: %1. Switching to Normal mode before sampling.</source>
+        <translation>Aktueller Modus: %1. Vor der Aufzeichnung wird in den Normalmodus gewechselt.</translation>
+    </message>
+    <message>
+        <location line="+232"/>
+        <source>Scope</source>
+        <translation>Scope</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The record has reached %1 samples; from now on the oldest samples are dropped.</source>
+        <translation>Die Aufzeichnung hat %1 Abtastwerte erreicht; ab jetzt werden die ältesten verworfen.</translation>
+    </message>
+    <message>
+        <location line="+459"/>
+        <source>No channels are enabled or no data to save</source>
+        <translation>Keine Kanäle aktiviert oder keine Daten zum Speichern</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save Wave File</source>
+        <translation>Wave-Datei speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+40"/>
+        <source>Wave Files (*.wave)</source>
+        <translation>Wave-Dateien (*.wave)</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+141"/>
+        <source>Discrete</source>
+        <translation>Diskret</translation>
+    </message>
+    <message>
+        <location line="-128"/>
+        <location line="+50"/>
+        <location line="+4"/>
+        <location line="+7"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>Cannot save file: %1</source>
+        <translation>Datei kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wave data saved successfully!</source>
+        <translation>Wave-Daten erfolgreich gespeichert!</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Open Wave File</source>
+        <translation>Wave-Datei öffnen</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Cannot open file: %1</source>
+        <translation>Datei kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file is larger than %1 MB and is not read: %2</source>
+        <translation>Die Datei ist größer als %1 MB und wird nicht gelesen: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No valid data found in file: %1</source>
+        <translation>Keine gültigen Daten in der Datei gefunden: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to read data from file: %1</source>
+        <translation>Daten konnten nicht aus der Datei gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -444,7 +731,7 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../comm/debugwidget.cpp" line="+208"/>
+        <location filename="../../comm/debugwidget.cpp" line="+210"/>
         <source>Modbus</source>
         <translation>Modbus</translation>
     </message>
@@ -565,14 +852,14 @@ Fehler: </translation>
         <translation>Protokolldateien (*.log);;Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+18"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="-11"/>
-        <location line="+11"/>
+        <location line="-18"/>
+        <location line="+18"/>
         <source>Cannot write file %1:
 %2</source>
         <translation>Datei %1 kann nicht geschrieben werden:
@@ -959,44 +1246,44 @@ Fehler: </translation>
 <context>
     <name>GroupFunction</name>
     <message>
-        <location filename="../../shell/groupfunction.cpp" line="+38"/>
-        <location line="+110"/>
+        <location filename="../../shell/groupfunction.cpp" line="+40"/>
+        <location line="+114"/>
         <source>Function</source>
         <translation>Funktion</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-107"/>
         <location line="+67"/>
-        <location line="+40"/>
+        <location line="+44"/>
         <source>Parameter</source>
         <translation>Parameter</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+81"/>
-        <location line="+22"/>
+        <location line="-110"/>
+        <location line="+80"/>
+        <location line="+27"/>
         <source>Oscilloscope</source>
         <translation>Oszilloskop</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-106"/>
         <location line="+1"/>
-        <location line="+72"/>
-        <location line="+30"/>
+        <location line="+71"/>
+        <location line="+35"/>
         <location line="+1"/>
         <source>Scope</source>
         <translation>Scope</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+85"/>
+        <location line="-106"/>
+        <location line="+89"/>
         <location line="+19"/>
         <source>Motor Tuning</source>
         <translation>Motor-Autotuning</translation>
     </message>
     <message>
-        <location line="-103"/>
-        <location line="+91"/>
+        <location line="-107"/>
+        <location line="+95"/>
         <location line="+13"/>
         <source>Fault Manage</source>
         <translation>Fehlerverwaltung</translation>
@@ -1235,12 +1522,12 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+483"/>
+        <location line="+487"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location line="-475"/>
+        <location line="-479"/>
         <location line="+50"/>
         <source>Exit Full Screen</source>
         <translation>Vollbild beenden</translation>
@@ -1248,12 +1535,12 @@ Fehler: </translation>
     <message>
         <location line="-49"/>
         <location line="+56"/>
-        <location line="+484"/>
+        <location line="+493"/>
         <source>Enter Full Screen</source>
         <translation>Vollbild</translation>
     </message>
     <message>
-        <location line="-225"/>
+        <location line="-230"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -1263,20 +1550,24 @@ Fehler: </translation>
         <translation>Abdocken</translation>
     </message>
     <message>
-        <location line="+160"/>
-        <location line="+124"/>
-        <location line="+49"/>
+        <location line="+161"/>
+        <location line="+136"/>
+        <source>Current fault: Unknown</source>
+        <translation>Aktueller Fehler: Unbekannt</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Current fault: No fault</source>
         <translation>Aktueller Fehler: Kein Fehler</translation>
     </message>
     <message>
-        <location line="-167"/>
-        <location line="+171"/>
+        <location line="-142"/>
+        <location line="+190"/>
         <source>Click to reset fault</source>
         <translation>Klicken, um den Fehler zu quittieren</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-99"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
@@ -1291,7 +1582,7 @@ Fehler: </translation>
         <translation>Nicht verbunden</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+44"/>
         <source>Current fault: Invalid fault code</source>
         <translation>Aktueller Fehler: Ungültiger Fehlercode</translation>
     </message>
@@ -1302,7 +1593,7 @@ Fehler: </translation>
         <translation>Aktueller Fehler</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+19"/>
         <source>Device is not connected!</source>
         <translation>Gerät ist nicht verbunden!</translation>
     </message>
@@ -1315,7 +1606,7 @@ Fehler: </translation>
 <context>
     <name>MonitorTableView</name>
     <message>
-        <location filename="../../parameters/monitortableview.cpp" line="+60"/>
+        <location filename="../../parameters/monitortableview.cpp" line="+97"/>
         <source>Func Code</source>
         <translation>Funktionscode</translation>
     </message>
@@ -1347,7 +1638,7 @@ Fehler: </translation>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+174"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
@@ -1777,7 +2068,7 @@ Beim Synchronmotor ermittelt: Statorwiderstand, Längsinduktivität und Querindu
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+655"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+684"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
@@ -1828,19 +2119,20 @@ p, li { white-space: pre-wrap; }
         <translation>Erläuterung zum Funktionscode</translation>
     </message>
     <message>
-        <location filename="../../parameters/parameterwidget.cpp" line="-401"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-426"/>
         <location line="+7"/>
         <location line="+53"/>
         <location line="+8"/>
-        <location line="+542"/>
-        <location line="+281"/>
-        <location line="+373"/>
-        <location line="+108"/>
+        <location line="+571"/>
+        <location line="+343"/>
+        <location line="+63"/>
+        <location line="+335"/>
+        <location line="+139"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="-1371"/>
+        <location line="-1518"/>
         <source>Parameters directory not found: %1</source>
         <translation>Parameterverzeichnis nicht gefunden: %1</translation>
     </message>
@@ -1916,12 +2208,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+9"/>
-        <location line="+102"/>
+        <location line="+131"/>
         <source>The function codes that are selected and modified later will be stored in the EEprom</source>
         <translation>Die danach ausgewählten und geänderten Funktionscodes werden im EEPROM gespeichert</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-20"/>
         <source>Search parameters function will be implemented.</source>
         <translation>Die Parametersuche wird noch implementiert.</translation>
     </message>
@@ -1931,7 +2223,7 @@ p, li { white-space: pre-wrap; }
         <translation>Die Berechtigungseinstellungen werden noch implementiert.</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+111"/>
         <source>Unknown Parameter</source>
         <translation>Unbekannter Parameter</translation>
     </message>
@@ -1941,7 +2233,27 @@ p, li { white-space: pre-wrap; }
         <translation>Adresse %1 nicht in der Datenbank gefunden.</translation>
     </message>
     <message>
-        <location line="+280"/>
+        <location line="+321"/>
+        <source>no value</source>
+        <translation>kein Wert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 = %2 (%3)</source>
+        <translation>%1 = %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>; and %1 more</source>
+        <translation>; und %1 weitere</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Device is not connected!</source>
         <translation>Gerät ist nicht verbunden!</translation>
     </message>
@@ -1958,7 +2270,7 @@ This operation cannot be undone.</source>
 Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+53"/>
         <source>Write Complete</source>
         <translation>Schreiben abgeschlossen</translation>
     </message>
@@ -1968,7 +2280,12 @@ Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
         <translation>%1 Parameter erfolgreich in das Gerät geschrieben.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+5"/>
+        <source>Parameters not written to the device: %1. %2</source>
+        <translation>Nicht in das Gerät geschriebene Parameter: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+184"/>
         <source>Export Parameters</source>
         <translation>Parameter exportieren</translation>
     </message>
@@ -2035,9 +2352,137 @@ Select &apos;Cancel&apos; to abort import.</source>
 „Abbrechen“ bricht den Import ab.</translation>
     </message>
     <message>
-        <location line="+63"/>
-        <source>%1 parameters of the file were not written to the device: their values could not be converted or come from a failed read.</source>
-        <translation>%1 Parameter der Datei wurden nicht in das Gerät geschrieben: Ihre Werte konnten nicht umgerechnet werden oder stammen aus einem fehlgeschlagenen Lesevorgang.</translation>
+        <location line="+24"/>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not a parameter line</source>
+        <translation>keine Parameterzeile</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>0x%1 is not a parameter of this drive</source>
+        <translation>0x%1 ist kein Parameter dieses Umrichters</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 is a command, never imported</source>
+        <translation>%1 ist ein Befehl und wird nie importiert</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 comes from a failed read</source>
+        <translation>%1 stammt aus einem fehlgeschlagenen Lesevorgang</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Lines of the file not imported: %1. %2</source>
+        <translation>Nicht importierte Zeilen der Datei: %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>QCustomPlotWidget</name>
+    <message>
+        <location filename="../../scope/qcustomplotwidget.cpp" line="+436"/>
+        <source>Oscilloscope Help</source>
+        <translation>Hilfe zum Oszilloskop</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Oscilloscope Operation Guide</source>
+        <translation>Bedienung des Oszilloskops</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouse Operations:</source>
+        <translation>Mausbedienung:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1. Left Click + Drag (on waveform): Click any point on waveform and drag - that point will precisely follow mouse cursor for vertical positioning</source>
+        <translation>1. Linksklick + Ziehen (auf der Kurve): einen Punkt der Kurve anklicken und ziehen – der Punkt folgt dem Mauszeiger genau, zum vertikalen Verschieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. Left Click + Drag (empty area): Pan view</source>
+        <translation>2. Linksklick + Ziehen (freie Fläche): Ansicht verschieben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3. Right Click + Drag: Rectangle zoom selection</source>
+        <translation>3. Rechtsklick + Ziehen: Zoom auf ein Rechteck</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4. Right Click: Return to previous view</source>
+        <translation>4. Rechtsklick: zurück zur vorigen Ansicht</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>5. Ctrl + Right Click: Return to initial view</source>
+        <translation>5. Strg + Rechtsklick: zurück zur Ausgangsansicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waveform Interaction:</source>
+        <translation>Arbeiten mit Kurven:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1. Mouse Hover: Waveform becomes bold for easy identification</source>
+        <translation>1. Maus darüber: Die Kurve wird zur leichteren Erkennung fett dargestellt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. Cursor Change: Shows vertical resize cursor when hovering over waveform</source>
+        <translation>2. Zeigerwechsel: Über der Kurve erscheint der vertikale Verschiebezeiger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3. Precise Drag: Click any point on waveform - that exact point will track mouse cursor position</source>
+        <translation>3. Genaues Ziehen: einen Punkt der Kurve anklicken – genau dieser Punkt folgt dem Mauszeiger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Wheel Operations:</source>
+        <translation>Mausrad:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1. Mouse Wheel: Zoom in/out</source>
+        <translation>1. Mausrad: vergrößern/verkleinern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. Ctrl + Wheel: Zoom X-axis only</source>
+        <translation>2. Strg + Mausrad: nur die X-Achse zoomen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3. Shift + Wheel: Zoom Y-axis only</source>
+        <translation>3. Umschalt + Mausrad: nur die Y-Achse zoomen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oscilloscope display instructions:</source>
+        <translation>Hinweise zur Anzeige:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The Y-axis scale is represented using scientific notation,</source>
+        <translation>Die Y-Skala wird in wissenschaftlicher Schreibweise angegeben,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>For instance, the current channel 2.00E-01 indicates that each division of the Y-axis height corresponds to (2 * 10^-1) A</source>
+        <translation>Beispiel: 2.00E-01 beim Stromkanal bedeutet, dass ein Kästchen der Y-Achse (2 * 10^-1) A entspricht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Y-axis offset is based on the horizontal axis of the oscilloscope center as a reference</source>
+        <translation>Der Y-Versatz bezieht sich auf die waagrechte Mittellinie des Oszilloskops</translation>
     </message>
 </context>
 <context>
@@ -2046,6 +2491,19 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location filename="../../shell/detachedwindow.cpp" line="+91"/>
         <source>Reattach</source>
         <translation>Wieder andocken</translation>
+    </message>
+</context>
+<context>
+    <name>RawValue</name>
+    <message>
+        <location filename="../../datamodel/rawvalue.cpp" line="+154"/>
+        <source>The value cannot be converted: the conversion formula of this parameter does not give a number. Nothing was written.</source>
+        <translation>Der Wert kann nicht umgerechnet werden: Die Umrechnungsformel dieses Parameters liefert keine Zahl. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please enter a value between %1 and %2</source>
+        <translation>Bitte einen Wert zwischen %1 und %2 eingeben</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2529,267 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location filename="../../platform/ribbon/ribbonsearchbar.cpp" line="+136"/>
         <source>Get help on &quot;%1&quot;</source>
         <translation>Hilfe zu „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>ScopeWidget</name>
+    <message>
+        <location filename="../../forms/scopewidget.ui" line="+20"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Xmin:</source>
+        <translation>Xmin:</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source> Xmax:</source>
+        <translation> Xmax:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>X1:</source>
+        <translation>X1:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>X2:</source>
+        <translation>X2:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>dX:</source>
+        <translation>dX:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>1/dX:</source>
+        <translation>1/dX:</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Scope Mode: Import. Switch to Normal Mode press &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;here&lt;/a&gt;.</source>
+        <translation>Scope-Modus: Import. Zum Normalmodus wechseln: &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;hier&lt;/a&gt; klicken.</translation>
+    </message>
+    <message>
+        <location line="+300"/>
+        <source>X1</source>
+        <translation>X1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>X2</source>
+        <translation>X2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Y1</source>
+        <translation>Y1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Y2</source>
+        <translation>Y2</translation>
+    </message>
+    <message>
+        <location line="+393"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <location line="-1495"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y Scale</source>
+        <translation>Y-Skala</translation>
+    </message>
+    <message>
+        <location line="-1494"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>V/div</source>
+        <translation>V/div</translation>
+    </message>
+    <message>
+        <location line="-1536"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Small</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <location line="-1517"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y Offset</source>
+        <translation>Y-Versatz</translation>
+    </message>
+    <message>
+        <location line="-1494"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="-1504"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y1:</source>
+        <translation>Y1:</translation>
+    </message>
+    <message>
+        <location line="-1526"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <location line="+416"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <location line="+416"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <location line="+416"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <source>0.00</source>
+        <translation>0.00</translation>
+    </message>
+    <message>
+        <location line="-1620"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y2:</source>
+        <translation>Y2:</translation>
+    </message>
+    <message>
+        <location line="-1498"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>dY:</source>
+        <translation>dY:</translation>
+    </message>
+    <message>
+        <location filename="../../oscilloscope/scopewidget.cpp" line="+243"/>
+        <source>/div</source>
+        <translation>/div</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Select Channel %1 Color</source>
+        <translation>Farbe von Kanal %1 wählen</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sampling</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File Open</source>
+        <translation>Datei geöffnet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mode Switch</source>
+        <translation>Moduswechsel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current mode: %1. Switching to Normal mode before sampling.</source>
+        <translation>Aktueller Modus: %1. Vor der Aufzeichnung wird in den Normalmodus gewechselt.</translation>
+    </message>
+    <message>
+        <location line="+299"/>
+        <source>Open Wave File</source>
+        <translation>Wave-Datei öffnen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+106"/>
+        <source>Wave Files (*.wave)</source>
+        <translation>Wave-Dateien (*.wave)</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+2"/>
+        <location line="+97"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <source>Cannot open file: %1</source>
+        <translation>Datei kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File is too large to open: %1</source>
+        <translation>Die Datei ist zu groß zum Öffnen: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No valid data found in file: %1</source>
+        <translation>Keine gültigen Daten in der Datei gefunden: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to read data from file: %1</source>
+        <translation>Daten konnten nicht aus der Datei gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No channels are enabled or no data to save</source>
+        <translation>Keine Kanäle aktiviert oder keine Daten zum Speichern</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save Wave File</source>
+        <translation>Wave-Datei speichern</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Cannot save file: %1</source>
+        <translation>Datei kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wave data saved successfully!</source>
+        <translation>Wave-Daten erfolgreich gespeichert!</translation>
     </message>
 </context>
 <context>

@@ -4,27 +4,27 @@
 <context>
     <name>AiDialog</name>
     <message>
-        <location filename="../../update/aidialog.cpp" line="+99"/>
+        <location filename="../../update/aidialog.cpp" line="+100"/>
         <location line="+51"/>
         <location line="+98"/>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>Morvu AI Assistant</source>
         <translation>Assistant IA Morvu</translation>
     </message>
     <message>
-        <location line="-225"/>
-        <location line="+226"/>
+        <location line="-227"/>
+        <location line="+228"/>
         <source>Please enter your question...</source>
         <translation>Saisissez votre question...</translation>
     </message>
     <message>
-        <location line="-222"/>
-        <location line="+223"/>
+        <location line="-224"/>
+        <location line="+225"/>
         <source>Send</source>
         <translation>Envoyer</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-203"/>
         <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
         <translation>Bonjour, je suis l&apos;assistant IA Morvu.&lt;br&gt;Vous pouvez me poser des questions sur les variateurs de fréquence.</translation>
     </message>
@@ -58,13 +58,19 @@
     <message>
         <location line="+2"/>
         <location line="+2"/>
+        <location line="+2"/>
         <source>Error: %1</source>
         <translation>Erreur : %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-2"/>
         <source>the service answered with status %1</source>
         <translation>le service a répondu avec l&apos;état %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the answer is too large</source>
+        <translation>la réponse est trop volumineuse</translation>
     </message>
 </context>
 <context>
@@ -379,14 +385,14 @@ Erreur : </translation>
         <translation>Surveillance</translation>
     </message>
     <message>
-        <location filename="../../drive/controlpanelwidget.cpp" line="+164"/>
-        <location line="+192"/>
-        <location line="+99"/>
+        <location filename="../../drive/controlpanelwidget.cpp" line="+161"/>
+        <location line="+215"/>
+        <location line="+103"/>
         <source>OFF</source>
         <translation>INACTIF</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-147"/>
         <source>Parameter Initialization</source>
         <translation>Initialisation des paramètres</translation>
     </message>
@@ -412,9 +418,290 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+99"/>
+        <location line="+103"/>
         <source>ON</source>
         <translation>ACTIF</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterScopeWidget</name>
+    <message>
+        <location filename="../../forms/converterscopewidget.ui" line="+20"/>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <source>Xmin:</source>
+        <translation>Xmin:</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source> Xmax:</source>
+        <translation> Xmax:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>X1:</source>
+        <translation>X1:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>X2:</source>
+        <translation>X2:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>dX:</source>
+        <translation>dX:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>1/dX:</source>
+        <translation>1/dX:</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Scope Mode: Import. Switch to Normal Mode press &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;here&lt;/a&gt;.</source>
+        <translation>Mode scope : importation. Pour revenir au mode normal, cliquez &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;ici&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>SampleRate</source>
+        <translation>Période d&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="+1580"/>
+        <source>Continuous</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>X1</source>
+        <translation>X1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>X2</source>
+        <translation>X2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Y1</source>
+        <translation>Y1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Y2</source>
+        <translation>Y2</translation>
+    </message>
+    <message>
+        <location line="+428"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y Scale</source>
+        <translation>Échelle Y</translation>
+    </message>
+    <message>
+        <location line="-1491"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>V/div</source>
+        <translation>V/div</translation>
+    </message>
+    <message>
+        <location line="-1530"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Small</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <location line="-1517"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y Offset</source>
+        <translation>Décalage Y</translation>
+    </message>
+    <message>
+        <location line="-1491"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="-1501"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y1:</source>
+        <translation>Y1:</translation>
+    </message>
+    <message>
+        <location line="-1495"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y2:</source>
+        <translation>Y2:</translation>
+    </message>
+    <message>
+        <location line="-1495"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>dY:</source>
+        <translation>dY:</translation>
+    </message>
+    <message>
+        <location filename="../../scope/converterscopewidget.cpp" line="-890"/>
+        <source>%1 in channels CH%2</source>
+        <translation>%1 dans les voies CH%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+13"/>
+        <location line="+12"/>
+        <location line="+706"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location line="-730"/>
+        <source>Duplicate channels detected: %1.</source>
+        <translation>Voies en double : %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>You should connect driver first!</source>
+        <translation>Connectez d&apos;abord le variateur !</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>You should select at least one channel</source>
+        <translation>Sélectionnez au moins une voie</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sampling</source>
+        <translation>Acquisition</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File Open</source>
+        <translation>Fichier ouvert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mode Switch</source>
+        <translation>Changement de mode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current mode: %1. Switching to Normal mode before sampling.</source>
+        <translation>Mode actuel : %1. Passage en mode normal avant l&apos;acquisition.</translation>
+    </message>
+    <message>
+        <location line="+232"/>
+        <source>Scope</source>
+        <translation>Scope</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The record has reached %1 samples; from now on the oldest samples are dropped.</source>
+        <translation>L&apos;enregistrement a atteint %1 échantillons ; les plus anciens sont désormais supprimés.</translation>
+    </message>
+    <message>
+        <location line="+459"/>
+        <source>No channels are enabled or no data to save</source>
+        <translation>Aucune voie activée ou aucune donnée à enregistrer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save Wave File</source>
+        <translation>Enregistrer le fichier d&apos;onde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+40"/>
+        <source>Wave Files (*.wave)</source>
+        <translation>Fichiers d&apos;onde (*.wave)</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+141"/>
+        <source>Discrete</source>
+        <translation>Discret</translation>
+    </message>
+    <message>
+        <location line="-128"/>
+        <location line="+50"/>
+        <location line="+4"/>
+        <location line="+7"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>Cannot save file: %1</source>
+        <translation>Impossible d&apos;enregistrer le fichier : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Success</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wave data saved successfully!</source>
+        <translation>Données d&apos;onde enregistrées !</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Open Wave File</source>
+        <translation>Ouvrir un fichier d&apos;onde</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Cannot open file: %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier : %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file is larger than %1 MB and is not read: %2</source>
+        <translation>Le fichier dépasse %1 MB et n&apos;est pas lu : %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No valid data found in file: %1</source>
+        <translation>Aucune donnée valide dans le fichier : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to read data from file: %1</source>
+        <translation>Impossible de lire les données du fichier : %1</translation>
     </message>
 </context>
 <context>
@@ -444,7 +731,7 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../comm/debugwidget.cpp" line="+208"/>
+        <location filename="../../comm/debugwidget.cpp" line="+210"/>
         <source>Modbus</source>
         <translation>Modbus</translation>
     </message>
@@ -565,14 +852,14 @@ Erreur : </translation>
         <translation>Fichiers journaux (*.log);;Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+18"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-11"/>
-        <location line="+11"/>
+        <location line="-18"/>
+        <location line="+18"/>
         <source>Cannot write file %1:
 %2</source>
         <translation>Impossible d&apos;écrire le fichier %1 :
@@ -959,44 +1246,44 @@ Erreur : </translation>
 <context>
     <name>GroupFunction</name>
     <message>
-        <location filename="../../shell/groupfunction.cpp" line="+38"/>
-        <location line="+110"/>
+        <location filename="../../shell/groupfunction.cpp" line="+40"/>
+        <location line="+114"/>
         <source>Function</source>
         <translation>Fonction</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-107"/>
         <location line="+67"/>
-        <location line="+40"/>
+        <location line="+44"/>
         <source>Parameter</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+81"/>
-        <location line="+22"/>
+        <location line="-110"/>
+        <location line="+80"/>
+        <location line="+27"/>
         <source>Oscilloscope</source>
         <translation>Oscilloscope</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-106"/>
         <location line="+1"/>
-        <location line="+72"/>
-        <location line="+30"/>
+        <location line="+71"/>
+        <location line="+35"/>
         <location line="+1"/>
         <source>Scope</source>
         <translation>Scope</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+85"/>
+        <location line="-106"/>
+        <location line="+89"/>
         <location line="+19"/>
         <source>Motor Tuning</source>
         <translation>Autoréglage moteur</translation>
     </message>
     <message>
-        <location line="-103"/>
-        <location line="+91"/>
+        <location line="-107"/>
+        <location line="+95"/>
         <location line="+13"/>
         <source>Fault Manage</source>
         <translation>Gestion des défauts</translation>
@@ -1235,12 +1522,12 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+483"/>
+        <location line="+487"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
     <message>
-        <location line="-475"/>
+        <location line="-479"/>
         <location line="+50"/>
         <source>Exit Full Screen</source>
         <translation>Quitter le plein écran</translation>
@@ -1248,12 +1535,12 @@ Erreur : </translation>
     <message>
         <location line="-49"/>
         <location line="+56"/>
-        <location line="+484"/>
+        <location line="+493"/>
         <source>Enter Full Screen</source>
         <translation>Plein écran</translation>
     </message>
     <message>
-        <location line="-225"/>
+        <location line="-230"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -1263,20 +1550,24 @@ Erreur : </translation>
         <translation>Détacher</translation>
     </message>
     <message>
-        <location line="+160"/>
-        <location line="+124"/>
-        <location line="+49"/>
+        <location line="+161"/>
+        <location line="+136"/>
+        <source>Current fault: Unknown</source>
+        <translation>Défaut actuel : inconnu</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Current fault: No fault</source>
         <translation>Défaut actuel : aucun défaut</translation>
     </message>
     <message>
-        <location line="-167"/>
-        <location line="+171"/>
+        <location line="-142"/>
+        <location line="+190"/>
         <source>Click to reset fault</source>
         <translation>Cliquez pour réarmer le défaut</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-99"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
@@ -1291,7 +1582,7 @@ Erreur : </translation>
         <translation>Non connecté</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+44"/>
         <source>Current fault: Invalid fault code</source>
         <translation>Défaut actuel : code de défaut non valide</translation>
     </message>
@@ -1302,7 +1593,7 @@ Erreur : </translation>
         <translation>Défaut actuel</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+19"/>
         <source>Device is not connected!</source>
         <translation>L&apos;appareil n&apos;est pas connecté !</translation>
     </message>
@@ -1315,7 +1606,7 @@ Erreur : </translation>
 <context>
     <name>MonitorTableView</name>
     <message>
-        <location filename="../../parameters/monitortableview.cpp" line="+60"/>
+        <location filename="../../parameters/monitortableview.cpp" line="+97"/>
         <source>Func Code</source>
         <translation>Code de fonction</translation>
     </message>
@@ -1347,7 +1638,7 @@ Erreur : </translation>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+174"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
@@ -1777,7 +2068,7 @@ Moteur synchrone : résistance statorique, inductance d&apos;axe direct et induc
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+655"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+684"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
@@ -1828,19 +2119,20 @@ p, li { white-space: pre-wrap; }
         <translation>Commentaire du code de fonction</translation>
     </message>
     <message>
-        <location filename="../../parameters/parameterwidget.cpp" line="-401"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-426"/>
         <location line="+7"/>
         <location line="+53"/>
         <location line="+8"/>
-        <location line="+542"/>
-        <location line="+281"/>
-        <location line="+373"/>
-        <location line="+108"/>
+        <location line="+571"/>
+        <location line="+343"/>
+        <location line="+63"/>
+        <location line="+335"/>
+        <location line="+139"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location line="-1371"/>
+        <location line="-1518"/>
         <source>Parameters directory not found: %1</source>
         <translation>Dossier des paramètres introuvable : %1</translation>
     </message>
@@ -1916,12 +2208,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+9"/>
-        <location line="+102"/>
+        <location line="+131"/>
         <source>The function codes that are selected and modified later will be stored in the EEprom</source>
         <translation>Les codes de fonction sélectionnés puis modifiés seront enregistrés dans l&apos;EEPROM</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-20"/>
         <source>Search parameters function will be implemented.</source>
         <translation>La recherche de paramètres sera disponible ultérieurement.</translation>
     </message>
@@ -1931,7 +2223,7 @@ p, li { white-space: pre-wrap; }
         <translation>Les droits d&apos;accès seront disponibles ultérieurement.</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+111"/>
         <source>Unknown Parameter</source>
         <translation>Paramètre inconnu</translation>
     </message>
@@ -1941,7 +2233,27 @@ p, li { white-space: pre-wrap; }
         <translation>Adresse %1 introuvable dans la base de données.</translation>
     </message>
     <message>
-        <location line="+280"/>
+        <location line="+321"/>
+        <source>no value</source>
+        <translation>aucune valeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a number</source>
+        <translation>pas un nombre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 = %2 (%3)</source>
+        <translation>%1 = %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>; and %1 more</source>
+        <translation> ; et %1 de plus</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Device is not connected!</source>
         <translation>L&apos;appareil n&apos;est pas connecté !</translation>
     </message>
@@ -1958,7 +2270,7 @@ This operation cannot be undone.</source>
 Cette opération est irréversible.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+53"/>
         <source>Write Complete</source>
         <translation>Écriture terminée</translation>
     </message>
@@ -1968,7 +2280,12 @@ Cette opération est irréversible.</translation>
         <translation>%1 paramètres ont été écrits dans l&apos;appareil.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+5"/>
+        <source>Parameters not written to the device: %1. %2</source>
+        <translation>Paramètres non écrits dans l&apos;appareil : %1. %2</translation>
+    </message>
+    <message>
+        <location line="+184"/>
         <source>Export Parameters</source>
         <translation>Exporter les paramètres</translation>
     </message>
@@ -2035,9 +2352,137 @@ Choisissez « Non » pour rester connecté et importer les paramètres dans l&ap
 Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
     </message>
     <message>
-        <location line="+63"/>
-        <source>%1 parameters of the file were not written to the device: their values could not be converted or come from a failed read.</source>
-        <translation>%1 paramètres du fichier n&apos;ont pas été écrits dans l&apos;appareil : leurs valeurs n&apos;ont pas pu être converties ou proviennent d&apos;une lecture échouée.</translation>
+        <location line="+24"/>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not a parameter line</source>
+        <translation>pas une ligne de paramètre</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>0x%1 is not a parameter of this drive</source>
+        <translation>0x%1 n&apos;est pas un paramètre de ce variateur</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 is a command, never imported</source>
+        <translation>%1 est une commande, jamais importée</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 comes from a failed read</source>
+        <translation>%1 provient d&apos;une lecture échouée</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Lines of the file not imported: %1. %2</source>
+        <translation>Lignes du fichier non importées : %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>QCustomPlotWidget</name>
+    <message>
+        <location filename="../../scope/qcustomplotwidget.cpp" line="+436"/>
+        <source>Oscilloscope Help</source>
+        <translation>Aide de l&apos;oscilloscope</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Oscilloscope Operation Guide</source>
+        <translation>Guide d&apos;utilisation de l&apos;oscilloscope</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouse Operations:</source>
+        <translation>Souris :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1. Left Click + Drag (on waveform): Click any point on waveform and drag - that point will precisely follow mouse cursor for vertical positioning</source>
+        <translation>1. Clic gauche + glisser (sur la courbe) : cliquez sur un point de la courbe et faites glisser – ce point suit exactement le pointeur pour le positionnement vertical</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. Left Click + Drag (empty area): Pan view</source>
+        <translation>2. Clic gauche + glisser (zone vide) : déplacer la vue</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3. Right Click + Drag: Rectangle zoom selection</source>
+        <translation>3. Clic droit + glisser : zoom sur un rectangle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4. Right Click: Return to previous view</source>
+        <translation>4. Clic droit : revenir à la vue précédente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>5. Ctrl + Right Click: Return to initial view</source>
+        <translation>5. Ctrl + clic droit : revenir à la vue initiale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waveform Interaction:</source>
+        <translation>Manipulation des courbes :</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1. Mouse Hover: Waveform becomes bold for easy identification</source>
+        <translation>1. Survol : la courbe s&apos;affiche en gras pour être repérée facilement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. Cursor Change: Shows vertical resize cursor when hovering over waveform</source>
+        <translation>2. Pointeur : le pointeur de déplacement vertical apparaît au-dessus de la courbe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3. Precise Drag: Click any point on waveform - that exact point will track mouse cursor position</source>
+        <translation>3. Glissement précis : cliquez sur un point de la courbe – ce point exact suit le pointeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Wheel Operations:</source>
+        <translation>Molette :</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1. Mouse Wheel: Zoom in/out</source>
+        <translation>1. Molette : zoom avant/arrière</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. Ctrl + Wheel: Zoom X-axis only</source>
+        <translation>2. Ctrl + molette : zoom sur l&apos;axe X seul</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3. Shift + Wheel: Zoom Y-axis only</source>
+        <translation>3. Maj + molette : zoom sur l&apos;axe Y seul</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oscilloscope display instructions:</source>
+        <translation>Lecture de l&apos;affichage :</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The Y-axis scale is represented using scientific notation,</source>
+        <translation>L&apos;échelle Y est exprimée en notation scientifique,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>For instance, the current channel 2.00E-01 indicates that each division of the Y-axis height corresponds to (2 * 10^-1) A</source>
+        <translation>Par exemple, 2.00E-01 sur la voie courant signifie qu&apos;une division de l&apos;axe Y vaut (2 * 10^-1) A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Y-axis offset is based on the horizontal axis of the oscilloscope center as a reference</source>
+        <translation>Le décalage Y est mesuré par rapport à l&apos;axe horizontal central de l&apos;oscilloscope</translation>
     </message>
 </context>
 <context>
@@ -2046,6 +2491,19 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
         <location filename="../../shell/detachedwindow.cpp" line="+91"/>
         <source>Reattach</source>
         <translation>Rattacher</translation>
+    </message>
+</context>
+<context>
+    <name>RawValue</name>
+    <message>
+        <location filename="../../datamodel/rawvalue.cpp" line="+154"/>
+        <source>The value cannot be converted: the conversion formula of this parameter does not give a number. Nothing was written.</source>
+        <translation>La valeur ne peut pas être convertie : la formule de conversion de ce paramètre ne donne pas un nombre. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please enter a value between %1 and %2</source>
+        <translation>Saisissez une valeur comprise entre %1 et %2</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2529,267 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
         <location filename="../../platform/ribbon/ribbonsearchbar.cpp" line="+136"/>
         <source>Get help on &quot;%1&quot;</source>
         <translation>Obtenir de l&apos;aide sur « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>ScopeWidget</name>
+    <message>
+        <location filename="../../forms/scopewidget.ui" line="+20"/>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Xmin:</source>
+        <translation>Xmin:</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source> Xmax:</source>
+        <translation> Xmax:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>X1:</source>
+        <translation>X1:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>X2:</source>
+        <translation>X2:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>dX:</source>
+        <translation>dX:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>1/dX:</source>
+        <translation>1/dX:</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Scope Mode: Import. Switch to Normal Mode press &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;here&lt;/a&gt;.</source>
+        <translation>Mode scope : importation. Pour revenir au mode normal, cliquez &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;ici&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+300"/>
+        <source>X1</source>
+        <translation>X1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>X2</source>
+        <translation>X2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Y1</source>
+        <translation>Y1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Y2</source>
+        <translation>Y2</translation>
+    </message>
+    <message>
+        <location line="+393"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <location line="-1495"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y Scale</source>
+        <translation>Échelle Y</translation>
+    </message>
+    <message>
+        <location line="-1494"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>V/div</source>
+        <translation>V/div</translation>
+    </message>
+    <message>
+        <location line="-1536"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Small</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <location line="-1517"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y Offset</source>
+        <translation>Décalage Y</translation>
+    </message>
+    <message>
+        <location line="-1494"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="-1504"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y1:</source>
+        <translation>Y1:</translation>
+    </message>
+    <message>
+        <location line="-1526"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <location line="+416"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <location line="+416"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <location line="+416"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <source>0.00</source>
+        <translation>0.00</translation>
+    </message>
+    <message>
+        <location line="-1620"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y2:</source>
+        <translation>Y2:</translation>
+    </message>
+    <message>
+        <location line="-1498"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>dY:</source>
+        <translation>dY:</translation>
+    </message>
+    <message>
+        <location filename="../../oscilloscope/scopewidget.cpp" line="+243"/>
+        <source>/div</source>
+        <translation>/div</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Select Channel %1 Color</source>
+        <translation>Couleur de la voie %1</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sampling</source>
+        <translation>Acquisition</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File Open</source>
+        <translation>Fichier ouvert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mode Switch</source>
+        <translation>Changement de mode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current mode: %1. Switching to Normal mode before sampling.</source>
+        <translation>Mode actuel : %1. Passage en mode normal avant l&apos;acquisition.</translation>
+    </message>
+    <message>
+        <location line="+299"/>
+        <source>Open Wave File</source>
+        <translation>Ouvrir un fichier d&apos;onde</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+106"/>
+        <source>Wave Files (*.wave)</source>
+        <translation>Fichiers d&apos;onde (*.wave)</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+2"/>
+        <location line="+97"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <source>Cannot open file: %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File is too large to open: %1</source>
+        <translation>Fichier trop volumineux pour être ouvert : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No valid data found in file: %1</source>
+        <translation>Aucune donnée valide dans le fichier : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to read data from file: %1</source>
+        <translation>Impossible de lire les données du fichier : %1</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No channels are enabled or no data to save</source>
+        <translation>Aucune voie activée ou aucune donnée à enregistrer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save Wave File</source>
+        <translation>Enregistrer le fichier d&apos;onde</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Cannot save file: %1</source>
+        <translation>Impossible d&apos;enregistrer le fichier : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Success</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wave data saved successfully!</source>
+        <translation>Données d&apos;onde enregistrées !</translation>
     </message>
 </context>
 <context>

@@ -4,27 +4,27 @@
 <context>
     <name>AiDialog</name>
     <message>
-        <location filename="../../update/aidialog.cpp" line="+99"/>
+        <location filename="../../update/aidialog.cpp" line="+100"/>
         <location line="+51"/>
         <location line="+98"/>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>Morvu AI Assistant</source>
         <translation>ИИ-помощник Morvu</translation>
     </message>
     <message>
-        <location line="-225"/>
-        <location line="+226"/>
+        <location line="-227"/>
+        <location line="+228"/>
         <source>Please enter your question...</source>
         <translation>Введите вопрос...</translation>
     </message>
     <message>
-        <location line="-222"/>
-        <location line="+223"/>
+        <location line="-224"/>
+        <location line="+225"/>
         <source>Send</source>
         <translation>Отправить</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-203"/>
         <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
         <translation>Здравствуйте, я ИИ-помощник Morvu.&lt;br&gt;Задавайте мне вопросы о преобразователях частоты.</translation>
     </message>
@@ -58,13 +58,19 @@
     <message>
         <location line="+2"/>
         <location line="+2"/>
+        <location line="+2"/>
         <source>Error: %1</source>
         <translation>Ошибка: %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-2"/>
         <source>the service answered with status %1</source>
         <translation>сервис ответил с кодом %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the answer is too large</source>
+        <translation>ответ слишком большой</translation>
     </message>
 </context>
 <context>
@@ -379,14 +385,14 @@ Error: </source>
         <translation>Мониторинг</translation>
     </message>
     <message>
-        <location filename="../../drive/controlpanelwidget.cpp" line="+164"/>
-        <location line="+192"/>
-        <location line="+99"/>
+        <location filename="../../drive/controlpanelwidget.cpp" line="+161"/>
+        <location line="+215"/>
+        <location line="+103"/>
         <source>OFF</source>
         <translation>ВЫКЛ</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-147"/>
         <source>Parameter Initialization</source>
         <translation>Инициализация параметров</translation>
     </message>
@@ -412,9 +418,290 @@ Error: </source>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+99"/>
+        <location line="+103"/>
         <source>ON</source>
         <translation>ВКЛ</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterScopeWidget</name>
+    <message>
+        <location filename="../../forms/converterscopewidget.ui" line="+20"/>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <source>Xmin:</source>
+        <translation>Xmin:</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source> Xmax:</source>
+        <translation> Xmax:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>X1:</source>
+        <translation>X1:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>X2:</source>
+        <translation>X2:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>dX:</source>
+        <translation>dX:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>1/dX:</source>
+        <translation>1/dX:</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Scope Mode: Import. Switch to Normal Mode press &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;here&lt;/a&gt;.</source>
+        <translation>Режим осциллографа: импорт. Для перехода в обычный режим нажмите &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;здесь&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>SampleRate</source>
+        <translation>Период выборки</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="+1580"/>
+        <source>Continuous</source>
+        <translation>Непрерывный</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>X1</source>
+        <translation>X1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>X2</source>
+        <translation>X2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Y1</source>
+        <translation>Y1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Y2</source>
+        <translation>Y2</translation>
+    </message>
+    <message>
+        <location line="+428"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y Scale</source>
+        <translation>Масштаб Y</translation>
+    </message>
+    <message>
+        <location line="-1491"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>V/div</source>
+        <translation>V/div</translation>
+    </message>
+    <message>
+        <location line="-1530"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Small</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <location line="-1517"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y Offset</source>
+        <translation>Смещение Y</translation>
+    </message>
+    <message>
+        <location line="-1491"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="-1501"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y1:</source>
+        <translation>Y1:</translation>
+    </message>
+    <message>
+        <location line="-1495"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y2:</source>
+        <translation>Y2:</translation>
+    </message>
+    <message>
+        <location line="-1495"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>dY:</source>
+        <translation>dY:</translation>
+    </message>
+    <message>
+        <location filename="../../scope/converterscopewidget.cpp" line="-890"/>
+        <source>%1 in channels CH%2</source>
+        <translation>%1 в каналах CH%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+13"/>
+        <location line="+12"/>
+        <location line="+706"/>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="-730"/>
+        <source>Duplicate channels detected: %1.</source>
+        <translation>Повторяющиеся каналы: %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>You should connect driver first!</source>
+        <translation>Сначала подключите преобразователь!</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>You should select at least one channel</source>
+        <translation>Выберите хотя бы один канал</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Compare</source>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sampling</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File Open</source>
+        <translation>Файл открыт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mode Switch</source>
+        <translation>Смена режима</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current mode: %1. Switching to Normal mode before sampling.</source>
+        <translation>Текущий режим: %1. Перед записью включается обычный режим.</translation>
+    </message>
+    <message>
+        <location line="+232"/>
+        <source>Scope</source>
+        <translation>Осциллограф ПЧ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The record has reached %1 samples; from now on the oldest samples are dropped.</source>
+        <translation>Запись достигла %1 отсчётов; теперь самые старые отсчёты отбрасываются.</translation>
+    </message>
+    <message>
+        <location line="+459"/>
+        <source>No channels are enabled or no data to save</source>
+        <translation>Нет включённых каналов или нет данных для сохранения</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save Wave File</source>
+        <translation>Сохранить файл осциллограммы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+40"/>
+        <source>Wave Files (*.wave)</source>
+        <translation>Файлы осциллограмм (*.wave)</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+141"/>
+        <source>Discrete</source>
+        <translation>Дискретный</translation>
+    </message>
+    <message>
+        <location line="-128"/>
+        <location line="+50"/>
+        <location line="+4"/>
+        <location line="+7"/>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>Cannot save file: %1</source>
+        <translation>Не удаётся сохранить файл: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Success</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wave data saved successfully!</source>
+        <translation>Осциллограмма сохранена!</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Open Wave File</source>
+        <translation>Открыть файл осциллограммы</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Cannot open file: %1</source>
+        <translation>Не удаётся открыть файл: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file is larger than %1 MB and is not read: %2</source>
+        <translation>Файл больше %1 МБ и не будет прочитан: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No valid data found in file: %1</source>
+        <translation>В файле нет корректных данных: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to read data from file: %1</source>
+        <translation>Не удалось прочитать данные из файла: %1</translation>
     </message>
 </context>
 <context>
@@ -444,7 +731,7 @@ Error: </source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../comm/debugwidget.cpp" line="+208"/>
+        <location filename="../../comm/debugwidget.cpp" line="+210"/>
         <source>Modbus</source>
         <translation>Modbus</translation>
     </message>
@@ -565,14 +852,14 @@ Error: </source>
         <translation>Файлы журнала (*.log);;Текстовые файлы (*.txt);;Все файлы (*)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+18"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location line="-11"/>
-        <location line="+11"/>
+        <location line="-18"/>
+        <location line="+18"/>
         <source>Cannot write file %1:
 %2</source>
         <translation>Не удаётся записать файл %1:
@@ -959,44 +1246,44 @@ Error: </source>
 <context>
     <name>GroupFunction</name>
     <message>
-        <location filename="../../shell/groupfunction.cpp" line="+38"/>
-        <location line="+110"/>
+        <location filename="../../shell/groupfunction.cpp" line="+40"/>
+        <location line="+114"/>
         <source>Function</source>
         <translation>Функция</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-107"/>
         <location line="+67"/>
-        <location line="+40"/>
+        <location line="+44"/>
         <source>Parameter</source>
         <translation>Параметры</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+81"/>
-        <location line="+22"/>
+        <location line="-110"/>
+        <location line="+80"/>
+        <location line="+27"/>
         <source>Oscilloscope</source>
         <translation>Осциллограф</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-106"/>
         <location line="+1"/>
-        <location line="+72"/>
-        <location line="+30"/>
+        <location line="+71"/>
+        <location line="+35"/>
         <location line="+1"/>
         <source>Scope</source>
         <translation>Осциллограф ПЧ</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+85"/>
+        <location line="-106"/>
+        <location line="+89"/>
         <location line="+19"/>
         <source>Motor Tuning</source>
         <translation>Автонастройка двигателя</translation>
     </message>
     <message>
-        <location line="-103"/>
-        <location line="+91"/>
+        <location line="-107"/>
+        <location line="+95"/>
         <location line="+13"/>
         <source>Fault Manage</source>
         <translation>Журнал аварий</translation>
@@ -1235,12 +1522,12 @@ Error: </source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+483"/>
+        <location line="+487"/>
         <source>Ready</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <location line="-475"/>
+        <location line="-479"/>
         <location line="+50"/>
         <source>Exit Full Screen</source>
         <translation>Выйти из полноэкранного режима</translation>
@@ -1248,12 +1535,12 @@ Error: </source>
     <message>
         <location line="-49"/>
         <location line="+56"/>
-        <location line="+484"/>
+        <location line="+493"/>
         <source>Enter Full Screen</source>
         <translation>Полный экран</translation>
     </message>
     <message>
-        <location line="-225"/>
+        <location line="-230"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
@@ -1263,20 +1550,24 @@ Error: </source>
         <translation>Открепить</translation>
     </message>
     <message>
-        <location line="+160"/>
-        <location line="+124"/>
-        <location line="+49"/>
+        <location line="+161"/>
+        <location line="+136"/>
+        <source>Current fault: Unknown</source>
+        <translation>Текущая авария: неизвестно</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Current fault: No fault</source>
         <translation>Текущая авария: нет</translation>
     </message>
     <message>
-        <location line="-167"/>
-        <location line="+171"/>
+        <location line="-142"/>
+        <location line="+190"/>
         <source>Click to reset fault</source>
         <translation>Нажмите, чтобы сбросить аварию</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-99"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
@@ -1291,7 +1582,7 @@ Error: </source>
         <translation>Не подключено</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+44"/>
         <source>Current fault: Invalid fault code</source>
         <translation>Текущая авария: недопустимый код</translation>
     </message>
@@ -1302,7 +1593,7 @@ Error: </source>
         <translation>Текущая авария</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+19"/>
         <source>Device is not connected!</source>
         <translation>Устройство не подключено!</translation>
     </message>
@@ -1315,7 +1606,7 @@ Error: </source>
 <context>
     <name>MonitorTableView</name>
     <message>
-        <location filename="../../parameters/monitortableview.cpp" line="+60"/>
+        <location filename="../../parameters/monitortableview.cpp" line="+97"/>
         <source>Func Code</source>
         <translation>Код функции</translation>
     </message>
@@ -1347,7 +1638,7 @@ Error: </source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+174"/>
         <source>Information</source>
         <translation>Информация</translation>
     </message>
@@ -1777,7 +2068,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+655"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+684"/>
         <source>Search</source>
         <translation>Поиск</translation>
     </message>
@@ -1828,19 +2119,20 @@ p, li { white-space: pre-wrap; }
         <translation>Описание кода функции</translation>
     </message>
     <message>
-        <location filename="../../parameters/parameterwidget.cpp" line="-401"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-426"/>
         <location line="+7"/>
         <location line="+53"/>
         <location line="+8"/>
-        <location line="+542"/>
-        <location line="+281"/>
-        <location line="+373"/>
-        <location line="+108"/>
+        <location line="+571"/>
+        <location line="+343"/>
+        <location line="+63"/>
+        <location line="+335"/>
+        <location line="+139"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-1371"/>
+        <location line="-1518"/>
         <source>Parameters directory not found: %1</source>
         <translation>Папка параметров не найдена: %1</translation>
     </message>
@@ -1916,12 +2208,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+9"/>
-        <location line="+102"/>
+        <location line="+131"/>
         <source>The function codes that are selected and modified later will be stored in the EEprom</source>
         <translation>Выбранные и изменённые после этого коды функций будут сохраняться в EEPROM</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-20"/>
         <source>Search parameters function will be implemented.</source>
         <translation>Поиск параметров будет реализован позже.</translation>
     </message>
@@ -1931,7 +2223,7 @@ p, li { white-space: pre-wrap; }
         <translation>Настройки доступа будут реализованы позже.</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+111"/>
         <source>Unknown Parameter</source>
         <translation>Неизвестный параметр</translation>
     </message>
@@ -1941,7 +2233,27 @@ p, li { white-space: pre-wrap; }
         <translation>Адрес %1 не найден в базе данных.</translation>
     </message>
     <message>
-        <location line="+280"/>
+        <location line="+321"/>
+        <source>no value</source>
+        <translation>нет значения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a number</source>
+        <translation>не число</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 = %2 (%3)</source>
+        <translation>%1 = %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>; and %1 more</source>
+        <translation>; и ещё %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Device is not connected!</source>
         <translation>Устройство не подключено!</translation>
     </message>
@@ -1958,7 +2270,7 @@ This operation cannot be undone.</source>
 Это действие нельзя отменить.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+53"/>
         <source>Write Complete</source>
         <translation>Запись завершена</translation>
     </message>
@@ -1968,7 +2280,12 @@ This operation cannot be undone.</source>
         <translation>В устройство записано параметров: %1.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+5"/>
+        <source>Parameters not written to the device: %1. %2</source>
+        <translation>Не записано в устройство параметров: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+184"/>
         <source>Export Parameters</source>
         <translation>Экспорт параметров</translation>
     </message>
@@ -2035,9 +2352,137 @@ Select &apos;Cancel&apos; to abort import.</source>
 «Отмена» — прервать импорт.</translation>
     </message>
     <message>
-        <location line="+63"/>
-        <source>%1 parameters of the file were not written to the device: their values could not be converted or come from a failed read.</source>
-        <translation>Параметров файла не записано в устройство: %1 — их значения не удалось преобразовать или они получены при неудачном чтении.</translation>
+        <location line="+24"/>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not a parameter line</source>
+        <translation>не строка параметра</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>0x%1 is not a parameter of this drive</source>
+        <translation>0x%1 не является параметром этого ПЧ</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 is a command, never imported</source>
+        <translation>%1 — команда, она не импортируется</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 comes from a failed read</source>
+        <translation>%1 получено при неудачном чтении</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Lines of the file not imported: %1. %2</source>
+        <translation>Не импортировано строк файла: %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>QCustomPlotWidget</name>
+    <message>
+        <location filename="../../scope/qcustomplotwidget.cpp" line="+436"/>
+        <source>Oscilloscope Help</source>
+        <translation>Справка по осциллографу</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Oscilloscope Operation Guide</source>
+        <translation>Работа с осциллографом</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouse Operations:</source>
+        <translation>Мышь:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1. Left Click + Drag (on waveform): Click any point on waveform and drag - that point will precisely follow mouse cursor for vertical positioning</source>
+        <translation>1. Левая кнопка + перетаскивание (по кривой): нажмите на точку кривой и тяните — эта точка точно следует за указателем по вертикали</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. Left Click + Drag (empty area): Pan view</source>
+        <translation>2. Левая кнопка + перетаскивание (пустое место): сдвиг вида</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3. Right Click + Drag: Rectangle zoom selection</source>
+        <translation>3. Правая кнопка + перетаскивание: увеличение выделенной области</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4. Right Click: Return to previous view</source>
+        <translation>4. Правая кнопка: вернуться к предыдущему виду</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>5. Ctrl + Right Click: Return to initial view</source>
+        <translation>5. Ctrl + правая кнопка: вернуться к исходному виду</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waveform Interaction:</source>
+        <translation>Работа с кривыми:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1. Mouse Hover: Waveform becomes bold for easy identification</source>
+        <translation>1. Наведение: кривая выделяется жирным для удобства</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. Cursor Change: Shows vertical resize cursor when hovering over waveform</source>
+        <translation>2. Смена указателя: над кривой появляется указатель вертикального сдвига</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3. Precise Drag: Click any point on waveform - that exact point will track mouse cursor position</source>
+        <translation>3. Точное перетаскивание: нажмите на точку кривой — именно она следует за указателем</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Wheel Operations:</source>
+        <translation>Колесо мыши:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1. Mouse Wheel: Zoom in/out</source>
+        <translation>1. Колесо мыши: увеличить/уменьшить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. Ctrl + Wheel: Zoom X-axis only</source>
+        <translation>2. Ctrl + колесо: масштаб только по оси X</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3. Shift + Wheel: Zoom Y-axis only</source>
+        <translation>3. Shift + колесо: масштаб только по оси Y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oscilloscope display instructions:</source>
+        <translation>Как читать экран:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The Y-axis scale is represented using scientific notation,</source>
+        <translation>Масштаб Y задаётся в экспоненциальной записи,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>For instance, the current channel 2.00E-01 indicates that each division of the Y-axis height corresponds to (2 * 10^-1) A</source>
+        <translation>Например, 2.00E-01 у канала тока означает, что одно деление оси Y соответствует (2 * 10^-1) A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Y-axis offset is based on the horizontal axis of the oscilloscope center as a reference</source>
+        <translation>Смещение Y отсчитывается от горизонтальной центральной оси осциллографа</translation>
     </message>
 </context>
 <context>
@@ -2046,6 +2491,19 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location filename="../../shell/detachedwindow.cpp" line="+91"/>
         <source>Reattach</source>
         <translation>Прикрепить обратно</translation>
+    </message>
+</context>
+<context>
+    <name>RawValue</name>
+    <message>
+        <location filename="../../datamodel/rawvalue.cpp" line="+154"/>
+        <source>The value cannot be converted: the conversion formula of this parameter does not give a number. Nothing was written.</source>
+        <translation>Значение нельзя преобразовать: формула пересчёта этого параметра не даёт числа. Ничего не записано.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please enter a value between %1 and %2</source>
+        <translation>Введите значение от %1 до %2</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2529,267 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location filename="../../platform/ribbon/ribbonsearchbar.cpp" line="+136"/>
         <source>Get help on &quot;%1&quot;</source>
         <translation>Справка по «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ScopeWidget</name>
+    <message>
+        <location filename="../../forms/scopewidget.ui" line="+20"/>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Xmin:</source>
+        <translation>Xmin:</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source> Xmax:</source>
+        <translation> Xmax:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>X1:</source>
+        <translation>X1:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>X2:</source>
+        <translation>X2:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>dX:</source>
+        <translation>dX:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>1/dX:</source>
+        <translation>1/dX:</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Scope Mode: Import. Switch to Normal Mode press &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;here&lt;/a&gt;.</source>
+        <translation>Режим осциллографа: импорт. Для перехода в обычный режим нажмите &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;здесь&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+300"/>
+        <source>X1</source>
+        <translation>X1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>X2</source>
+        <translation>X2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Y1</source>
+        <translation>Y1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Y2</source>
+        <translation>Y2</translation>
+    </message>
+    <message>
+        <location line="+393"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <location line="-1495"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y Scale</source>
+        <translation>Масштаб Y</translation>
+    </message>
+    <message>
+        <location line="-1494"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>V/div</source>
+        <translation>V/div</translation>
+    </message>
+    <message>
+        <location line="-1536"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Small</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <location line="-1517"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y Offset</source>
+        <translation>Смещение Y</translation>
+    </message>
+    <message>
+        <location line="-1494"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="-1504"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y1:</source>
+        <translation>Y1:</translation>
+    </message>
+    <message>
+        <location line="-1526"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <location line="+416"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <location line="+416"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <location line="+416"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <source>0.00</source>
+        <translation>0.00</translation>
+    </message>
+    <message>
+        <location line="-1620"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y2:</source>
+        <translation>Y2:</translation>
+    </message>
+    <message>
+        <location line="-1498"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>dY:</source>
+        <translation>dY:</translation>
+    </message>
+    <message>
+        <location filename="../../oscilloscope/scopewidget.cpp" line="+243"/>
+        <source>/div</source>
+        <translation>/div</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Select Channel %1 Color</source>
+        <translation>Цвет канала %1</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>Compare</source>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sampling</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File Open</source>
+        <translation>Файл открыт</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mode Switch</source>
+        <translation>Смена режима</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current mode: %1. Switching to Normal mode before sampling.</source>
+        <translation>Текущий режим: %1. Перед записью включается обычный режим.</translation>
+    </message>
+    <message>
+        <location line="+299"/>
+        <source>Open Wave File</source>
+        <translation>Открыть файл осциллограммы</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+106"/>
+        <source>Wave Files (*.wave)</source>
+        <translation>Файлы осциллограмм (*.wave)</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+2"/>
+        <location line="+97"/>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <source>Cannot open file: %1</source>
+        <translation>Не удаётся открыть файл: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File is too large to open: %1</source>
+        <translation>Файл слишком велик для открытия: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No valid data found in file: %1</source>
+        <translation>В файле нет корректных данных: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to read data from file: %1</source>
+        <translation>Не удалось прочитать данные из файла: %1</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No channels are enabled or no data to save</source>
+        <translation>Нет включённых каналов или нет данных для сохранения</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save Wave File</source>
+        <translation>Сохранить файл осциллограммы</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Cannot save file: %1</source>
+        <translation>Не удаётся сохранить файл: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Success</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wave data saved successfully!</source>
+        <translation>Осциллограмма сохранена!</translation>
     </message>
 </context>
 <context>

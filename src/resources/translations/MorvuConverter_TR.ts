@@ -4,27 +4,27 @@
 <context>
     <name>AiDialog</name>
     <message>
-        <location filename="../../update/aidialog.cpp" line="+99"/>
+        <location filename="../../update/aidialog.cpp" line="+100"/>
         <location line="+51"/>
         <location line="+98"/>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>Morvu AI Assistant</source>
         <translation>Morvu Yapay Zekâ Asistanı</translation>
     </message>
     <message>
-        <location line="-225"/>
-        <location line="+226"/>
+        <location line="-227"/>
+        <location line="+228"/>
         <source>Please enter your question...</source>
         <translation>Lütfen sorunuzu yazın...</translation>
     </message>
     <message>
-        <location line="-222"/>
-        <location line="+223"/>
+        <location line="-224"/>
+        <location line="+225"/>
         <source>Send</source>
         <translation>Gönder</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-203"/>
         <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
         <translation>Merhaba, ben Morvu yapay zekâ asistanıyım.&lt;br&gt;Bana frekans inverterleri hakkında sorular sorabilirsiniz.</translation>
     </message>
@@ -58,13 +58,19 @@
     <message>
         <location line="+2"/>
         <location line="+2"/>
+        <location line="+2"/>
         <source>Error: %1</source>
         <translation>Hata: %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-2"/>
         <source>the service answered with status %1</source>
         <translation>hizmet %1 durum koduyla yanıt verdi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the answer is too large</source>
+        <translation>yanıt çok büyük</translation>
     </message>
 </context>
 <context>
@@ -379,14 +385,14 @@ Hata: </translation>
         <translation>İzleme</translation>
     </message>
     <message>
-        <location filename="../../drive/controlpanelwidget.cpp" line="+164"/>
-        <location line="+192"/>
-        <location line="+99"/>
+        <location filename="../../drive/controlpanelwidget.cpp" line="+161"/>
+        <location line="+215"/>
+        <location line="+103"/>
         <source>OFF</source>
         <translation>KAPALI</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-147"/>
         <source>Parameter Initialization</source>
         <translation>Parametre başlatma</translation>
     </message>
@@ -412,9 +418,290 @@ Hata: </translation>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+99"/>
+        <location line="+103"/>
         <source>ON</source>
         <translation>AÇIK</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterScopeWidget</name>
+    <message>
+        <location filename="../../forms/converterscopewidget.ui" line="+20"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <source>Xmin:</source>
+        <translation>Xmin:</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source> Xmax:</source>
+        <translation> Xmax:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>X1:</source>
+        <translation>X1:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>X2:</source>
+        <translation>X2:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>dX:</source>
+        <translation>dX:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>1/dX:</source>
+        <translation>1/dX:</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Scope Mode: Import. Switch to Normal Mode press &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;here&lt;/a&gt;.</source>
+        <translation>Scope modu: içe aktarma. Normal moda dönmek için &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;buraya&lt;/a&gt; tıklayın.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>SampleRate</source>
+        <translation>Örnekleme periyodu</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <source>Mode</source>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="+1580"/>
+        <source>Continuous</source>
+        <translation>Sürekli</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>X1</source>
+        <translation>X1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>X2</source>
+        <translation>X2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Y1</source>
+        <translation>Y1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Y2</source>
+        <translation>Y2</translation>
+    </message>
+    <message>
+        <location line="+428"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y Scale</source>
+        <translation>Y ölçeği</translation>
+    </message>
+    <message>
+        <location line="-1491"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>V/div</source>
+        <translation>V/div</translation>
+    </message>
+    <message>
+        <location line="-1530"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Small</source>
+        <translation>Küçült</translation>
+    </message>
+    <message>
+        <location line="-1517"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y Offset</source>
+        <translation>Y kayması</translation>
+    </message>
+    <message>
+        <location line="-1491"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="-1501"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y1:</source>
+        <translation>Y1:</translation>
+    </message>
+    <message>
+        <location line="-1495"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>Y2:</source>
+        <translation>Y2:</translation>
+    </message>
+    <message>
+        <location line="-1495"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <location line="+515"/>
+        <source>dY:</source>
+        <translation>dY:</translation>
+    </message>
+    <message>
+        <location filename="../../scope/converterscopewidget.cpp" line="-890"/>
+        <source>%1 in channels CH%2</source>
+        <translation>CH%2 kanallarında %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+13"/>
+        <location line="+12"/>
+        <location line="+706"/>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <location line="-730"/>
+        <source>Duplicate channels detected: %1.</source>
+        <translation>Yinelenen kanallar: %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>You should connect driver first!</source>
+        <translation>Önce sürücüye bağlanın!</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>You should select at least one channel</source>
+        <translation>En az bir kanal seçin</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Compare</source>
+        <translation>Karşılaştır</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sampling</source>
+        <translation>Örnekleme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File Open</source>
+        <translation>Dosya açık</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mode Switch</source>
+        <translation>Mod değişikliği</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current mode: %1. Switching to Normal mode before sampling.</source>
+        <translation>Geçerli mod: %1. Örneklemeden önce normal moda geçiliyor.</translation>
+    </message>
+    <message>
+        <location line="+232"/>
+        <source>Scope</source>
+        <translation>Scope</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The record has reached %1 samples; from now on the oldest samples are dropped.</source>
+        <translation>Kayıt %1 örneğe ulaştı; bundan sonra en eski örnekler atılacak.</translation>
+    </message>
+    <message>
+        <location line="+459"/>
+        <source>No channels are enabled or no data to save</source>
+        <translation>Etkin kanal yok veya kaydedilecek veri yok</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save Wave File</source>
+        <translation>Dalga dosyasını kaydet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+40"/>
+        <source>Wave Files (*.wave)</source>
+        <translation>Dalga dosyaları (*.wave)</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+141"/>
+        <source>Discrete</source>
+        <translation>Ayrık</translation>
+    </message>
+    <message>
+        <location line="-128"/>
+        <location line="+50"/>
+        <location line="+4"/>
+        <location line="+7"/>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>Cannot save file: %1</source>
+        <translation>Dosya kaydedilemiyor: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Success</source>
+        <translation>Başarılı</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wave data saved successfully!</source>
+        <translation>Dalga verisi başarıyla kaydedildi!</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Open Wave File</source>
+        <translation>Dalga dosyası aç</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Cannot open file: %1</source>
+        <translation>Dosya açılamıyor: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file is larger than %1 MB and is not read: %2</source>
+        <translation>Dosya %1 MB&apos;tan büyük ve okunmuyor: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No valid data found in file: %1</source>
+        <translation>Dosyada geçerli veri bulunamadı: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to read data from file: %1</source>
+        <translation>Dosyadan veri okunamadı: %1</translation>
     </message>
 </context>
 <context>
@@ -444,7 +731,7 @@ Hata: </translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../comm/debugwidget.cpp" line="+208"/>
+        <location filename="../../comm/debugwidget.cpp" line="+210"/>
         <source>Modbus</source>
         <translation>Modbus</translation>
     </message>
@@ -565,14 +852,14 @@ Hata: </translation>
         <translation>Günlük dosyaları (*.log);;Metin dosyaları (*.txt);;Tüm dosyalar (*)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+18"/>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
     <message>
-        <location line="-11"/>
-        <location line="+11"/>
+        <location line="-18"/>
+        <location line="+18"/>
         <source>Cannot write file %1:
 %2</source>
         <translation>%1 dosyası yazılamıyor:
@@ -959,44 +1246,44 @@ Hata: </translation>
 <context>
     <name>GroupFunction</name>
     <message>
-        <location filename="../../shell/groupfunction.cpp" line="+38"/>
-        <location line="+110"/>
+        <location filename="../../shell/groupfunction.cpp" line="+40"/>
+        <location line="+114"/>
         <source>Function</source>
         <translation>Fonksiyon</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-107"/>
         <location line="+67"/>
-        <location line="+40"/>
+        <location line="+44"/>
         <source>Parameter</source>
         <translation>Parametre</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+81"/>
-        <location line="+22"/>
+        <location line="-110"/>
+        <location line="+80"/>
+        <location line="+27"/>
         <source>Oscilloscope</source>
         <translation>Osiloskop</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-106"/>
         <location line="+1"/>
-        <location line="+72"/>
-        <location line="+30"/>
+        <location line="+71"/>
+        <location line="+35"/>
         <location line="+1"/>
         <source>Scope</source>
         <translation>Scope</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+85"/>
+        <location line="-106"/>
+        <location line="+89"/>
         <location line="+19"/>
         <source>Motor Tuning</source>
         <translation>Motor otomatik ayarı</translation>
     </message>
     <message>
-        <location line="-103"/>
-        <location line="+91"/>
+        <location line="-107"/>
+        <location line="+95"/>
         <location line="+13"/>
         <source>Fault Manage</source>
         <translation>Arıza yönetimi</translation>
@@ -1235,12 +1522,12 @@ Hata: </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+483"/>
+        <location line="+487"/>
         <source>Ready</source>
         <translation>Hazır</translation>
     </message>
     <message>
-        <location line="-475"/>
+        <location line="-479"/>
         <location line="+50"/>
         <source>Exit Full Screen</source>
         <translation>Tam ekrandan çık</translation>
@@ -1248,12 +1535,12 @@ Hata: </translation>
     <message>
         <location line="-49"/>
         <location line="+56"/>
-        <location line="+484"/>
+        <location line="+493"/>
         <source>Enter Full Screen</source>
         <translation>Tam ekran</translation>
     </message>
     <message>
-        <location line="-225"/>
+        <location line="-230"/>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
@@ -1263,20 +1550,24 @@ Hata: </translation>
         <translation>Ayır</translation>
     </message>
     <message>
-        <location line="+160"/>
-        <location line="+124"/>
-        <location line="+49"/>
+        <location line="+161"/>
+        <location line="+136"/>
+        <source>Current fault: Unknown</source>
+        <translation>Geçerli arıza: Bilinmiyor</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Current fault: No fault</source>
         <translation>Geçerli arıza: Arıza yok</translation>
     </message>
     <message>
-        <location line="-167"/>
-        <location line="+171"/>
+        <location line="-142"/>
+        <location line="+190"/>
         <source>Click to reset fault</source>
         <translation>Arızayı sıfırlamak için tıklayın</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-99"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
@@ -1291,7 +1582,7 @@ Hata: </translation>
         <translation>Bağlı değil</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+44"/>
         <source>Current fault: Invalid fault code</source>
         <translation>Geçerli arıza: Geçersiz arıza kodu</translation>
     </message>
@@ -1302,7 +1593,7 @@ Hata: </translation>
         <translation>Geçerli arıza</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+19"/>
         <source>Device is not connected!</source>
         <translation>Cihaz bağlı değil!</translation>
     </message>
@@ -1315,7 +1606,7 @@ Hata: </translation>
 <context>
     <name>MonitorTableView</name>
     <message>
-        <location filename="../../parameters/monitortableview.cpp" line="+60"/>
+        <location filename="../../parameters/monitortableview.cpp" line="+97"/>
         <source>Func Code</source>
         <translation>Fonksiyon kodu</translation>
     </message>
@@ -1347,7 +1638,7 @@ Hata: </translation>
         <translation>Sil</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+174"/>
         <source>Information</source>
         <translation>Bilgi</translation>
     </message>
@@ -1777,7 +2068,7 @@ Senkron motorda belirlenen: stator direnci, d ekseni endüktansı ve q ekseni en
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+655"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+684"/>
         <source>Search</source>
         <translation>Ara</translation>
     </message>
@@ -1828,19 +2119,20 @@ p, li { white-space: pre-wrap; }
         <translation>Fonksiyon kodu açıklaması</translation>
     </message>
     <message>
-        <location filename="../../parameters/parameterwidget.cpp" line="-401"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-426"/>
         <location line="+7"/>
         <location line="+53"/>
         <location line="+8"/>
-        <location line="+542"/>
-        <location line="+281"/>
-        <location line="+373"/>
-        <location line="+108"/>
+        <location line="+571"/>
+        <location line="+343"/>
+        <location line="+63"/>
+        <location line="+335"/>
+        <location line="+139"/>
         <source>Warning</source>
         <translation>Uyarı</translation>
     </message>
     <message>
-        <location line="-1371"/>
+        <location line="-1518"/>
         <source>Parameters directory not found: %1</source>
         <translation>Parametre klasörü bulunamadı: %1</translation>
     </message>
@@ -1916,12 +2208,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+9"/>
-        <location line="+102"/>
+        <location line="+131"/>
         <source>The function codes that are selected and modified later will be stored in the EEprom</source>
         <translation>Bundan sonra seçilip değiştirilen fonksiyon kodları EEPROM&apos;a kaydedilecek</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-20"/>
         <source>Search parameters function will be implemented.</source>
         <translation>Parametre arama işlevi ileride eklenecek.</translation>
     </message>
@@ -1931,7 +2223,7 @@ p, li { white-space: pre-wrap; }
         <translation>Yetki ayarları işlevi ileride eklenecek.</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+111"/>
         <source>Unknown Parameter</source>
         <translation>Bilinmeyen parametre</translation>
     </message>
@@ -1941,7 +2233,27 @@ p, li { white-space: pre-wrap; }
         <translation>%1 adresi veritabanında bulunamadı.</translation>
     </message>
     <message>
-        <location line="+280"/>
+        <location line="+321"/>
+        <source>no value</source>
+        <translation>değer yok</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a number</source>
+        <translation>sayı değil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 = %2 (%3)</source>
+        <translation>%1 = %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>; and %1 more</source>
+        <translation>; ve %1 tane daha</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Device is not connected!</source>
         <translation>Cihaz bağlı değil!</translation>
     </message>
@@ -1958,7 +2270,7 @@ This operation cannot be undone.</source>
 Bu işlem geri alınamaz.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+53"/>
         <source>Write Complete</source>
         <translation>Yazma tamamlandı</translation>
     </message>
@@ -1968,7 +2280,12 @@ Bu işlem geri alınamaz.</translation>
         <translation>%1 parametre cihaza başarıyla yazıldı.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+5"/>
+        <source>Parameters not written to the device: %1. %2</source>
+        <translation>Cihaza yazılmayan parametreler: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+184"/>
         <source>Export Parameters</source>
         <translation>Parametreleri dışa aktar</translation>
     </message>
@@ -2035,9 +2352,137 @@ Bağlı kalıp parametreleri cihaza aktarmak için &apos;Hayır&apos;ı seçin.
 İçe aktarmadan vazgeçmek için &apos;İptal&apos;i seçin.</translation>
     </message>
     <message>
-        <location line="+63"/>
-        <source>%1 parameters of the file were not written to the device: their values could not be converted or come from a failed read.</source>
-        <translation>Dosyadaki %1 parametre cihaza yazılmadı: değerleri dönüştürülemedi veya başarısız bir okumadan geliyor.</translation>
+        <location line="+24"/>
+        <source>line %1: %2</source>
+        <translation>satır %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not a parameter line</source>
+        <translation>parametre satırı değil</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>0x%1 is not a parameter of this drive</source>
+        <translation>0x%1 bu sürücünün parametresi değil</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 is a command, never imported</source>
+        <translation>%1 bir komuttur, asla içe aktarılmaz</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 comes from a failed read</source>
+        <translation>%1 başarısız bir okumadan geliyor</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Lines of the file not imported: %1. %2</source>
+        <translation>Dosyanın içe aktarılmayan satırları: %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>QCustomPlotWidget</name>
+    <message>
+        <location filename="../../scope/qcustomplotwidget.cpp" line="+436"/>
+        <source>Oscilloscope Help</source>
+        <translation>Osiloskop yardımı</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Oscilloscope Operation Guide</source>
+        <translation>Osiloskop kullanım kılavuzu</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouse Operations:</source>
+        <translation>Fare işlemleri:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1. Left Click + Drag (on waveform): Click any point on waveform and drag - that point will precisely follow mouse cursor for vertical positioning</source>
+        <translation>1. Sol tık + sürükle (dalga üzerinde): dalganın bir noktasına tıklayıp sürükleyin; o nokta dikey konumlandırma için imleci tam olarak izler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. Left Click + Drag (empty area): Pan view</source>
+        <translation>2. Sol tık + sürükle (boş alan): görünümü kaydır</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3. Right Click + Drag: Rectangle zoom selection</source>
+        <translation>3. Sağ tık + sürükle: dikdörtgen alana yakınlaştır</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4. Right Click: Return to previous view</source>
+        <translation>4. Sağ tık: önceki görünüme dön</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>5. Ctrl + Right Click: Return to initial view</source>
+        <translation>5. Ctrl + sağ tık: ilk görünüme dön</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waveform Interaction:</source>
+        <translation>Dalgalarla çalışma:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1. Mouse Hover: Waveform becomes bold for easy identification</source>
+        <translation>1. Fareyle üzerine gelme: dalga kolay ayırt edilsin diye kalınlaşır</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. Cursor Change: Shows vertical resize cursor when hovering over waveform</source>
+        <translation>2. İmleç değişimi: dalga üzerinde dikey kaydırma imleci görünür</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3. Precise Drag: Click any point on waveform - that exact point will track mouse cursor position</source>
+        <translation>3. Hassas sürükleme: dalganın bir noktasına tıklayın; tam o nokta imleci izler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Wheel Operations:</source>
+        <translation>Fare tekerleği işlemleri:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1. Mouse Wheel: Zoom in/out</source>
+        <translation>1. Fare tekerleği: yakınlaştır/uzaklaştır</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. Ctrl + Wheel: Zoom X-axis only</source>
+        <translation>2. Ctrl + tekerlek: yalnızca X eksenini yakınlaştır</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3. Shift + Wheel: Zoom Y-axis only</source>
+        <translation>3. Shift + tekerlek: yalnızca Y eksenini yakınlaştır</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oscilloscope display instructions:</source>
+        <translation>Ekranı okuma:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The Y-axis scale is represented using scientific notation,</source>
+        <translation>Y ölçeği bilimsel gösterimle ifade edilir,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>For instance, the current channel 2.00E-01 indicates that each division of the Y-axis height corresponds to (2 * 10^-1) A</source>
+        <translation>Örneğin akım kanalında 2.00E-01, Y ekseninin her bölmesinin (2 * 10^-1) A olduğunu gösterir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Y-axis offset is based on the horizontal axis of the oscilloscope center as a reference</source>
+        <translation>Y kayması, osiloskobun ortasındaki yatay eksene göre ölçülür</translation>
     </message>
 </context>
 <context>
@@ -2046,6 +2491,19 @@ Bağlı kalıp parametreleri cihaza aktarmak için &apos;Hayır&apos;ı seçin.
         <location filename="../../shell/detachedwindow.cpp" line="+91"/>
         <source>Reattach</source>
         <translation>Yeniden bağla</translation>
+    </message>
+</context>
+<context>
+    <name>RawValue</name>
+    <message>
+        <location filename="../../datamodel/rawvalue.cpp" line="+154"/>
+        <source>The value cannot be converted: the conversion formula of this parameter does not give a number. Nothing was written.</source>
+        <translation>Değer dönüştürülemiyor: bu parametrenin dönüşüm formülü bir sayı vermiyor. Hiçbir şey yazılmadı.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please enter a value between %1 and %2</source>
+        <translation>Lütfen %1 ile %2 arasında bir değer girin</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2529,267 @@ Bağlı kalıp parametreleri cihaza aktarmak için &apos;Hayır&apos;ı seçin.
         <location filename="../../platform/ribbon/ribbonsearchbar.cpp" line="+136"/>
         <source>Get help on &quot;%1&quot;</source>
         <translation>&quot;%1&quot; için yardım al</translation>
+    </message>
+</context>
+<context>
+    <name>ScopeWidget</name>
+    <message>
+        <location filename="../../forms/scopewidget.ui" line="+20"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Xmin:</source>
+        <translation>Xmin:</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source> Xmax:</source>
+        <translation> Xmax:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>X1:</source>
+        <translation>X1:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>X2:</source>
+        <translation>X2:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>dX:</source>
+        <translation>dX:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>1/dX:</source>
+        <translation>1/dX:</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Scope Mode: Import. Switch to Normal Mode press &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;here&lt;/a&gt;.</source>
+        <translation>Scope modu: içe aktarma. Normal moda dönmek için &lt;a href=&apos;here&apos; style=&apos;color:red;&apos;&gt;buraya&lt;/a&gt; tıklayın.</translation>
+    </message>
+    <message>
+        <location line="+300"/>
+        <source>X1</source>
+        <translation>X1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>X2</source>
+        <translation>X2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Y1</source>
+        <translation>Y1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Y2</source>
+        <translation>Y2</translation>
+    </message>
+    <message>
+        <location line="+393"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <location line="-1495"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y Scale</source>
+        <translation>Y ölçeği</translation>
+    </message>
+    <message>
+        <location line="-1494"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>V/div</source>
+        <translation>V/div</translation>
+    </message>
+    <message>
+        <location line="-1536"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Small</source>
+        <translation>Küçült</translation>
+    </message>
+    <message>
+        <location line="-1517"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y Offset</source>
+        <translation>Y kayması</translation>
+    </message>
+    <message>
+        <location line="-1494"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="-1504"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y1:</source>
+        <translation>Y1:</translation>
+    </message>
+    <message>
+        <location line="-1526"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <location line="+416"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <location line="+416"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <location line="+416"/>
+        <location line="+50"/>
+        <location line="+50"/>
+        <source>0.00</source>
+        <translation>0.00</translation>
+    </message>
+    <message>
+        <location line="-1620"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>Y2:</source>
+        <translation>Y2:</translation>
+    </message>
+    <message>
+        <location line="-1498"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <location line="+516"/>
+        <source>dY:</source>
+        <translation>dY:</translation>
+    </message>
+    <message>
+        <location filename="../../oscilloscope/scopewidget.cpp" line="+243"/>
+        <source>/div</source>
+        <translation>/div</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Select Channel %1 Color</source>
+        <translation>Kanal %1 rengini seç</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>Compare</source>
+        <translation>Karşılaştır</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sampling</source>
+        <translation>Örnekleme</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File Open</source>
+        <translation>Dosya açık</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mode Switch</source>
+        <translation>Mod değişikliği</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current mode: %1. Switching to Normal mode before sampling.</source>
+        <translation>Geçerli mod: %1. Örneklemeden önce normal moda geçiliyor.</translation>
+    </message>
+    <message>
+        <location line="+299"/>
+        <source>Open Wave File</source>
+        <translation>Dalga dosyası aç</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+106"/>
+        <source>Wave Files (*.wave)</source>
+        <translation>Dalga dosyaları (*.wave)</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+2"/>
+        <location line="+97"/>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <source>Cannot open file: %1</source>
+        <translation>Dosya açılamıyor: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File is too large to open: %1</source>
+        <translation>Dosya açılamayacak kadar büyük: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No valid data found in file: %1</source>
+        <translation>Dosyada geçerli veri bulunamadı: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to read data from file: %1</source>
+        <translation>Dosyadan veri okunamadı: %1</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No channels are enabled or no data to save</source>
+        <translation>Etkin kanal yok veya kaydedilecek veri yok</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save Wave File</source>
+        <translation>Dalga dosyasını kaydet</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Cannot save file: %1</source>
+        <translation>Dosya kaydedilemiyor: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Success</source>
+        <translation>Başarılı</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wave data saved successfully!</source>
+        <translation>Dalga verisi başarıyla kaydedildi!</translation>
     </message>
 </context>
 <context>
