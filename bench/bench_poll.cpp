@@ -12,6 +12,7 @@
 #include "linkfixture.h"
 #include "modbusprotocol.h"
 #include "mymessagebox.h"
+#include "myserialport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -87,7 +88,8 @@ double engineReadsPerSecond(DriveSimProcess &sim, int baud, Line *line)
                              if (ok)
                                  ++delivered;
                          });
-    if (!LinkFixture::connectTo(dialog, sim.portName(), baud))
+    if (!LinkFixture::connectTo(dialog, sim.portName(), baud)
+        || MySerialPort::instance()->parity() != QSerialPort::EvenParity)
         return -1;
     runEvents(kWarmupMs);
     const bool known = simLine(sim, line); // the master's settings are applied now
@@ -97,6 +99,8 @@ double engineReadsPerSecond(DriveSimProcess &sim, int baud, Line *line)
     runEvents(kSeconds * 1000);
     const double rate = delivered / (clock.nsecsElapsed() / 1e9);
     QObject::disconnect(counter);
+    if (dialog->connectionState != ConnectionState::Connected)
+        return -2; // the link was given up: a click would connect again
     dialog->onOpenCloseButtonClicked();
     // The reply to the request left on the line when the port closed.
     runEvents(100);
@@ -198,7 +202,8 @@ int main(int argc, char *argv[])
         Line line;
         const double engine = engineReadsPerSecond(sim, baud, &line);
         if (engine < 0) {
-            out << "engine at " << baud << " baud: no link\n";
+            out << "engine at " << baud << " baud: "
+                << (engine == -2 ? "link given up while polling\n" : "no link\n");
             return 1;
         }
         int errors = 0;

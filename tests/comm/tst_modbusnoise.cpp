@@ -47,11 +47,11 @@ ushort valueOf(uint key)
     return ushort((key * 7) & 0xFFFF);
 }
 
-// One damaged reply per round, in this order. The byte counts 0 and 1 cut the
-// reply short (the cut part fails its CRC, the tail comes after it); 4 and
-// 255 promise bytes that never come, so only the watchdog's resend helps, as
-// with a lost reply: those come every StallEveryRounds rounds only, to keep
-// the run short.
+// One damaged reply per round, in this order. A wrong byte count (0, 1, 4 or
+// 255) does not fit the one register asked for: read by the count, 0 and 1
+// would cut the reply short and 4 and 255 would wait for bytes that never
+// come. A lost reply needs the watchdog's resend: those come every
+// DropEveryRounds rounds only, to keep the run short.
 const QStringList Knobs{
     QStringLiteral("corrupt crc 1"),     QStringLiteral("corrupt count 1 1"),
     QStringLiteral("stray 3 1"),         QStringLiteral("foreign 1"),
