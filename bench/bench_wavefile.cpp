@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -128,6 +129,34 @@ int main(int argc, char *argv[])
         heldBytes += qint64(y.capacity()) * qint64(sizeof(double));
     out << QStringLiteral("bytes held per sample (x shared by the four channels): %1\n")
                .arg(double(heldBytes) / (double(data.rows()) * WaveFile::ChannelCount), 0, 'f', 2);
+
+    // The same samples in the column text format.
+    {
+        const QString textPath = dir.filePath(QStringLiteral("bench.txt"));
+        QFile textFile(textPath);
+        if (!textFile.open(QIODevice::WriteOnly))
+            return 1;
+        QByteArray text("Channel1=A\nChannel2=B\nChannel3=C\nChannel4=D\nTime\tChannel1\tChannel2\tChannel3\tChannel4\n");
+        for (int i = 0; i < kRows; ++i) {
+            text += QByteArray::number(i * 2) + '\t';
+            for (int c = 0; c < WaveFile::ChannelCount; ++c)
+                text += WaveFile::formatSampleText(channels[size_t(c)].values.at(i)).toLatin1() + (c < 3 ? '\t' : '\n');
+        }
+        textFile.write(text);
+        textFile.close();
+        QList<double> textMs;
+        for (int run = 0; run < kRuns; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            if (WaveFile::read(textPath, &data) != WaveFile::ReadStatus::Ok || data.rows() != kRows) {
+                out << "text read failed\n";
+                return 1;
+            }
+            textMs << timer.nsecsElapsed() / 1e6;
+        }
+        out << QStringLiteral("WaveFile::read, text format, same samples (%1 MB): %2 ms (median of %3)\n")
+                   .arg(text.size() / 1e6, 0, 'f', 1).arg(median(textMs), 0, 'f', 1).arg(kRuns);
+    }
 
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty()) {

@@ -239,10 +239,13 @@ class RowSink
 public:
     RowSink(WaveData *data, const char *from, const char *end) : m_data(data)
     {
+        // reserve() first: resize() alone would round the capacity up.
         const int lines = int(countLineEnds(from, end)) + 1;
+        data->x.reserve(lines);
         data->x.resize(lines);
         m_x = data->x.data();
         for (int c = 0; c < ChannelCount; ++c) {
+            data->y[size_t(c)].reserve(lines);
             data->y[size_t(c)].resize(lines);
             m_y[c] = data->y[size_t(c)].data();
         }

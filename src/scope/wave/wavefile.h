@@ -62,14 +62,19 @@ struct WriteOptions
 // Text when it cannot be opened.
 Format detectFormat(const QString &path, const ReadOptions &options = ReadOptions());
 
+// Both readers reset *data first; names are GB18030 (UTF-8 after a UTF-8
+// byte-order mark), and the text reader falls back to UTF-8 when GB18030
+// yields no row.
 ReadStatus readCsv(const QString &path, WaveData *data, const ReadOptions &options = ReadOptions());
 ReadStatus readText(const QString &path, WaveData *data, const ReadOptions &options = ReadOptions());
 // detectFormat, then the matching reader; *format (when given) tells which.
 ReadStatus read(const QString &path, WaveData *data, Format *format = nullptr,
                 const ReadOptions &options = ReadOptions());
 
-// Writes a wave CSV file through a temporary file; true only when every byte
-// reached the file. *error (when given) tells why it failed.
+// Writes a wave CSV file (GB18030 names, CR LF line ends, one row per sample
+// of the longest channel, "0.0000" where a channel has none) through a
+// temporary file that replaces the target only when complete; true only
+// when every byte reached the file. *error (when given) tells why it failed.
 bool writeCsv(const QString &path, const std::array<WriteChannel, ChannelCount> &channels,
               const WriteOptions &options = WriteOptions(), QString *error = nullptr);
 
