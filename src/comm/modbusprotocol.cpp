@@ -670,6 +670,8 @@ void ModbusProtocol::endScopeTail()
     if (!drainingScopeTail)
         return;
     drainingScopeTail = false;
+    if (GVar::instance()->scopeDriverMode)
+        return; // a new run began meanwhile; its stream is no tail
     scopeBuffer.clear();
     recvBuffer.clear();
     if (!decodingScopeFrames)

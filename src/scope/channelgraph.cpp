@@ -1,6 +1,8 @@
 #include "channelgraph.h"
 
+#include <algorithm>
 #include <climits>
+#include <limits>
 #include <cmath>
 
 ChannelGraph::ChannelGraph(QCPAxis *keyAxis, QCPAxis *valueAxis) : QCPGraph(keyAxis, valueAxis) {}
@@ -20,7 +22,7 @@ void ChannelGraph::draw(QCPPainter *painter)
     const double x0 = keyAxis->coordToPixel(keys.lower);
     const double x1 = keyAxis->coordToPixel(keys.upper);
     const int columns = int(std::abs(x1 - x0)) + 1;
-    if (end - begin <= 4 * columns || keys.size() <= 0) {
+    if (end - begin <= 4 * columns || keys.size() <= 0 || x1 <= x0) {
         QCPGraph::draw(painter);
         return;
     }
@@ -40,35 +42,43 @@ void ChannelGraph::draw(QCPPainter *painter)
     QVector<QLineF> joins;
     bars.reserve(columns + 8);
     joins.reserve(columns + 8);
-    int column = INT_MIN;
-    double last = 0, low = 0, high = 0;
-    // One tight pass over the samples, kept in registers: a column change is
-    // rare next to the samples in it.
+    // Column by column: the column's end found by binary search on the
+    // keys, then one tight pass for its lowest and highest value.
     const QCPGraphData *p = &*begin;
     const QCPGraphData *const stop = p + (end - begin);
-    for (; p != stop; ++p) {
-        const double y = va * p->value + vb;
-        if (y != y)
-            continue; // NaN: no sample
+    double previousLast = std::numeric_limits<double>::quiet_NaN();
+    int previousColumn = INT_MIN;
+    while (p != stop) {
         const double fx = ka * p->key + kb;
-        int c = static_cast<int>(fx);
-        c -= fx < c ? 1 : 0;
-        if (c == column) {
-            last = y;
-            low = low < y ? low : y;
-            high = high > y ? high : y;
-            continue;
+        int column = static_cast<int>(fx);
+        column -= fx < column ? 1 : 0;
+        const double keyLimit = (column + 1 - kb) / ka;
+        const QCPGraphData *columnEnd = std::lower_bound(
+            p + 1, stop, keyLimit, [](const QCPGraphData &d, double key) { return d.key < key; });
+        if (columnEnd == p)
+            columnEnd = p + 1;
+        double low = std::numeric_limits<double>::infinity();
+        double high = -low;
+        for (const QCPGraphData *q = p; q != columnEnd; ++q) {
+            const double v = q->value;
+            low = v < low ? v : low;   // NaN compares false: skipped
+            high = v > high ? v : high;
         }
-        if (column != INT_MIN) {
-            if (high - low >= 1)
-                bars.append(QRectF(column - width / 2, low, width, high - low));
-            joins.append(QLineF(column, last, c, y));
+        if (low <= high) {
+            const double top = va * high + vb;
+            const double bottom = va * low + vb;
+            const double y1 = std::min(top, bottom);
+            const double y2 = std::max(top, bottom);
+            if (y2 - y1 >= 1)
+                bars.append(QRectF(column - width / 2, y1, width, y2 - y1));
+            const double firstY = va * p->value + vb;
+            if (previousColumn != INT_MIN && previousLast == previousLast && firstY == firstY)
+                joins.append(QLineF(previousColumn, previousLast, column, firstY));
+            previousColumn = column;
+            previousLast = va * (columnEnd - 1)->value + vb;
         }
-        column = c;
-        last = low = high = y;
+        p = columnEnd;
     }
-    if (column != INT_MIN && high - low >= 1)
-        bars.append(QRectF(column - width / 2, low, width, high - low));
     applyDefaultAntialiasingHint(painter);
     // Thin joins: between dense columns they are mostly covered by the bars.
     QPen thin(mPen);

@@ -20,6 +20,7 @@
 #include "qcustomplotwidget.h"
 #include "scientificdoublespinbox.h"
 #include "tracerline.h"
+#include "wave/wavefile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -776,6 +777,9 @@ private slots:
                                           << "No valid data found in file: %1";
         QTest::newRow("text without rows") << QByteArray("Channel1=x\nsomething else\n")
                                            << "Failed to read data from file: %1";
+        // Refused unread, not read until memory runs out.
+        QTest::newRow("larger than the limit") << QByteArray("SPARSE")
+                                               << "The file is larger than 128 MB and is not read: %1";
     }
 
     void failedReadLeavesLiveView()
@@ -785,7 +789,12 @@ private slots:
         freshRecord();
         openPath = QDir::current().absoluteFilePath(QStringLiteral("bad.wave"));
         QFile::remove(openPath);
-        if (!content.isEmpty()) {
+        if (content == "SPARSE") {
+            QFile f(openPath);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("SampleMode=Continuous\r\na,b,c,d\r\n1,2,3,4\r\n");
+            QVERIFY(f.resize(WaveFile::DefaultMaxFileBytes + 1)); // a hole: no disk used
+        } else if (!content.isEmpty()) {
             QFile f(openPath);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);

@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int Baud = 115200;
@@ -160,7 +162,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w->channelValues[1].size() >= 64, 5000);
         start()->click();
         QTest::qWait(150);
-        const QList<DriveSimProcess::LogLine> frames = scopeFrames();
+        // The frame still on the line at the stop may draw the engine's
+        // repeat of the stop; repeats are left out of the sequence.
+        const QByteArray stop = crcFrame(QByteArray::fromHex("AC3400000000"));
+        QList<DriveSimProcess::LogLine> frames;
+        for (const auto &l : scopeFrames()) {
+            if (l.bytes != stop || std::none_of(frames.begin(), frames.end(),
+                                                [&](const DriveSimProcess::LogLine &f) { return f.bytes == stop; }))
+                frames.append(l);
+        }
         QStringList seen;
         for (const auto &l : frames)
             seen << QString::fromLatin1(l.bytes.toHex().toUpper());
