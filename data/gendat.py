@@ -21,6 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DICT_DIR = os.path.join(HERE, "dict")
 FAULTS_FILE = os.path.join(HERE, "faults.txt")
 TEXTS_FILE = os.path.join(HERE, "instructions.txt")
+L10N_DIR = os.path.join(HERE, "l10n")
 
 LANGS = ["Fr", "De", "Ru", "Es", "Pt", "Tr", "Hi", "Ko", "Ja", "Ar"]
 OPTION_LANGS = ["DE", "ES", "PT", "TR", "FR", "RU", "HI", "KO", "JA", "AR"]
@@ -54,13 +55,14 @@ ADJUST = {
 MODELS = ("MV100", "MV200")
 
 CODE_RE = re.compile(r"^([DCF])(\d\d)\.(\d\d)$")
-CODE_IN_TEXT_RE = re.compile(r"\b([DCF]\d\d\.\d\d)\b")
+CODE_IN_TEXT_RE = re.compile(r"(?<![A-Za-z0-9])([DCF]\d\d\.\d\d)(?![0-9])")
 REF_RE = re.compile(r"\[([0-9A-Fa-f]+)\]")
 OPTION_RE = re.compile(r"^\s*(0[xX][0-9A-Fa-f]+|\d+)\s*[:：]")
 PLACEHOLDER_RE = re.compile(r"\{([^{}]+)\}")
 FORMAT_SPEC_RE = re.compile(r"^(.*?):([<>^=]?[+ -]?#?0?\d*(?:\.\d+)?[bcdeEfFgGnosxX%]?)$")
 NUMBER_RE = re.compile(r"^-?\d+(\.\d+)?$")
 HEX_RE = re.compile(r"^[0-9A-Fa-f]+$")
+NUMBERED_RE = re.compile(r"^\s*(0[xX][0-9A-Fa-f]+|\d+)\s*[:：.]")
 
 SCALAR_FIELDS = ("type", "attr", "adjust", "base", "unit", "min", "max",
                  "default", "formula", "size", "first", "stride", "model",
@@ -424,6 +426,103 @@ def parse_texts(path):
     return texts
 
 
+# ---------------------------------------------------------------- other languages
+
+# The ten languages besides English and Chinese, by their option/comment
+# column suffix. Names use the same language with another spelling ("De").
+L10N_LANGS = OPTION_LANGS
+NAME_SUFFIX = {l.upper(): l for l in LANGS}
+
+# Keys whose options the control panel, the terminal table and the tuning
+# window show, and whose names label their fields: these must be translated.
+SHOWN_KEYS = (
+    [0x208004, 0x20810A, 0x208117, 0x208118, 0x20821E, 0x20880E, 0x20880F, 0x208A06]
+    + [0x208800 + i for i in range(6)] + [0x208A00 + i for i in range(4)]
+    + [0x208302, 0x208303, 0x208304, 0x208305, 0x208306, 0x208400, 0x208401,
+       0x208300, 0x208102, 0x208103, 0x208309, 0x20830A, 0x20830B, 0x20830C,
+       0x20830D, 0x20830E, 0x208314, 0x208315, 0x208316, 0x208317, 0x208318]
+)
+
+
+def parse_l10n(path):
+    """'English | translation' lines; '#' starts a comment line."""
+    table = {}
+    with open(path, encoding="utf-8") as fh:
+        for n, raw in enumerate(fh.read().split("\n"), 1):
+            s = raw.strip()
+            if not s or s.startswith("#"):
+                continue
+            w = "%s:%d" % (os.path.basename(path), n)
+            parts = s.split(" | ")
+            if len(parts) != 2 or not parts[0].strip() or not parts[1].strip():
+                raise SourceError("%s: expected 'English | translation'" % w)
+            en, tr = parts[0].strip(), parts[1].strip()
+            if en in table and table[en] != tr:
+                raise SourceError("%s: %r is translated twice" % (w, en))
+            table[en] = tr
+    return table
+
+
+def load_l10n():
+    tables = {}
+    for lang in L10N_LANGS:
+        path = os.path.join(L10N_DIR, lang + ".txt")
+        tables[lang] = parse_l10n(path) if os.path.exists(path) else {}
+    return tables
+
+
+def translate(tables, lang, en):
+    """The text in the language; the English text where it has none, so no
+    column is ever empty where English has a text."""
+    return tables.get(lang, {}).get(en.strip(), en) if en else en
+
+
+def required_texts(records, faults, texts):
+    """English texts the windows show that every language must translate."""
+    need = []
+    by_key = {r.key: r for r in records}
+    for r in records:
+        if r.code.startswith("D00."):
+            need.append(r.name_en)
+    for k in SHOWN_KEYS:
+        r = by_key.get(k)
+        if r is None:
+            continue
+        need.append(r.name_en)
+        need += [en for en, _ in r.options]
+    for fl in faults:
+        need.append(fl["en"])
+        need += [en for en, _ in fl["reason"] + fl["remedy"]]
+    for t in texts:
+        if t["key"] == "TuningStep":
+            need += [en for en, _ in t["text"] + t["text1"]]
+    seen, out = set(), []
+    for en in need:
+        en = en.strip()
+        if en and en not in seen:
+            seen.add(en)
+            out.append(en)
+    return out
+
+
+def check_l10n(tables, records, faults, texts):
+    errors = []
+    need = required_texts(records, faults, texts)
+    for lang in L10N_LANGS:
+        missing = [en for en in need if en not in tables[lang]]
+        if missing:
+            errors.append("l10n/%s.txt: %d shown text(s) untranslated, first: %r"
+                          % (lang, len(missing), missing[0]))
+        for en, tr in tables[lang].items():
+            # Numbered options and lines keep their number; codes stay as written.
+            a, b = NUMBERED_RE.match(en), NUMBERED_RE.match(tr)
+            if a and (not b or a.group(1) != b.group(1)):
+                errors.append("l10n/%s.txt: %r loses its number" % (lang, en))
+            if sorted(CODE_IN_TEXT_RE.findall(en)) != sorted(CODE_IN_TEXT_RE.findall(tr)):
+                errors.append("l10n/%s.txt: %r changes the function codes it names" % (lang, en))
+    return errors
+
+
 # ---------------------------------------------------------------- checks
 
 def decimals_of(formula, resolve):
@@ -548,13 +647,15 @@ def check(records, faults):
 
 # ---------------------------------------------------------------- output
 
-def fault_list_comment(faults, lang):
+def fault_list_comment(faults, lang, tables=None):
     if lang == "en":
         return "\n".join("%s:%s" % (fl["code"], fl["en"]) for fl in faults)
-    return "\n".join("%s：%s" % (fl["code"], fl["ch"]) for fl in faults)
+    if lang == "ch":
+        return "\n".join("%s：%s" % (fl["code"], fl["ch"]) for fl in faults)
+    return "\n".join("%s:%s" % (fl["code"], translate(tables, lang, fl["en"])) for fl in faults)
 
 
-def record_row(r):
+def record_row(r, tables, faults):
     f = r.f
     formula = f.get("formula", "")
     f1, f2 = (formula.split(" | ") + [""])[:2] if formula else ("", "")
@@ -584,6 +685,26 @@ def record_row(r):
         "Formula2": f2.strip(),
         "FuncCode": r.code,
     })
+    for lang in L10N_LANGS:
+        row["ObjectName" + NAME_SUFFIX[lang]] = translate(tables, lang, r.name_en)
+        row["Combobox" + lang] = "\n".join(translate(tables, lang, en) for en, _ in r.options)
+        if r.key == 0x206100:
+            row["Comment" + lang] = fault_list_comment(faults, lang, tables)
+        else:
+            row["Comment" + lang] = "\n".join(translate(tables, lang, en) for en, _ in r.comments)
+    return row
+
+
+def instruction_row(key, first, second, tables):
+    row = {c: "" for c in INSTRUCTION_COLUMNS}
+    row.update({"Key": key,
+                "Text": "\n".join(a for a, _ in first),
+                "TextCH": "\n".join(b for _, b in first),
+                "Text1": "\n".join(a for a, _ in second),
+                "TextCH1": "\n".join(b for _, b in second)})
+    for lang in INSTRUCTION_LANGS:
+        row["Text" + lang] = "\n".join(translate(tables, lang, a) for a, _ in first)
+        row["Text" + lang + "1"] = "\n".join(translate(tables, lang, a) for a, _ in second)
     return row
 
 
@@ -872,7 +993,8 @@ def load_all():
         raise SourceError("the dictionary lacks 0x206100, which carries the fault list")
     base.comments = [(fault_list_comment(faults, "en"), fault_list_comment(faults, "ch"))]
     texts = parse_texts(TEXTS_FILE)
-    return src, records, faults, texts
+    tables = load_l10n()
+    return src, records, faults, texts, tables
 
 
 def main():
@@ -881,13 +1003,23 @@ def main():
     ap.add_argument("--check", action="store_true")
     ap.add_argument("--list", nargs="?", const="all", metavar="MODEL")
     ap.add_argument("--tree", metavar="DIR", help="write the parameter trees DIR/MV100 and DIR/MV200")
+    ap.add_argument("--untranslated", metavar="LANG",
+                    help="print the shown English texts that l10n/LANG.txt lacks")
     args = ap.parse_args()
     try:
-        src, records, faults, texts = load_all()
+        src, records, faults, texts, tables = load_all()
     except SourceError as e:
         print("gendat: %s" % e, file=sys.stderr)
         return 1
-    errors = check(records, faults)
+    if args.untranslated:
+        if args.untranslated not in L10N_LANGS:
+            print("gendat: LANG is one of %s" % " ".join(L10N_LANGS), file=sys.stderr)
+            return 1
+        for en in required_texts(records, faults, texts):
+            if en not in tables[args.untranslated]:
+                print(en)
+        return 0
+    errors = check(records, faults) + check_l10n(tables, records, faults, texts)
     if errors:
         for e in errors:
             print("gendat: %s" % e, file=sys.stderr)
@@ -916,24 +1048,9 @@ def main():
 
     os.makedirs(args.out_dir, exist_ok=True)
     write_table(os.path.join(args.out_dir, "MVDriver.dat"), DAT_COLUMNS,
-                [record_row(r) for r in records])
-    rows = []
-    for t in texts:
-        row = {c: "" for c in INSTRUCTION_COLUMNS}
-        row.update({"Key": t["key"],
-                    "Text": "\n".join(a for a, _ in t["text"]),
-                    "TextCH": "\n".join(b for _, b in t["text"]),
-                    "Text1": "\n".join(a for a, _ in t["text1"]),
-                    "TextCH1": "\n".join(b for _, b in t["text1"])})
-        rows.append(row)
-    for fl in faults:
-        row = {c: "" for c in INSTRUCTION_COLUMNS}
-        row.update({"Key": fl["code"],
-                    "Text": "\n".join(a for a, _ in fl["reason"]),
-                    "TextCH": "\n".join(b for _, b in fl["reason"]),
-                    "Text1": "\n".join(a for a, _ in fl["remedy"]),
-                    "TextCH1": "\n".join(b for _, b in fl["remedy"])})
-        rows.append(row)
+                [record_row(r, tables, faults) for r in records])
+    rows = [instruction_row(t["key"], t["text"], t["text1"], tables) for t in texts]
+    rows += [instruction_row(fl["code"], fl["reason"], fl["remedy"], tables) for fl in faults]
     write_table(os.path.join(args.out_dir, "instruction.dat"), INSTRUCTION_COLUMNS, rows)
     print("gendat: wrote %d parameter records and %d instruction rows to %s"
           % (len(records), len(rows), args.out_dir))

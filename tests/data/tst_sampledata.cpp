@@ -90,6 +90,8 @@ private slots:
     void terminalOptions();
 
     void everyRecordComplete();
+    void everyLanguageComplete_data();
+    void everyLanguageComplete();
     void referencesResolve();
 
 private:
@@ -335,6 +337,77 @@ void TestSampleData::everyRecordComplete()
             problems << where + " index";
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 20).join(QStringLiteral(", "))));
+}
+
+void TestSampleData::everyLanguageComplete_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *l : {"FR", "DE", "RU", "ES", "PT", "TR", "HI", "KO", "JA", "AR"})
+        QTest::newRow(l) << QString::fromLatin1(l);
+}
+
+// No language may show an empty name, option list or comment where English
+// has one: the fault list and the tuning combos would come out empty.
+void TestSampleData::everyLanguageComplete()
+{
+    QFETCH(QString, language);
+    struct Columns
+    {
+        QString DatRecord::*name;
+        QStringList DatRecord::*options;
+        QString DatRecord::*comment;
+        QString InstructionRecord::*text;
+        QString InstructionRecord::*text1;
+    };
+    static const QHash<QString, Columns> columns = {
+        {"FR", {&DatRecord::ObjectNameFr, &DatRecord::ComboboxFR, &DatRecord::CommentFR,
+                &InstructionRecord::TextFR, &InstructionRecord::TextFR1}},
+        {"DE", {&DatRecord::ObjectNameDe, &DatRecord::ComboboxDE, &DatRecord::CommentDE,
+                &InstructionRecord::TextDE, &InstructionRecord::TextDE1}},
+        {"RU", {&DatRecord::ObjectNameRu, &DatRecord::ComboboxRU, &DatRecord::CommentRU,
+                &InstructionRecord::TextRU, &InstructionRecord::TextRU1}},
+        {"ES", {&DatRecord::ObjectNameEs, &DatRecord::ComboboxES, &DatRecord::CommentES,
+                &InstructionRecord::TextES, &InstructionRecord::TextES1}},
+        {"PT", {&DatRecord::ObjectNamePt, &DatRecord::ComboboxPT, &DatRecord::CommentPT,
+                &InstructionRecord::TextPT, &InstructionRecord::TextPT1}},
+        {"TR", {&DatRecord::ObjectNameTr, &DatRecord::ComboboxTR, &DatRecord::CommentTR,
+                &InstructionRecord::TextTR, &InstructionRecord::TextTR1}},
+        {"HI", {&DatRecord::ObjectNameHi, &DatRecord::ComboboxHI, &DatRecord::CommentHI,
+                &InstructionRecord::TextHI, &InstructionRecord::TextHI1}},
+        {"KO", {&DatRecord::ObjectNameKo, &DatRecord::ComboboxKO, &DatRecord::CommentKO,
+                &InstructionRecord::TextKO, &InstructionRecord::TextKO1}},
+        {"JA", {&DatRecord::ObjectNameJa, &DatRecord::ComboboxJA, &DatRecord::CommentJA,
+                &InstructionRecord::TextJA, &InstructionRecord::TextJA1}},
+        {"AR", {&DatRecord::ObjectNameAr, &DatRecord::ComboboxAR, &DatRecord::CommentAR,
+                &InstructionRecord::TextAR, &InstructionRecord::TextAR1}},
+    };
+    const Columns c = columns.value(language);
+    QStringList problems;
+    for (auto it = dat()->records.cbegin(); it != dat()->records.cend(); ++it) {
+        const DatRecord &r = it.value();
+        if ((r.*c.name).isEmpty())
+            problems << r.FuncCode + " name";
+        if ((r.*c.options).size() != r.Combobox.size())
+            problems << r.FuncCode + " options";
+        if ((r.*c.comment).isEmpty() != r.Comment.isEmpty())
+            problems << r.FuncCode + " comment";
+    }
+    for (auto it = dat()->instructions.cbegin(); it != dat()->instructions.cend(); ++it) {
+        const InstructionRecord &t = it.value();
+        if ((t.*c.text).isEmpty() != t.Text.isEmpty() || (t.*c.text1).isEmpty() != t.Text1.isEmpty())
+            problems << t.Key;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 20).join(QStringLiteral(", "))));
+
+    // The fault list keeps one line per fault with the codes of the English list.
+    const QString list = dat()->record(DriveKey::FaultRecordBase).*c.comment;
+    const QList<FaultLine> lines = parseFaultList(list);
+    const QList<FaultLine> english = parseFaultList(faultComment(QStringLiteral("en")));
+    QCOMPARE(lines.size(), english.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        QCOMPARE(lines.at(i).code, english.at(i).code);
+        QVERIFY2(!lines.at(i).description.isEmpty(), qPrintable(lines.at(i).code));
+    }
 }
 
 void TestSampleData::referencesResolve()
