@@ -268,6 +268,10 @@ void MainWindow::changeLanguage()
     updateConnectionState();
     installTabContextMenu();
     retitleHostedWindows();
+    // Hosted windows retranslate their forms on the same signal, which puts
+    // back the form's own title ("Form"); their titles are set once more
+    // after all of them have run.
+    QTimer::singleShot(0, this, &MainWindow::retitleHostedWindows);
     QTimer::singleShot(0, this, &MainWindow::retranslateFaultLabel);
 }
 
