@@ -6,77 +6,77 @@
     <message>
         <location filename="../../forms/commsettingdialog.ui" line="+26"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>संवाद</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रकार:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>RS485</source>
-        <translation type="unfinished"></translation>
+        <translation>RS485</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट:</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>रीफ़्रेश</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Baud:</source>
-        <translation type="unfinished"></translation>
+        <translation>बॉड दर:</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>स्वचालित</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Parity:</source>
-        <translation type="unfinished"></translation>
+        <translation>पैरिटी:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>None, 8, 1</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई नहीं, 8, 1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Even, 8, 1</source>
-        <translation type="unfinished"></translation>
+        <translation>सम, 8, 1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Odd, 8, 1</source>
-        <translation type="unfinished"></translation>
+        <translation>विषम, 8, 1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>None, 8, 2</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई नहीं, 8, 2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Even, 8, 2</source>
-        <translation type="unfinished"></translation>
+        <translation>सम, 8, 2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Odd, 8, 2</source>
-        <translation type="unfinished"></translation>
+        <translation>विषम, 8, 2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -84,77 +84,78 @@
         <location line="+43"/>
         <location line="+186"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्ट करें</translation>
     </message>
     <message>
         <location filename="../../comm/commsettingdialog.cpp" line="-230"/>
         <location line="+43"/>
         <location line="+232"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>डिस्कनेक्ट करें</translation>
     </message>
     <message>
         <location line="-268"/>
         <source>Communication Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>संचार सेटिंग</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>CANopen Address Range: 1-127</source>
-        <translation type="unfinished"></translation>
+        <translation>CANopen पता सीमा: 1-127</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Modbus Address Range: 0-247</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus पता सीमा: 0-247</translation>
     </message>
     <message>
         <location line="+77"/>
         <location line="+67"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>चेतावनी</translation>
     </message>
     <message>
         <location line="-66"/>
         <source>Please enter a valid baud rate!</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया मान्य बॉड दर दर्ज करें!</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Parameter Update Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>पैरामीटर अपडेट की पुष्टि</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parameters have been modified offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>पैरामीटर ऑफ़लाइन बदले गए हैं।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to send the offline modified parameters to the device?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप ऑफ़लाइन बदले गए पैरामीटर डिवाइस को भेजना चाहते हैं?</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Please select a serial port!</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया एक सीरियल पोर्ट चुनें!</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>त्रुटि</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to open serial port!
 Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>सीरियल पोर्ट नहीं खुल सका!
+त्रुटि: </translation>
     </message>
     <message>
         <location line="+89"/>
         <location line="+48"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>खोलें</translation>
     </message>
 </context>
 <context>
@@ -162,192 +163,192 @@ Error: </source>
     <message>
         <location filename="../../forms/controlpanelwidget.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ॉर्म</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Frequency Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>आवृत्ति सेटिंग</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Target Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>लक्ष्य आवृत्ति</translation>
     </message>
     <message>
         <location line="+57"/>
         <location line="+76"/>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>Jog Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>जॉग आवृत्ति</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Acc/Dec Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>त्वरण/मंदन सेटिंग</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Acc Time 1</source>
-        <translation type="unfinished"></translation>
+        <translation>त्वरण समय 1</translation>
     </message>
     <message>
         <location line="+57"/>
         <location line="+76"/>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>Dec Time 1</source>
-        <translation type="unfinished"></translation>
+        <translation>मंदन समय 1</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Operation Control</source>
-        <translation type="unfinished"></translation>
+        <translation>संचालन नियंत्रण</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Forward Run</source>
-        <translation type="unfinished"></translation>
+        <translation>आगे रन</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Reverse Run</source>
-        <translation type="unfinished"></translation>
+        <translation>उल्टा रन</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Forward Jog</source>
-        <translation type="unfinished"></translation>
+        <translation>आगे जॉग</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Reverse Jog</source>
-        <translation type="unfinished"></translation>
+        <translation>उल्टा जॉग</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Dec to Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>मंदन से स्टॉप</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Coast to Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>मुक्त स्टॉप</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Parameter Init</source>
-        <translation type="unfinished"></translation>
+        <translation>पैरामीटर आरंभ</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Fault Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ॉल्ट रीसेट</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Terminal Control</source>
-        <translation type="unfinished"></translation>
+        <translation>टर्मिनल नियंत्रण</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रमांक</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ंक्शन</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>सिमुलेशन</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>DI1</source>
-        <translation type="unfinished"></translation>
+        <translation>DI1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>DI2</source>
-        <translation type="unfinished"></translation>
+        <translation>DI2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>DI3</source>
-        <translation type="unfinished"></translation>
+        <translation>DI3</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>DI4</source>
-        <translation type="unfinished"></translation>
+        <translation>DI4</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>DI5</source>
-        <translation type="unfinished"></translation>
+        <translation>DI5</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>DI6</source>
-        <translation type="unfinished"></translation>
+        <translation>DI6</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>निगरानी</translation>
     </message>
     <message>
         <location filename="../../drive/controlpanelwidget.cpp" line="+164"/>
         <location line="+184"/>
         <location line="+99"/>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद</translation>
     </message>
     <message>
         <location line="-143"/>
         <source>Parameter Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>पैरामीटर आरंभीकरण</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select initialization method:</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया आरंभीकरण विधि चुनें:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Full Parameter Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ण पैरामीटर आरंभीकरण</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Partial Parameter Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>आंशिक पैरामीटर आरंभीकरण</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+99"/>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>चालू</translation>
     </message>
 </context>
 <context>
@@ -355,12 +356,12 @@ Error: </source>
     <message>
         <location filename="../../parameters/currentvaluedelegate.cpp" line="+86"/>
         <source>Connection Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन चेतावनी</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device is not connected! Cannot write parameter value to device.</source>
-        <translation type="unfinished"></translation>
+        <translation>डिवाइस कनेक्ट नहीं है! पैरामीटर मान डिवाइस में नहीं लिखा जा सकता।</translation>
     </message>
 </context>
 <context>
@@ -368,71 +369,71 @@ Error: </source>
     <message>
         <location filename="../../forms/debugwidget.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ॉर्म</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Debug Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>डीबग मोड</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../comm/debugwidget.cpp" line="+233"/>
         <source>Modbus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Func</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ंक्शन</translation>
     </message>
     <message>
         <location line="+17"/>
         <location filename="../../comm/debugwidget.cpp" line="-70"/>
         <location line="+76"/>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>पढ़ें</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>लिखें</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Addr</source>
-        <translation type="unfinished"></translation>
+        <translation>पता</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>डेटा</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+72"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>भेजें</translation>
     </message>
     <message>
         <location line="-56"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>कस्टम</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>साफ़ करें</translation>
     </message>
     <message>
         <location filename="../../comm/debugwidget.cpp" line="-113"/>
@@ -440,80 +441,81 @@ Error: </source>
         <location line="+4"/>
         <location line="+25"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>चेतावनी</translation>
     </message>
     <message>
         <location line="-51"/>
         <source>Please connect to the device first!</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया पहले डिवाइस से कनेक्ट करें!</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Address must be a valid hexadecimal value with max 4 characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>पता अधिकतम 4 अक्षरों का मान्य हेक्साडेसिमल मान होना चाहिए!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Data must be a valid hexadecimal value with max 4 characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>डेटा अधिकतम 4 अक्षरों का मान्य हेक्साडेसिमल मान होना चाहिए!</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Custom data must be a valid hexadecimal value!</source>
-        <translation type="unfinished"></translation>
+        <translation>कस्टम डेटा मान्य हेक्साडेसिमल मान होना चाहिए!</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Send -&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>भेजा -&gt; </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Recv &lt;- </source>
-        <translation type="unfinished"></translation>
+        <translation>प्राप्त &lt;- </translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Canopen</source>
-        <translation type="unfinished"></translation>
+        <translation>CANopen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>लंबाई:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>डेटा:</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Save Log</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग सहेजें</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Files (*.log);;Text Files (*.txt);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग फ़ाइलें (*.log);;टेक्स्ट फ़ाइलें (*.txt);;सभी फ़ाइलें (*)</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+11"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>त्रुटि</translation>
     </message>
     <message>
         <location line="-11"/>
         <location line="+11"/>
         <source>Cannot write file %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल %1 नहीं लिखी जा सकी:
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Log saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग %1 में सहेजा गया</translation>
     </message>
 </context>
 <context>
@@ -521,37 +523,37 @@ Error: </source>
     <message>
         <location filename="../../shell/demoribbonwindow.cpp" line="+44"/>
         <source>Ctrl+F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F1</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>खोजें</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Unfold the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>रिबन खोलें</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fold the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>रिबन मोड़ें</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Common Customization</source>
-        <translation type="unfinished"></translation>
+        <translation>सामान्य अनुकूलन</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Show Help</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता दिखाएँ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Help for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>इसके लिए सहायता दिखाएँ: %1</translation>
     </message>
 </context>
 <context>
@@ -560,13 +562,13 @@ Error: </source>
         <location filename="../../shell/groupcommunication.cpp" line="+22"/>
         <location line="+51"/>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>संचार</translation>
     </message>
     <message>
         <location line="-50"/>
         <location line="+51"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग</translation>
     </message>
     <message>
         <location line="-49"/>
@@ -574,13 +576,13 @@ Error: </source>
         <location line="+4"/>
         <location line="+18"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्ट करें</translation>
     </message>
     <message>
         <location line="-26"/>
         <location line="+25"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>डिस्कनेक्ट करें</translation>
     </message>
 </context>
 <context>
@@ -589,21 +591,21 @@ Error: </source>
         <location filename="../../shell/groupfunction.cpp" line="+36"/>
         <location line="+114"/>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ंक्शन</translation>
     </message>
     <message>
         <location line="-107"/>
         <location line="+71"/>
         <location line="+40"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>पैरामीटर</translation>
     </message>
     <message>
         <location line="-110"/>
         <location line="+85"/>
         <location line="+22"/>
         <source>Oscilloscope</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑसिलोस्कोप</translation>
     </message>
     <message>
         <location line="-106"/>
@@ -612,21 +614,21 @@ Error: </source>
         <location line="+30"/>
         <location line="+1"/>
         <source>Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>स्कोप</translation>
     </message>
     <message>
         <location line="-106"/>
         <location line="+90"/>
         <location line="+18"/>
         <source>Motor Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>मोटर ट्यूनिंग</translation>
     </message>
     <message>
         <location line="-107"/>
         <location line="+96"/>
         <location line="+12"/>
         <source>Fault Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ॉल्ट प्रबंधन</translation>
     </message>
 </context>
 <context>
@@ -635,37 +637,37 @@ Error: </source>
         <location filename="../../shell/grouphelp.cpp" line="+23"/>
         <location line="+43"/>
         <source>Help Document</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता दस्तावेज़</translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+43"/>
         <source>Open help document</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता दस्तावेज़ खोलें</translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+43"/>
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायक</translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+43"/>
         <source>Open AI assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI सहायक खोलें</translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+43"/>
         <source>Third Part Liscence</source>
-        <translation type="unfinished"></translation>
+        <translation>तृतीय-पक्ष लाइसेंस</translation>
     </message>
     <message>
         <location line="-41"/>
         <location line="+42"/>
         <source>Open Third Part Liscence</source>
-        <translation type="unfinished"></translation>
+        <translation>तृतीय-पक्ष लाइसेंस खोलें</translation>
     </message>
 </context>
 <context>
@@ -674,18 +676,18 @@ Error: </source>
         <location filename="../../shell/groupsystem.cpp" line="+19"/>
         <location line="+19"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>सिस्टम</translation>
     </message>
     <message>
         <location line="-18"/>
         <location line="+19"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Switch Language</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा बदलें</translation>
     </message>
 </context>
 <context>
@@ -694,31 +696,31 @@ Error: </source>
         <location filename="../../shell/groupversion.cpp" line="+23"/>
         <location line="+41"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>संस्करण</translation>
     </message>
     <message>
         <location line="-40"/>
         <location line="+41"/>
         <source>Show version information</source>
-        <translation type="unfinished"></translation>
+        <translation>संस्करण जानकारी दिखाएँ</translation>
     </message>
     <message>
         <location line="-40"/>
         <location line="+33"/>
         <location line="+8"/>
         <source>Check Update</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट जाँचें</translation>
     </message>
     <message>
         <location line="-40"/>
         <location line="+41"/>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट की जाँच करें</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>There are currently no updates available.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस समय कोई अपडेट उपलब्ध नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -727,33 +729,33 @@ Error: </source>
         <location filename="../../shell/groupview.cpp" line="+22"/>
         <location line="+58"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>दृश्य</translation>
     </message>
     <message>
         <location line="-56"/>
         <location line="+57"/>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ण स्क्रीन</translation>
     </message>
     <message>
         <location line="-55"/>
         <location line="+32"/>
         <location line="+24"/>
         <source>Mdi Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>MDI मोड</translation>
     </message>
     <message>
         <location line="-54"/>
         <location line="+32"/>
         <location line="+23"/>
         <source>Tab Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>टैब मोड</translation>
     </message>
     <message>
         <location line="-52"/>
         <location line="+53"/>
         <source>Tile Window</source>
-        <translation type="unfinished"></translation>
+        <translation>विंडो टाइल करें</translation>
     </message>
 </context>
 <context>
@@ -764,7 +766,7 @@ Error: </source>
         <location line="+13"/>
         <location line="+1"/>
         <source>Morvu</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvu</translation>
     </message>
 </context>
 <context>
@@ -773,19 +775,19 @@ Error: </source>
         <location filename="../../forms/logwidget.ui" line="+14"/>
         <location filename="../../comm/logwidget.cpp" line="+40"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ॉर्म</translation>
     </message>
     <message>
         <location line="+64"/>
         <location filename="../../comm/logwidget.cpp" line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message>
         <location line="+19"/>
         <location filename="../../comm/logwidget.cpp" line="+1"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>साफ़ करें</translation>
     </message>
 </context>
 <context>
@@ -793,150 +795,150 @@ Error: </source>
     <message>
         <location filename="../../forms/mainwindow.ui" line="+14"/>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>मुख्य विंडो</translation>
     </message>
     <message>
         <location line="+86"/>
         <location filename="../../shell/mainwindow.cpp" line="+248"/>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>छिपाएँ</translation>
     </message>
     <message>
         <location line="+127"/>
         <location filename="../../shell/mainwindow.cpp" line="+2"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग</translation>
     </message>
     <message>
         <location line="+13"/>
         <location filename="../../shell/mainwindow.cpp" line="+1"/>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>कंट्रोल पैनल</translation>
     </message>
     <message>
         <location line="+16"/>
         <location filename="../../shell/mainwindow.cpp" line="+1"/>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>डीबग</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow.cpp" line="-184"/>
         <source>Output Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>आउटपुट आवृत्ति</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bus Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>बस वोल्टेज</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Output Current</source>
-        <translation type="unfinished"></translation>
+        <translation>आउटपुट करंट</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Output Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>आउटपुट वोल्टेज</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Output Torque</source>
-        <translation type="unfinished"></translation>
+        <translation>आउटपुट टॉर्क</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drive Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>ड्राइव तापमान</translation>
     </message>
     <message>
         <location line="+87"/>
         <location line="+85"/>
         <source>MVDriver</source>
-        <translation type="unfinished"></translation>
+        <translation>MVDriver</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Press Esc to exit fullscreen.</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ण स्क्रीन से बाहर निकलने के लिए Esc दबाएँ।</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+474"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>तैयार</translation>
     </message>
     <message>
         <location line="-466"/>
         <location line="+50"/>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ण स्क्रीन से बाहर</translation>
     </message>
     <message>
         <location line="-49"/>
         <location line="+56"/>
         <location line="+475"/>
         <source>Enter Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ण स्क्रीन</translation>
     </message>
     <message>
         <location line="-225"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Detach</source>
-        <translation type="unfinished"></translation>
+        <translation>अलग करें</translation>
     </message>
     <message>
         <location line="+160"/>
         <location line="+124"/>
         <location line="+49"/>
         <source>Current fault: No fault</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्तमान फ़ॉल्ट: कोई नहीं</translation>
     </message>
     <message>
         <location line="-167"/>
         <location line="+171"/>
         <source>Click to reset fault</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ॉल्ट रीसेट करने के लिए क्लिक करें</translation>
     </message>
     <message>
         <location line="-84"/>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्टेड</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्ट नहीं</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Current fault: Invalid fault code</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्तमान फ़ॉल्ट: अमान्य फ़ॉल्ट कोड</translation>
     </message>
     <message>
         <location line="+37"/>
         <location line="+5"/>
         <source>Current fault</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्तमान फ़ॉल्ट</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Device is not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>डिवाइस कनेक्ट नहीं है!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Fault reset command sent</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ॉल्ट रीसेट कमांड भेजा गया</translation>
     </message>
 </context>
 <context>
@@ -944,44 +946,44 @@ Error: </source>
     <message>
         <location filename="../../parameters/monitortableview.cpp" line="+72"/>
         <source>Func Code</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ंक्शन कोड</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्तमान मान</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>इकाई</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+21"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>जोड़ें</translation>
     </message>
     <message>
         <location line="-19"/>
         <location line="+20"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ</translation>
     </message>
     <message>
         <location line="+162"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>जानकारी</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select a row to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया हटाने के लिए एक पंक्ति चुनें।</translation>
     </message>
 </context>
 <context>
@@ -990,7 +992,7 @@ Error: </source>
         <location filename="../../shell/pageconverter.cpp" line="+18"/>
         <location line="+8"/>
         <source>Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>ड्राइव</translation>
     </message>
 </context>
 <context>
@@ -999,7 +1001,7 @@ Error: </source>
         <location filename="../../shell/pagegeneral.cpp" line="+18"/>
         <location line="+8"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>सामान्य</translation>
     </message>
 </context>
 <context>
@@ -1010,19 +1012,19 @@ Error: </source>
         <location line="+7"/>
         <location line="+4"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता</translation>
     </message>
     <message>
         <location line="-12"/>
         <location line="+11"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>संस्करण</translation>
     </message>
     <message>
         <location line="-9"/>
         <location line="+11"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>वेबसाइट</translation>
     </message>
 </context>
 <context>
@@ -1030,89 +1032,89 @@ Error: </source>
     <message>
         <location filename="../../forms/parameterwidget.ui" line="+7"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ॉर्म</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Parameter List</source>
-        <translation type="unfinished"></translation>
+        <translation>पैरामीटर सूची</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>MV100</source>
-        <translation type="unfinished"></translation>
+        <translation>MV100</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MV200</source>
-        <translation type="unfinished"></translation>
+        <translation>MV200</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Import parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>पैरामीटर आयात करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>आयात</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Export parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>पैरामीटर निर्यात करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>निर्यात</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Compare parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>पैरामीटर तुलना करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>तुलना</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Search parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>पैरामीटर खोजें</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../parameters/parameterwidget.cpp" line="+677"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>खोजें</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Permission settings</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुमति सेटिंग</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../parameters/parameterwidget.cpp" line="+6"/>
         <source>Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुमति</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Write all function codes</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी फ़ंक्शन कोड लिखें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Write All</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी लिखें</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Write to EEPROM</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM में लिखें</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -1122,12 +1124,17 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Microsoft YaHei UI&apos;; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; line-height:150%;&quot;&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:600; color:#000000; background-color:#ffeb3b;&quot;&gt;Note:&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; When the highest bit of the communication address in binary is &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#d32f2f;&quot;&gt;1&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;, the communication only writes to the inverter&apos;s RAM and is &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#d32f2f;&quot;&gt;not retained&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; after power loss. When the highest bit of the communication address in binary is &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#2e7d32;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;, the communication writes to the EEPROM and is &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#2e7d32;&quot;&gt;retained&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; after power loss.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; line-height:150%;&quot;&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;Taking &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#6200ea;&quot;&gt;F01.10&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; as an example, if the communication address &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Consolas&apos;,&apos;monospace&apos;; color:#3949ab; background-color:#f0f0f0;&quot;&gt;0x810A&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; is used, the data will &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#d32f2f;&quot;&gt;not be retained&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; after power loss, whereas using &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Consolas&apos;,&apos;monospace&apos;; color:#3949ab; background-color:#f0f0f0;&quot;&gt;0x010A&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; will ensure the data is &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#2e7d32;&quot;&gt;stored permanently&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Microsoft YaHei UI&apos;; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; line-height:150%;&quot;&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:600; color:#000000; background-color:#ffeb3b;&quot;&gt;ध्यान दें:&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; जब संचार पते का बाइनरी में सबसे ऊँचा बिट &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#d32f2f;&quot;&gt;1&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; होता है, तब संचार केवल ड्राइव की RAM में लिखता है और मान बिजली जाने के बाद &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#d32f2f;&quot;&gt;बना नहीं रहता&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;। जब संचार पते का बाइनरी में सबसे ऊँचा बिट &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#2e7d32;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; होता है, तब संचार EEPROM में लिखता है और मान बिजली जाने के बाद भी &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#2e7d32;&quot;&gt;बना रहता है&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;।&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; line-height:150%;&quot;&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;उदाहरण के लिए &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#6200ea;&quot;&gt;F01.10&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; में, यदि संचार पता &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Consolas&apos;,&apos;monospace&apos;; color:#3949ab; background-color:#f0f0f0;&quot;&gt;0x810A&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; उपयोग किया जाए तो बिजली जाने के बाद डेटा &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#d32f2f;&quot;&gt;नहीं बचेगा&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;, जबकि &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Consolas&apos;,&apos;monospace&apos;; color:#3949ab; background-color:#f0f0f0;&quot;&gt;0x010A&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt; उपयोग करने पर डेटा &lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;; font-weight:700; color:#2e7d32;&quot;&gt;स्थायी रूप से संग्रहीत रहेगा&lt;/span&gt;&lt;span style=&quot; font-family:&apos;Segoe UI&apos;,&apos;Arial&apos;;&quot;&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Function Code Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ंक्शन कोड विवरण</translation>
     </message>
     <message>
         <location filename="../../parameters/parameterwidget.cpp" line="-410"/>
@@ -1139,145 +1146,146 @@ p, li { white-space: pre-wrap; }
         <location line="+375"/>
         <location line="+108"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>चेतावनी</translation>
     </message>
     <message>
         <location line="-1374"/>
         <source>Parameters directory not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>पैरामीटर फ़ोल्डर नहीं मिला: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Root Property.ini file not found or invalid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>रूट Property.ini फ़ाइल नहीं मिली या अमान्य है: %1</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Property.ini file not found in directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर में Property.ini फ़ाइल नहीं मिली: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Name key is empty in file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल में Name कुंजी खाली है: %1</translation>
     </message>
     <message>
         <location line="+236"/>
         <source>Func Code</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ंक्शन कोड</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>पता</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्तमान मान</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>इकाई</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Default Value</source>
-        <translation type="unfinished"></translation>
+        <translation>डिफ़ॉल्ट मान</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Min Value</source>
-        <translation type="unfinished"></translation>
+        <translation>न्यूनतम मान</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>अधिकतम मान</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adjustable Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>परिवर्तनीयता</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Display Base</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रदर्शन आधार</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Modbus Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus पता</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+102"/>
         <source>The function codes that are selected and modified later will be stored in the EEprom</source>
-        <translation type="unfinished"></translation>
+        <translation>इसके बाद चुने और बदले गए फ़ंक्शन कोड EEPROM में संग्रहीत होंगे</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>Search parameters function will be implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>पैरामीटर खोज सुविधा बाद में जोड़ी जाएगी।</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Permission settings function will be implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुमति सेटिंग सुविधा बाद में जोड़ी जाएगी।</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Unknown Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>अज्ञात पैरामीटर</translation>
     </message>
     <message>
         <location line="+102"/>
         <source>Address %1 not found in Database.</source>
-        <translation type="unfinished"></translation>
+        <translation>पता %1 डेटाबेस में नहीं मिला।</translation>
     </message>
     <message>
         <location line="+280"/>
         <source>Device is not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>डिवाइस कनेक्ट नहीं है!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Confirm Write</source>
-        <translation type="unfinished"></translation>
+        <translation>लिखने की पुष्टि करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to write all parameters to the device?
 This operation cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप वाकई सभी पैरामीटर डिवाइस में लिखना चाहते हैं?
+यह क्रिया पूर्ववत नहीं की जा सकती।</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Write Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>लेखन पूर्ण</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Successfully written %1 parameters to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 पैरामीटर डिवाइस में सफलतापूर्वक लिखे गए।</translation>
     </message>
     <message>
         <location line="+181"/>
         <source>Export Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>पैरामीटर निर्यात</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+168"/>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV फ़ाइलें (*.csv)</translation>
     </message>
     <message>
         <location line="-103"/>
@@ -1285,42 +1293,42 @@ This operation cannot be undone.</source>
         <location line="+32"/>
         <location line="+12"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>त्रुटि</translation>
     </message>
     <message>
         <location line="-124"/>
         <source>Failed to create export file!</source>
-        <translation type="unfinished"></translation>
+        <translation>निर्यात फ़ाइल नहीं बनाई जा सकी!</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>Failed to write export file!</source>
-        <translation type="unfinished"></translation>
+        <translation>निर्यात फ़ाइल नहीं लिखी जा सकी!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Exported %1 of %2 parameters: the other values could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 में से %1 पैरामीटर निर्यात किए गए: शेष मान डिवाइस से नहीं पढ़े जा सके।</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Import Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>पैरामीटर आयात</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to open import file!</source>
-        <translation type="unfinished"></translation>
+        <translation>आयात फ़ाइल नहीं खुल सकी!</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Invalid CSV file format!</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य CSV फ़ाइल प्रारूप!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Connection Active</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन सक्रिय</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1329,12 +1337,16 @@ This operation cannot be undone.</source>
 Select &apos;Yes&apos; to disconnect and open parameter viewing.
 Select &apos;No&apos; to stay connected and import parameters into the device.
 Select &apos;Cancel&apos; to abort import.</source>
-        <translation type="unfinished"></translation>
+        <translation>डिवाइस कनेक्टेड है। क्या आयात से पहले डिस्कनेक्ट करना चाहते हैं?
+
+डिस्कनेक्ट करके पैरामीटर देखने के लिए &apos;हाँ&apos; चुनें।
+कनेक्टेड रहकर पैरामीटर डिवाइस में आयात करने के लिए &apos;नहीं&apos; चुनें।
+आयात रोकने के लिए &apos;रद्द करें&apos; चुनें।</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>%1 parameters of the file were not written to the device: their values could not be converted or come from a failed read.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल के %1 पैरामीटर डिवाइस में नहीं लिखे गए: उनके मान परिवर्तित नहीं हो सके या वे विफल पठन से आए हैं।</translation>
     </message>
 </context>
 <context>
@@ -1342,7 +1354,7 @@ Select &apos;Cancel&apos; to abort import.</source>
     <message>
         <location filename="../../shell/detachedwindow.cpp" line="+91"/>
         <source>Reattach</source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से जोड़ें</translation>
     </message>
 </context>
 <context>
@@ -1350,7 +1362,7 @@ Select &apos;Cancel&apos; to abort import.</source>
     <message>
         <location filename="../../platform/ribbon/ribbonbar.cpp" line="+381"/>
         <source>Collapse the Ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>रिबन संकुचित करें</translation>
     </message>
 </context>
 <context>
@@ -1359,7 +1371,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location filename="../../platform/ribbon/ribbonquickaccessbar.cpp" line="+46"/>
         <location line="+90"/>
         <source>Customize Quick Access Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>त्वरित पहुँच टूलबार अनुकूलित करें</translation>
     </message>
 </context>
 <context>
@@ -1367,7 +1379,7 @@ Select &apos;Cancel&apos; to abort import.</source>
     <message>
         <location filename="../../platform/ribbon/ribbonsearchbar.cpp" line="+136"/>
         <source>Get help on &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; पर सहायता पाएँ</translation>
     </message>
 </context>
 <context>
@@ -1376,57 +1388,57 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location filename="../../forms/selectaddrdialog.ui" line="+14"/>
         <location filename="../../parameters/selectaddrdialog.cpp" line="+458"/>
         <source>Select Func Code</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ंक्शन कोड चुनें</translation>
     </message>
     <message>
         <location line="+23"/>
         <location filename="../../parameters/selectaddrdialog.cpp" line="-356"/>
         <location line="+357"/>
         <source>Func Code</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ंक्शन कोड</translation>
     </message>
     <message>
         <location line="+27"/>
         <location filename="../../parameters/selectaddrdialog.cpp" line="+1"/>
         <source>Selected Func Code</source>
-        <translation type="unfinished"></translation>
+        <translation>चुने गए फ़ंक्शन कोड</translation>
     </message>
     <message>
         <location line="+40"/>
         <location filename="../../parameters/selectaddrdialog.cpp" line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../parameters/selectaddrdialog.cpp" line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
     <message>
         <location filename="../../parameters/selectaddrdialog.cpp" line="-360"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>चेतावनी</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>D00 directory not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>D00 फ़ोल्डर नहीं मिला: %1</translation>
     </message>
     <message>
         <location line="+267"/>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>परिवर्तन सहेजें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected addresses have been modified. Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>चुने गए पते बदल दिए गए हैं। क्या आप परिवर्तन सहेजना चाहते हैं?</translation>
     </message>
 </context>
 <context>
@@ -1434,22 +1446,22 @@ Select &apos;Cancel&apos; to abort import.</source>
     <message>
         <location filename="../../forms/switchlanguagedialog.ui" line="+26"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>संवाद</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा:</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
 </context>
 <context>
@@ -1458,22 +1470,22 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location filename="../../forms/versiondialog.ui" line="+14"/>
         <location filename="../../update/versiondialog.cpp" line="+19"/>
         <source>Version Information</source>
-        <translation type="unfinished"></translation>
+        <translation>संस्करण जानकारी</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Current Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्तमान संस्करण:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Release Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>रिलीज़ तिथि:</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
 </context>
 </TS>
