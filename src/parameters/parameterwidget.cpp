@@ -35,6 +35,9 @@
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 
@@ -42,6 +45,22 @@
 #include <atomic>
 
 namespace {
+
+// Designer's rich text marks every paragraph left to right; the note's
+// paragraphs take their direction from their own text instead, so that a
+// right-to-left translation reads right to left.
+void letParagraphsFollowTheirText(QTextDocument *document)
+{
+    QTextCursor cursor(document);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        if (format.layoutDirection() == Qt::LayoutDirectionAuto)
+            continue;
+        format.setLayoutDirection(Qt::LayoutDirectionAuto);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
+}
 
 std::atomic<ParameterWidget *> s_instance{nullptr};
 
@@ -158,6 +177,7 @@ ParameterWidget::ParameterWidget(QWidget *parent)
       ui(new Ui::ParameterWidget)
 {
     ui->setupUi(this);
+    letParagraphsFollowTheirText(ui->textBrowserAddressNote->document());
     initTable();
     initConnections();
     loadParameterTree();
@@ -669,6 +689,7 @@ void ParameterWidget::retranslateTexts()
     const bool blocked = ui->comboBoxSeries->blockSignals(true);
     ui->retranslateUi(this);
     ui->comboBoxSeries->blockSignals(blocked);
+    letParagraphsFollowTheirText(ui->textBrowserAddressNote->document());
     ui->checkBoxCustom->setToolTip(tr("The function codes that are selected and modified later "
                                       "will be stored in the EEprom"));
     tableModel->setHorizontalHeaderLabels(headerLabels());

@@ -32,6 +32,9 @@
 #include <QRawFont>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTreeView>
 
@@ -235,6 +238,8 @@ private slots:
             "Frequência alvo", "E0001:Sobrecorrente na aceleração", false);
         row(LanguageKey::Turkish, "Sürücü", "Fonksiyon", "Geçerli değer", "Arıza sıfırla",
             "Hedef frekans", "E0001:Hızlanmada aşırı akım", false);
+        row(LanguageKey::Hindi, "ड्राइव", "फ़ंक्शन", "वर्तमान मान", "फ़ॉल्ट रीसेट", "लक्ष्य आवृत्ति",
+            "E0001:त्वरण के दौरान ओवरकरंट", false);
         row(LanguageKey::Korean, "인버터", "기능", "현재 값", "고장 리셋", "목표 주파수",
             "E0001:가속 중 과전류", false);
         row(LanguageKey::Japanese, "インバータ", "機能", "現在値", "故障リセット", "目標周波数",
@@ -296,6 +301,17 @@ private slots:
         QCOMPARE(window->statusBar()->isRightToLeft(), rightToLeft);
         QCOMPARE(table->isRightToLeft(), rightToLeft);
         QCOMPARE(ControlPanelWidget::instance()->isRightToLeft(), rightToLeft);
+        // The address note's paragraphs read in the language's direction.
+        auto *note = parameters->findChild<QTextBrowser *>(QStringLiteral("textBrowserAddressNote"));
+        QVERIFY(note);
+        int paragraphs = 0;
+        for (QTextBlock block = note->document()->begin(); block.isValid(); block = block.next()) {
+            if (block.text().trimmed().isEmpty())
+                continue;
+            ++paragraphs;
+            QCOMPARE(block.textDirection(), direction);
+        }
+        QVERIFY(paragraphs >= 2);
     }
 
     // Every text the windows show in these languages is drawn with real
@@ -370,6 +386,16 @@ private slots:
             // The box font of the last resort is no real font.
             QVERIFY2(!used.isEmpty(), qPrintable(sample));
         }
+    }
+
+    // The probe itself: a Latin-only font without fallbacks draws boxes.
+    void probeSeesBoxesWithoutFallback()
+    {
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        font.setPixelSize(12);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        QCOMPARE(missingGlyphs(font, QStringLiteral("Fault")), QString());
+        QVERIFY(!missingGlyphs(font, QString::fromUtf8("फ़ॉल्ट 출력")).isEmpty());
     }
 
     // Under a real X server: the main window with the parameter window in
