@@ -689,10 +689,10 @@ void ParameterWidget::retranslateTexts()
     const bool blocked = ui->comboBoxSeries->blockSignals(true);
     ui->retranslateUi(this);
     ui->comboBoxSeries->blockSignals(blocked);
-    letParagraphsFollowTheirText(ui->textBrowserAddressNote->document());
     ui->checkBoxCustom->setToolTip(tr("The function codes that are selected and modified later "
                                       "will be stored in the EEprom"));
     tableModel->setHorizontalHeaderLabels(headerLabels());
+    letParagraphsFollowTheirText(ui->textBrowserAddressNote->document());
 }
 
 void ParameterWidget::changeLanguage()
