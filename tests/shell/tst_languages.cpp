@@ -69,6 +69,32 @@ QString missingGlyphs(const QFont &font, const QString &text, QStringList *famil
     return missing;
 }
 
+// The same for a rich-text document: each paragraph laid out with the
+// character formats (fonts) of its own markup.
+QString missingGlyphsIn(const QTextDocument *document)
+{
+    QString missing;
+    int drawn = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QTextLayout layout(block.text(), document->defaultFont());
+        layout.setFormats(block.textFormats());
+        layout.beginLayout();
+        while (layout.createLine().isValid()) {
+        }
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            for (quint32 glyph : run.glyphIndexes()) {
+                ++drawn;
+                if (glyph == 0)
+                    missing += QStringLiteral("<box in \"%1\">").arg(block.text().left(20));
+            }
+        }
+    }
+    if (drawn == 0 && !document->toPlainText().trimmed().isEmpty())
+        missing += QStringLiteral("<nothing drawn>");
+    return missing;
+}
+
 bool hasLetterOf(const QString &text, QChar::Script script)
 {
     const QVector<uint> codes = text.toUcs4();
@@ -345,6 +371,12 @@ private slots:
                      qPrintable(QStringLiteral("\"%1\" in %2: %3")
                                     .arg(text.second, QFontInfo(text.first).family(), missing)));
         }
+        // The rich-text note, in the fonts its own markup names.
+        auto *note = parameters->findChild<QTextBrowser *>(QStringLiteral("textBrowserAddressNote"));
+        QVERIFY(note);
+        QVERIFY(hasLetterOf(note->toPlainText(), QChar::Script(script)));
+        QCOMPARE(missingGlyphsIn(note->document()), QString());
+
         // The language's own script is really among them.
         QVERIFY2(inScript >= 10, qPrintable(QString::number(inScript)));
         qInfo().noquote() << language << "drawn with:" << families.join(QStringLiteral(", "));
