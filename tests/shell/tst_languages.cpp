@@ -205,7 +205,8 @@ private slots:
         Dat::instance()->init();
         QVERIFY(Dat::instance()->records.contains(kTargetFrequency));
         window = new MainWindow;
-        window->resize(1600, 900);
+        // A common laptop screen: the smallest the texts must fit.
+        window->resize(1366, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
@@ -327,6 +328,13 @@ private slots:
         QCOMPARE(window->statusBar()->isRightToLeft(), rightToLeft);
         QCOMPARE(table->isRightToLeft(), rightToLeft);
         QCOMPARE(ControlPanelWidget::instance()->isRightToLeft(), rightToLeft);
+        // The control panel's buttons show their whole text.
+        for (QPushButton *button : ControlPanelWidget::instance()->findChildren<QPushButton *>()) {
+            if (button->isVisible() && !button->text().isEmpty())
+                QVERIFY2(button->width() >= button->sizeHint().width(),
+                         qPrintable(button->text() + QLatin1Char(' ')
+                                    + QString::number(button->width())));
+        }
         // The address note's paragraphs read in the language's direction.
         auto *note = parameters->findChild<QTextBrowser *>(QStringLiteral("textBrowserAddressNote"));
         QVERIFY(note);
