@@ -440,6 +440,9 @@ void CommSettingDialog::open_closeRS485()
     }
 
     if (port->open(QIODevice::ReadWrite)) {
+        // Bytes the line buffered while the port was closed answer nothing
+        // that this session asks.
+        port->clear(QSerialPort::AllDirections);
         Dat::instance()->clearAllCurrentValues();
         if (portOpenedHook())
             portOpenedHook()();
@@ -505,7 +508,11 @@ void CommSettingDialog::checkConnectionState()
     // speed the drive's reply arrives as noise, which also raises readyRead,
     // and stray bytes around good frames at the right speed prove nothing
     // against it either.
-    const bool silent = searching ? !frameSeen : (engine->isPortOccurDetected() || !replySeen);
+    // Otherwise a well-formed reply proves the drive alive, whatever noise or
+    // foreign bytes came around it; without one, any byte from the drive
+    // still counts unless a foreign byte was dropped.
+    const bool silent = searching ? !frameSeen
+                                  : !frameSeen && (engine->isPortOccurDetected() || !replySeen);
 
     if (!silent) {
         replySeen = false;
@@ -564,6 +571,7 @@ bool CommSettingDialog::switchPortBaudRate(int rate)
         qDebug().noquote() << "Failed to reopen serial port with baud rate:" << rate;
         return false;
     }
+    port->clear(QSerialPort::AllDirections);
     return true;
 }
 

@@ -24,6 +24,9 @@ constexpr int kStopResendIntervalMs = 100;
 constexpr int kEchoAttempts = 3;
 constexpr int kEchoBaseWindowMs = 10;
 constexpr int kInFlightMinimumMs = 500;
+// USB-serial adapters hand bytes over in bursts up to 16-32 ms apart; a pause
+// within a reply shorter than this is never taken for a lost byte.
+constexpr int kReplyGapMarginMs = 40;
 
 // The register of a key's record, when the record exists and its Modbus text is
 // a hexadecimal number of at most 16 bits.
@@ -88,6 +91,10 @@ ModbusProtocol::ModbusProtocol(QObject *parent) : QObject(parent)
     stopResendTimer = new QTimer(this);
     stopResendTimer->setSingleShot(true);
     stopResendTimer->setInterval(kStopResendIntervalMs);
+    replyGapTimer = new QTimer(this);
+    replyGapTimer->setSingleShot(true);
+    replyGapTimer->setTimerType(Qt::PreciseTimer);
+    connect(replyGapTimer, &QTimer::timeout, this, &ModbusProtocol::onReplyStalled);
 
     MySerialPort *port = MySerialPort::instance();
     CommSettingDialog *dialog = CommSettingDialog::instance();
@@ -241,19 +248,144 @@ void ModbusProtocol::processRecvData()
     }
 
     MySpinLockGuard guard(&g->spinLock);
-    recvBuffer.append(chunk);
-    const QList<QByteArray> replies = ModbusRtu::cutReplies(recvBuffer, g->driverID,
-                                                            portOccurFlag);
-    if (replies.isEmpty())
+    if (!requestInFlight) {
+        // Nothing asked: a late reply or bytes of an earlier exchange, which
+        // would otherwise be read as the answer to the next request.
+        recvBuffer.clear();
         return;
-    requestInFlight = false;
-    for (const QByteArray &reply : replies) {
-        if (checkCRC(reply))
-            dialog->noteWellFormedFrame();
-        unPackage(reply);
     }
+    bytesSinceRequest += chunk.size();
+    if (rawSinceRequest.size() < 300)
+        rawSinceRequest.append(chunk);
+    recvBuffer.append(chunk);
+    const QList<QByteArray> replies = ModbusRtu::cutRepliesTo(recvBuffer, g->driverID,
+                                                              lastSendData, portOccurFlag);
+    if (replies.isEmpty()) {
+        if (dialog->communicationState == CommunicationState::Normal && replyArrivedUnusable())
+            giveUpReply();
+        else
+            replyGapTimer->start(replyGapMs());
+        return;
+    }
+    // One request, one reply. Of several read at once the last is the answer
+    // to this request (an earlier one came late from a request given up);
+    // whatever follows it is not answering anything.
+    int chosen = replies.size() - 1;
+    for (int i = replies.size() - 1; i >= 0; --i) {
+        if (checkCRC(replies.at(i))) {
+            chosen = i;
+            break;
+        }
+    }
+    requestInFlight = false;
+    replyGapTimer->stop();
+    recvBuffer.clear();
+    const QByteArray &reply = replies.at(chosen);
+    if (checkCRC(reply))
+        dialog->noteWellFormedFrame();
+    deliverReply(reply);
     if (dialog->communicationState == CommunicationState::Normal)
         processNormalState();
+}
+
+void ModbusProtocol::deliverReply(const QByteArray &reply)
+{
+    GVar *g = GVar::instance();
+    MySpinLockGuard guard(&g->spinLock);
+    const uint key = g->currentAddr;
+    ushort value = 0;
+    QByteArray dataBytes;
+    if (!ModbusRtu::parseReplyTo(reply, g->driverID, lastSendData, value, dataBytes)) {
+        const ushort funcByte = reply.size() >= 2 ? static_cast<uchar>(reply.at(1)) : 0;
+        emit sigUpdateData(key, funcByte, QByteArray(), false);
+        return;
+    }
+    emit sigUpdateData(key, value, dataBytes, true);
+    // Several dictionary rows on one register: the value is every row's, and
+    // a row left unread would be polled on every turn, starving the others.
+    ushort addr = 0;
+    if (sharedRegisters.isEmpty() || !registerOf(key, &addr))
+        return;
+    const auto it = sharedRegisters.constFind(addr);
+    if (it == sharedRegisters.constEnd())
+        return;
+    for (const uint other : *it) {
+        ushort otherAddr = 0;
+        // Checked again: the dictionary may have been reloaded since.
+        if (other != key && registerOf(other, &otherAddr) && otherAddr == addr)
+            emit sigUpdateData(other, value, dataBytes, true);
+    }
+}
+
+void ModbusProtocol::findSharedRegisters()
+{
+    QHash<ushort, QList<uint>> byRegister;
+    const Dat *dat = Dat::instance();
+    for (auto it = dat->records.constBegin(); it != dat->records.constEnd(); ++it) {
+        ushort addr = 0;
+        if (registerOf(it.key(), &addr))
+            byRegister[addr].append(it.key());
+    }
+    sharedRegisters.clear();
+    for (auto it = byRegister.constBegin(); it != byRegister.constEnd(); ++it) {
+        if (it->size() > 1)
+            sharedRegisters.insert(it.key(), *it);
+    }
+}
+
+int ModbusProtocol::replyGapMs() const
+{
+    // The rest of the longest reply we may be waiting for, plus the margin.
+    const int chars = qMax(8, 2 * ModbusRtu::requestedRegisters(lastSendData) + 5);
+    return kReplyGapMarginMs + static_cast<int>(chars * characterTimeMs() + 0.5);
+}
+
+void ModbusProtocol::onReplyStalled()
+{
+    GVar *g = GVar::instance();
+    const CommSettingDialog *dialog = CommSettingDialog::instance();
+    if (!requestInFlight || bytesSinceRequest == 0 || g->scopeDriverMode || g->debugMode
+        || dialog->connectionState != ConnectionState::Connected
+        || dialog->communicationState != CommunicationState::Normal
+        || !MySerialPort::instance()->isOpen())
+        return;
+    // Bytes came and then nothing for longer than any healthy reply pauses:
+    // the reply was damaged on the line. It fails like a bad CRC, and the
+    // chain goes on.
+    giveUpReply();
+}
+
+void ModbusProtocol::giveUpReply()
+{
+    GVar *g = GVar::instance();
+    MySpinLockGuard guard(&g->spinLock);
+    requestInFlight = false;
+    replyGapTimer->stop();
+    recvBuffer.clear();
+    emit sigUpdateData(g->currentAddr, 0, QByteArray(), false);
+    processNormalState();
+}
+
+bool ModbusProtocol::replyArrivedUnusable() const
+{
+    // As many bytes as the reply has, none of them able to start it any more
+    // (its station or function byte was damaged): nothing else is coming, so
+    // waiting out the gap would only cost time. Another station's complete
+    // frame on the line is different: our reply may still follow it.
+    const uchar station = GVar::instance()->driverID;
+    const QByteArray head = QByteArray(1, char(station)) + lastSendData.mid(1, 1);
+    const int length = ModbusRtu::replyLength(lastSendData, head);
+    if (length <= 0 || bytesSinceRequest < length || recvBuffer.contains(char(station)))
+        return false;
+    for (int i = 0; i + 5 <= rawSinceRequest.size(); ++i) {
+        if (uchar(rawSinceRequest.at(i)) == station)
+            continue;
+        for (int n : {5, 7, 8, length}) {
+            if (i + n <= rawSinceRequest.size() && checkCRC(rawSinceRequest.mid(i, n)))
+                return false;
+        }
+    }
+    return true;
 }
 
 void ModbusProtocol::processNormalState()
@@ -308,7 +440,7 @@ bool ModbusProtocol::pollNext(QList<uint> &list, int &index)
         if (!registerOf(list.at(row), &addr))
             continue;
         index = row + 1 >= list.size() ? 0 : row + 1;
-        sendReadCmd(addr, 1);
+        sendRead(addr, 1, list.at(row));
         return true;
     }
     return false;
@@ -316,12 +448,19 @@ bool ModbusProtocol::pollNext(QList<uint> &list, int &index)
 
 void ModbusProtocol::sendReadCmd(ushort modbusAddr, ushort dataLenth)
 {
+    sendRead(modbusAddr, dataLenth, Dat::instance()->modbusToKey.value(modbusAddr, 0));
+}
+
+void ModbusProtocol::sendRead(ushort modbusAddr, ushort dataLenth, uint key)
+{
     GVar *g = GVar::instance();
     if (g->scopeDriverMode)
         return;
+    // The key polled, not only the one the register map holds: with two rows
+    // on one register the other would stay unread and be polled every turn.
     if (CommSettingDialog::instance()->connectionType == ConnectionType::RS485) {
         MySpinLockGuard guard(&g->spinLock);
-        g->currentAddr = Dat::instance()->modbusToKey.value(modbusAddr, 0);
+        g->currentAddr = key;
     }
     MySerialPort *port = MySerialPort::instance();
     if (port->isOpen())
@@ -404,12 +543,16 @@ bool ModbusProtocol::writeRequest(const QByteArray &frame)
 void ModbusProtocol::markRequestInFlight()
 {
     requestInFlight = true;
+    bytesSinceRequest = 0;
+    rawSinceRequest.clear();
+    replyGapTimer->stop();
     inFlightClock.start();
 }
 
 void ModbusProtocol::clearRequestInFlight()
 {
     requestInFlight = false;
+    replyGapTimer->stop();
 }
 
 void ModbusProtocol::onPortAboutToClose()
@@ -458,6 +601,7 @@ void ModbusProtocol::onConnectionChanged()
     if (g->debugMode || dialog->connectionType != ConnectionType::RS485
         || dialog->connectionState != ConnectionState::Connected)
         return;
+    findSharedRegisters();
     // The signal comes twice per connect, again when the baud-rate search
     // finds its rate and on a model switch: a running chain goes on by itself.
     if (requestInFlightActive())

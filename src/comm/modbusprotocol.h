@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -77,6 +78,7 @@ private slots:
     void clearRequestInFlight();
     void onScopeModeLeft();
     void onPortAboutToClose();
+    void onReplyStalled();
 
 private:
     explicit ModbusProtocol(QObject *parent = nullptr);
@@ -89,6 +91,12 @@ private:
     void emitRawData(QByteArray chunk);
     void decodeScopeDataFrames();
     bool writeRequest(const QByteArray &frame);
+    void sendRead(ushort modbusAddr, ushort count, uint key);
+    void deliverReply(const QByteArray &reply);
+    int replyGapMs() const;
+    bool replyArrivedUnusable() const;
+    void findSharedRegisters();
+    void giveUpReply();
     void markRequestInFlight();
     bool requestInFlightActive() const;
     int inFlightTimeoutMs() const;
@@ -101,6 +109,15 @@ private:
     // lost reply cannot stall the chain forever.
     bool requestInFlight = false;
     QElapsedTimer inFlightClock;
+    // A reply that began but stopped short (a byte lost on the line) is given
+    // up after this much silence, not at the watchdog's next tick.
+    QTimer *replyGapTimer = nullptr;
+    int bytesSinceRequest = 0;
+    QByteArray rawSinceRequest;
+    // Registers that more than one dictionary row reads, with those rows'
+    // keys; found again on every connection change (a model switch reloads
+    // the dictionary and announces it so).
+    QHash<ushort, QList<uint>> sharedRegisters;
     bool lastDebugMode = false;
     bool lastScopeDriverMode = false;
     // The register-write frame whose echo the scope stream is searched for.

@@ -114,3 +114,81 @@ bool ModbusRtu::parseResponse(const QByteArray &reply, uchar station, ushort &va
     }
     return false;
 }
+
+int ModbusRtu::requestedRegisters(const QByteArray &request)
+{
+    if (request.size() != 8 || static_cast<uchar>(request.at(1)) != 0x03)
+        return 0;
+    return static_cast<uchar>(request.at(4)) * 256 + static_cast<uchar>(request.at(5));
+}
+
+int ModbusRtu::replyLength(const QByteArray &request, const QByteArray &buffer)
+{
+    if (buffer.size() < 2)
+        return 0;
+    const uchar func = static_cast<uchar>(buffer.at(1));
+    // Not a Modbus request of ours (nothing sent yet, a scope command frame):
+    // fall back to what the reply itself says.
+    if (request.size() != 8 || static_cast<uchar>(request.at(0)) == 0xAC)
+        return expectedLength(func, buffer);
+    const uchar asked = static_cast<uchar>(request.at(1));
+    if (func == (asked | 0x80))
+        return 5;
+    if (func != asked)
+        return 0;
+    if (asked == 0x03) {
+        const int registers = requestedRegisters(request);
+        if (registers < 1 || registers > 125)
+            return expectedLength(func, buffer);
+        return 2 * registers + 5;
+    }
+    return expectedLength(func, buffer);
+}
+
+QList<QByteArray> ModbusRtu::cutRepliesTo(QByteArray &buffer, uchar station,
+                                          const QByteArray &request, bool &foreignByteSeen)
+{
+    QList<QByteArray> replies;
+    int head = 0;
+    while (buffer.size() - head >= 5) {
+        if (static_cast<uchar>(buffer.at(head)) != station) {
+            foreignByteSeen = true;
+            ++head;
+            continue;
+        }
+        foreignByteSeen = false;
+        const QByteArray view = QByteArray::fromRawData(buffer.constData() + head,
+                                                        buffer.size() - head);
+        const int n = replyLength(request, view);
+        if (n == 0) {
+            ++head;
+            continue;
+        }
+        if (buffer.size() - head < n)
+            break;
+        replies.append(buffer.mid(head, n));
+        head += n;
+    }
+    buffer.remove(0, head);
+    return replies;
+}
+
+bool ModbusRtu::parseReplyTo(const QByteArray &reply, uchar station, const QByteArray &request,
+                             ushort &value, QByteArray &dataBytes)
+{
+    if (!parseResponse(reply, station, value, dataBytes))
+        return false;
+    if (request.size() != 8 || static_cast<uchar>(request.at(0)) == 0xAC)
+        return true;
+    const uchar func = static_cast<uchar>(reply.at(1));
+    bool fits = func == static_cast<uchar>(request.at(1));
+    if (fits && func == 0x03)
+        fits = static_cast<uchar>(reply.at(2)) == 2 * requestedRegisters(request);
+    else if (fits && func == 0x06)
+        fits = reply.mid(2, 2) == request.mid(2, 2);
+    if (!fits) {
+        value = 0;
+        dataBytes.clear();
+    }
+    return fits;
+}

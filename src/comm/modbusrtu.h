@@ -32,6 +32,20 @@ public:
     // exception, a bad byte count or an unknown function.
     static bool parseResponse(const QByteArray &reply, uchar station, ushort &value,
                               QByteArray &dataBytes);
+
+    // The same for the replies to one known request: only its function (or
+    // its exception) can answer it, and the length follows from the request,
+    // not from a byte count that noise may have changed. 0 when the byte at
+    // the buffer's head cannot start a reply to it.
+    static int replyLength(const QByteArray &request, const QByteArray &buffer);
+    static QList<QByteArray> cutRepliesTo(QByteArray &buffer, uchar station,
+                                          const QByteArray &request, bool &foreignByteSeen);
+    // A function 3 reply must carry exactly the registers asked for, a
+    // function 6 reply must echo the register written.
+    static bool parseReplyTo(const QByteArray &reply, uchar station, const QByteArray &request,
+                             ushort &value, QByteArray &dataBytes);
+    // Number of registers a function 3 request asks for, 0 for anything else.
+    static int requestedRegisters(const QByteArray &request);
 };
 
 #endif // MODBUSRTU_H

@@ -288,7 +288,11 @@ void ControlPanelWidget::discardQueuedMotorCommands()
 {
     GVar *g = GVar::instance();
     MySpinLockGuard guard(&g->spinLock);
-    for (const uint key : {uint(DriveKey::ControlCommand), uint(DriveKey::ParameterInit)}) {
+    // A terminal simulated from a click made before the loss would switch a
+    // drive input long after anybody meant it, as a late run command would.
+    for (const uint key : {uint(DriveKey::ControlCommand), uint(DriveKey::ParameterInit),
+                           uint(DriveKey::DiSimulation1To5), uint(DriveKey::DiSimulation6),
+                           uint(DriveKey::DoSimulation)}) {
         if (!g->pendingWrites.contains(key))
             continue;
         qDebug() << "queued motor command discarded after the link dropped: key" << Qt::hex << key

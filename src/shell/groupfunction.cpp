@@ -1,6 +1,8 @@
 #include "groupfunction.h"
 
+#include "faultmanagewidget.h"
 #include "mainwindow.h"
+#include "motortuningwidget.h"
 #include "mylinguist.h"
 #include "parameterwidget.h"
 #include "ribbongroup.h"
@@ -129,16 +131,16 @@ void GroupFunction::scopeActTriggered()
 
 void GroupFunction::motorTuningActTriggered()
 {
-    // A new MotorTuningWidget per opening, once its subsystem joins.
     openPerOpening(QStringLiteral("Motor Tuning"), [] { return tr("Motor Tuning"); }, QIcon(MotorTuningIcon),
-                   notAvailable, "Motor Tuning window is already open");
+                   [] { return static_cast<QWidget *>(new MotorTuningWidget); },
+                   "Motor Tuning window is already open");
 }
 
 void GroupFunction::faultManageActTriggered()
 {
-    // A new FaultManageWidget per opening, once its subsystem joins.
     openPerOpening(QStringLiteral("Fault Manage"), [] { return tr("Fault Manage"); }, QIcon(FaultManageIcon),
-                   notAvailable, "Fault Manage window is already open");
+                   [] { return static_cast<QWidget *>(new FaultManageWidget); },
+                   "Fault Manage window is already open");
 }
 
 void GroupFunction::changeLanguage()

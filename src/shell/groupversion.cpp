@@ -38,23 +38,16 @@ void GroupVersion::showVersionDialog()
     dialog.exec();
 }
 
+bool GroupVersion::isCheckRunning() const
+{
+    return UpdateDialog::offerRunning();
+}
+
 void GroupVersion::checkUpdate()
 {
-    // The check waits in a local event loop, where the action can be
-    // triggered again; one check at a time is enough.
-    if (checkRunning) {
-        qDebug().noquote() << "Update check already running";
+    // Busy: the start-up check or its dialog is still open; it answers.
+    if (UpdateDialog::offerUpdate(mainWindow) != UpdateDialog::Offer::NoUpdate)
         return;
-    }
-    checkRunning = true;
-    const bool newer = UpdateDialog::checkForUpdate();
-    checkRunning = false;
-
-    if (newer) {
-        // The update dialog joins with the update subsystem.
-        qDebug().noquote() << "A newer version is available";
-        return;
-    }
     MyMessageBox::information(mainWindow, tr("Check Update"),
                               tr("There are currently no updates available."), QMessageBox::Ok);
 }

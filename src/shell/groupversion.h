@@ -17,8 +17,8 @@ public:
 
     QAction *versionAction() const { return versionAct; }
     QAction *checkUpdateAction() const { return checkUpdateAct; }
-    // True while a check started by the Check Update action waits for its sources.
-    bool isCheckRunning() const { return checkRunning; }
+    // True while an update check (from here or from start-up) or its dialog runs.
+    bool isCheckRunning() const;
 
     void showVersionDialog();
     void checkUpdate();
@@ -30,7 +30,6 @@ private:
     MainWindow *mainWindow = nullptr;
     QAction *versionAct = nullptr;
     QAction *checkUpdateAct = nullptr;
-    bool checkRunning = false;
 };
 
 #endif // GROUPVERSION_H

@@ -234,8 +234,7 @@ void MainWindow::connectSignals()
 
 void MainWindow::checkUpdateOnStartup()
 {
-    if (UpdateDialog::checkForUpdate())
-        qDebug() << "A newer version is published; the update dialog is not available yet";
+    UpdateDialog::offerUpdate(this);
 }
 
 // ---------------------------------------------------------------- language

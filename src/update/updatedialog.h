@@ -1,19 +1,44 @@
 #ifndef UPDATEDIALOG_H
 #define UPDATEDIALOG_H
 
+#include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <memory>
 
-// The update check against the published version files. (The dialog that
-// downloads and installs an update joins this class later.)
-class UpdateDialog
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSaveFile;
+
+namespace Ui {
+class UpdateDialog;
+}
+
+// Offers a newer published version: shows it with its date and change log,
+// and on Update downloads the archive and its signature, verifies both,
+// extracts into the staging folder and starts the update script, after
+// which the program quits.
+class UpdateDialog : public QDialog
 {
+    Q_OBJECT
+
 public:
+    explicit UpdateDialog(QWidget *parent = nullptr);
+    ~UpdateDialog() override;
+
     // True when the primary source (or, when it does not answer, the fallback)
     // publishes a version newer than the one in "./sys/version.json". Waits in
     // a local event loop, at most 1000 ms per source; failures go to the debug
     // log only.
     static bool checkForUpdate();
+
+    enum class Offer { NoUpdate, Shown, Busy };
+    // The check and, when it finds a newer version, the dialog run modally
+    // over `parent`. Both callers go through here, so a check or dialog that
+    // is still open is never joined by a second one (Busy).
+    static Offer offerUpdate(QWidget *parent);
+    static bool offerRunning();
 
     struct RemoteCheck
     {
@@ -34,11 +59,53 @@ public:
     // True when `remote` compares greater than `local` as version numbers.
     static bool isNewerVersion(const QString &remote, const QString &local);
 
+    // The staging folder of downloads: "Update" in the program's folder.
+    static QString stagingFolder();
+    // Empties and recreates it; refused when it is a symbolic link.
+    static bool prepareStagingFolder(QString *why);
+    static void emptyStagingFolder();
+    // Checks the signature, extracts into the staging folder and checks that
+    // the staged version is newer than the installed one (and equals
+    // `announced` when that is given). False with the message for the user.
+    static bool verifyAndStage(const QString &archivePath, const QByteArray &signature, const QString &announced,
+                               QString *message);
+
     // Time a source is waited for.
     static constexpr int ReplyTimeoutMs = 1000;
+    // Largest archive accepted.
+    static constexpr qint64 MaxArchiveBytes = qint64(512) * 1024 * 1024;
+
+    struct Fetch
+    {
+        bool filled = false;
+        bool answered = false;
+    };
+    // Fills the labels and the change log from one source and remembers it
+    // as the download source.
+    Fetch fetchVersionInfo(const QUrl &versionFileUrl, const QUrl &archiveUrl);
+
+public slots:
+    void updateVersionInfo();
+
+private slots:
+    void onUpdateButtonClicked();
+    void onDownloadFinished(QNetworkReply *reply);
+    void onSignatureFinished(QNetworkReply *reply);
 
 private:
-    UpdateDialog() = delete;
+    void fail(const QString &text);
+    void cancelDownload();
+    void install(const QString &archivePath, const QByteArray &signature);
+
+    Ui::UpdateDialog *ui;
+    QUrl versionFileAddress;
+    QUrl archiveAddress;
+    QString announcedVersion;
+    QPointer<QNetworkAccessManager> manager;
+    QPointer<QNetworkReply> archiveReply;
+    QPointer<QNetworkReply> signatureReply;
+    std::unique_ptr<QSaveFile> archiveFile;
+    QString writeError;
 };
 
 #endif // UPDATEDIALOG_H

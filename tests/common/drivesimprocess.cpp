@@ -152,6 +152,17 @@ bool DriveSimProcess::clearLog()
     return command(QStringLiteral("clearlog")).startsWith(QLatin1String("OK"));
 }
 
+void DriveSimProcess::kill()
+{
+    if (!m_process)
+        return;
+    m_process->kill();
+    m_process->waitForFinished(2000);
+    delete m_process;
+    m_process = nullptr;
+    m_port.clear();
+}
+
 void DriveSimProcess::stop()
 {
     if (!m_process)

@@ -51,6 +51,9 @@ public:
 
     // Asks the simulator to quit, kills it when it does not.
     void stop();
+    // Ends the simulator at once, as a drive loses its power: no goodbye,
+    // whatever it was sending is cut off.
+    void kill();
 
 private:
     bool readLine(QString *line, int timeoutMs);

@@ -304,19 +304,38 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(currentValue(DriveKey::TargetFrequency), QStringLiteral("20"), 10000);
     }
 
-    // The drive falls silent with a run still queued: the link is lost, the
-    // panel goes grey and disabled, and after reconnecting the run never
-    // reaches the drive.
+    // The drive falls silent with a command still queued (a run, or a
+    // terminal switched on in simulation): the link is lost, the panel goes
+    // grey and disabled, and after reconnecting the command never reaches the
+    // drive.
+    void linkLossDisablesAndDropsQueuedCommands_data()
+    {
+        QTest::addColumn<QString>("clickedButton"); // empty: DI2's simulation button
+        QTest::addColumn<uint>("key");
+        QTest::addColumn<int>("queuedValue");
+        QTest::newRow("forward run") << QStringLiteral("pushButtonForwardRun")
+                                     << uint(DriveKey::ControlCommand) << 1;
+        QTest::newRow("terminal simulation") << QString() << uint(DriveKey::DiSimulation1To5) << 11;
+    }
+
     void linkLossDisablesAndDropsQueuedCommands()
     {
+        QFETCH(QString, clickedButton);
+        QFETCH(uint, key);
+        QFETCH(int, queuedValue);
+
         QTest::mouseClick(simulationButton(panel, 0), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(litLamps(panel), 0x1, 5000);
+        const int driveValue = sim.keyValue(key);
 
         QCOMPARE(sim.command(QStringLiteral("silent on")), QStringLiteral("OK silent on"));
         QTest::qWait(300); // the request in flight stays unanswered
         QVERIFY(sim.clearLog());
-        QTest::mouseClick(button("pushButtonForwardRun"), Qt::LeftButton);
-        QCOMPARE(GVar::instance()->pendingWrites.value(DriveKey::ControlCommand, -1), 1);
+        if (clickedButton.isEmpty())
+            QTest::mouseClick(simulationButton(panel, 1), Qt::LeftButton);
+        else
+            QTest::mouseClick(button(qPrintable(clickedButton)), Qt::LeftButton);
+        QCOMPARE(GVar::instance()->pendingWrites.value(key, -1), queuedValue);
 
         QTRY_COMPARE_WITH_TIMEOUT(dialog->connectionState, int(ConnectionState::LinkLost), 6000);
         for (const QString &name : commandButtonNames())
@@ -326,7 +345,7 @@ private slots:
             QVERIFY(!simulationButton(panel, row)->isEnabled());
         }
         QCOMPARE(litLamps(panel), 0);
-        QVERIFY(!GVar::instance()->pendingWrites.contains(DriveKey::ControlCommand));
+        QVERIFY(!GVar::instance()->pendingWrites.contains(key));
         QTRY_VERIFY(!dialog->isVisible());
 
         QCOMPARE(sim.command(QStringLiteral("silent off")), QStringLiteral("OK silent off"));
@@ -336,11 +355,14 @@ private slots:
         QVERIFY(button("pushButtonForwardRun")->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(litLamps(panel), 0x1, 5000);
         QTest::qWait(500);
-        QVERIFY(writesTo(ushort(DriveKey::ControlCommand & 0xFFFF)).isEmpty());
-        QVERIFY(sim.keyValue(DriveKey::ControlCommand) != 1);
+        QVERIFY(writesTo(ushort(key & 0xFFFF)).isEmpty());
+        QVERIFY(writesTo(ushort(key & 0x7FFF)).isEmpty());
+        QCOMPARE(sim.keyValue(key), driveValue);
         QCOMPARE(sim.keyValue(DriveKey::StatusWord) & 0x01, 0);
         QCOMPARE(sim.keyValue(DriveKey::OutputFrequency), 0);
 
+        if (clickedButton.isEmpty())
+            QTest::mouseClick(simulationButton(panel, 1), Qt::LeftButton);
         QTest::mouseClick(simulationButton(panel, 0), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(litLamps(panel), 0, 5000);
     }

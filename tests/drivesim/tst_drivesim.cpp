@@ -242,6 +242,11 @@ QList<DictFixture::Row> dictionaryRows()
         {0x208305, "Unsigned16", "RW", "50.00", "DEC", "N/100", "N*100"},
         {0x208309, "Unsigned16", "RW", "0", "DEC", "", ""},
         {0x20830A, "Unsigned16", "RW", "0.500", "DEC", "N/1000", "N*1000"},
+        {0x20830B, "Unsigned16", "RW", "0.400", "DEC", "N/1000", "N*1000"},
+        {0x20830C, "Unsigned16", "RW", "4.00", "DEC", "N/100", "N*100"},
+        {0x20830D, "Unsigned16", "RW", "90.0", "DEC", "N/10", "N*10"},
+        {0x20830E, "Unsigned16", "RW", "5.0", "DEC", "N/10", "N*10"},
+        {0x208103, "Unsigned16", "RW", "0", "DEC", "", ""},
         {0x208600, "Unsigned16", "RW", "1A2B", "HEX", "", ""},
         {0x208601, "Integer16", "RW", "-5", "DEC", "", ""},
         {0x208602, "Unsigned16", "RW", "2.5", "DEC", "N/10", ""},
@@ -894,29 +899,64 @@ void TestDriveSim::parameterInit()
 
 void TestDriveSim::autoTuning_data()
 {
+    QTest::addColumn<int>("tuningType");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("delayMs");
     QTest::addColumn<bool>("abort");
-    QTest::newRow("completes and writes results") << false;
-    QTest::newRow("coast stop aborts") << true;
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<bool>("mutualIdentified"); // F03.13: complete tunings only
+    QTest::newRow("static tuning: part of the results") << 1 << 2 << 0 << false << true << false;
+    QTest::newRow("complete tuning: all results") << 2 << 2 << 0 << false << true << true;
+    QTest::newRow("static complete tuning: all results") << 3 << 2 << 0 << false << true << true;
+    QTest::newRow("coast stop aborts") << 2 << 2 << 0 << true << true << false;
+    QTest::newRow("keypad channel: run command ignored") << 1 << 0 << 0 << false << false << false;
+    QTest::newRow("terminal channel: run command ignored") << 2 << 1 << 0 << false << false << false;
+    QTest::newRow("tune delay holds the running bit back") << 1 << 2 << 400 << false << true << false;
 }
 
 void TestDriveSim::autoTuning()
 {
+    QFETCH(int, tuningType);
+    QFETCH(int, channel);
+    QFETCH(int, delayMs);
     QFETCH(bool, abort);
+    QFETCH(bool, starts);
+    QFETCH(bool, mutualIdentified);
     DriveSimProcess sim;
     startSim(sim, {QStringLiteral("--tune-ms"), QStringLiteral("300")});
+    if (delayMs)
+        QCOMPARE(sim.command(QStringLiteral("tune delay %1").arg(delayMs)),
+                 QStringLiteral("OK tune delay %1").arg(delayMs));
     Master m = openMaster(sim.portName(), 19200);
     QVERIFY(m);
     QCOMPARE(readReg(m.get(), 0x830A), 500);
-    QVERIFY(writeReg(m.get(), 0x8309, 1));
+    QCOMPARE(readReg(m.get(), 0x830D), 900);
+    QVERIFY(writeReg(m.get(), 0x8103, channel));
+    QVERIFY(writeReg(m.get(), 0x8309, tuningType));
     QVERIFY(writeReg(m.get(), 0x7000, 1));
-    // The running bit is set before the first status read after the start.
-    QCOMPARE(readReg(m.get(), 0x600D) & (StatusRunning | StatusTuning), int(StatusRunning | StatusTuning));
+    const int first = readReg(m.get(), 0x600D);
+    if (!starts) {
+        QCOMPARE(first, int(StatusReady));
+        QTest::qWait(500);
+        QCOMPARE(readReg(m.get(), 0x600D), int(StatusReady));
+        QCOMPARE(readReg(m.get(), 0x830A), 500);
+        QCOMPARE(readReg(m.get(), 0x8309), tuningType);
+        return;
+    }
+    if (delayMs) {
+        // Started, but the drive does not report running yet.
+        QCOMPARE(first, int(StatusReady));
+        QVERIFY(waitForReg(m.get(), 0x600D, [](int s) { return s & StatusRunning; }));
+    } else {
+        // The running bit is set before the first status read after the start.
+        QCOMPARE(first & (StatusRunning | StatusTuning), int(StatusRunning | StatusTuning));
+    }
     if (abort) {
         QVERIFY(writeReg(m.get(), 0x7000, 7));
         QCOMPARE(readReg(m.get(), 0x600D), int(StatusReady));
         QTest::qWait(500);
         QCOMPARE(readReg(m.get(), 0x830A), 500);
-        QCOMPARE(readReg(m.get(), 0x8309), 1);
+        QCOMPARE(readReg(m.get(), 0x8309), tuningType);
         return;
     }
     QVERIFY(waitForReg(m.get(), 0x600D, [](int s) { return !(s & StatusRunning); }));
@@ -924,6 +964,7 @@ void TestDriveSim::autoTuning()
     const int rs = readReg(m.get(), 0x830A);
     QVERIFY(rs > 0);
     QVERIFY(rs != 500);
+    QCOMPARE(readReg(m.get(), 0x830D) != 900, mutualIdentified);
     QCOMPARE(readReg(m.get(), 0x8309), 0);
 }
 

@@ -618,8 +618,6 @@ private slots:
         QTest::addColumn<QString>("identity");
         QTest::newRow("Scope") << "actionConverterScope" << "Scope";
         QTest::newRow("Oscilloscope") << "actionScope" << "Oscilloscope";
-        QTest::newRow("Motor Tuning") << "actionMotorTuning" << "Motor Tuning";
-        QTest::newRow("Fault Manage") << "actionFaultManage" << "Fault Manage";
     }
 
     void windowsOfLaterSubsystemsOpenNothing()
@@ -632,6 +630,56 @@ private slots:
         a->trigger();
         QVERIFY(window->mdiArea()->subWindowList().isEmpty());
         QVERIFY(log.contains(identity + QStringLiteral(" window is not available")));
+    }
+
+    void perOpeningWindows_data()
+    {
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("alreadyOpenLine");
+        QTest::newRow("Motor Tuning") << "actionMotorTuning" << "Motor Tuning" << "MotorTuningWidget"
+                                      << "Motor Tuning window is already open";
+        QTest::newRow("Fault Manage") << "actionFaultManage" << "Fault Manage" << "FaultManageWidget"
+                                      << "Fault Manage window is already open";
+    }
+
+    // A new window per opening, framed once; a second trigger raises it and
+    // registers nothing more; closing destroys it and gives the poll lists
+    // back as they were.
+    void perOpeningWindows()
+    {
+        QFETCH(QString, objectName);
+        QFETCH(QString, title);
+        QFETCH(QString, className);
+        QFETCH(QString, alreadyOpenLine);
+        GVar *g = GVar::instance();
+        const QList<uint> monitorBefore = g->monitorAddrList;
+        const QList<uint> paramBefore = g->paramAddrList;
+        auto *a = window->findChild<QAction *>(objectName);
+        QVERIFY(a);
+        a->trigger();
+        QCOMPARE(subWindowsTitled(title).size(), 1);
+        QPointer<QWidget> opened = subWindowsTitled(title).first()->widget();
+        QVERIFY(opened);
+        QCOMPARE(QString::fromLatin1(opened->metaObject()->className()), className);
+        QCOMPARE(opened->windowTitle(), title);
+        QVERIFY(g->monitorAddrList != monitorBefore);
+        const QList<uint> monitorOpen = g->monitorAddrList;
+        const QList<uint> paramOpen = g->paramAddrList;
+
+        LogCapture log;
+        a->trigger();
+        QCOMPARE(subWindowsTitled(title).size(), 1);
+        QCOMPARE(subWindowsTitled(title).first()->widget(), opened.data());
+        QVERIFY(log.contains(alreadyOpenLine));
+        QCOMPARE(g->monitorAddrList, monitorOpen);
+        QCOMPARE(g->paramAddrList, paramOpen);
+
+        closeAllSubWindows();
+        QVERIFY(!opened);
+        QCOMPARE(g->monitorAddrList, monitorBefore);
+        QCOMPARE(g->paramAddrList, paramBefore);
     }
 
     void viewModes()

@@ -49,6 +49,15 @@ void LoopbackServer::incomingConnection(qintptr descriptor)
     }
 }
 
+QByteArray LoopbackServer::Request::header(const QByteArray &name) const
+{
+    for (const auto &pair : headers) {
+        if (pair.first == name.toLower())
+            return pair.second;
+    }
+    return QByteArray();
+}
+
 void LoopbackServer::serve(QSslSocket *socket, QByteArray *buffer)
 {
     buffer->append(socket->readAll());
@@ -56,15 +65,26 @@ void LoopbackServer::serve(QSslSocket *socket, QByteArray *buffer)
     if (end < 0)
         return;
     const QList<QByteArray> lines = buffer->left(end).split('\n');
+    Request request;
+    for (const QByteArray &line : lines.mid(1)) {
+        const int colon = line.indexOf(':');
+        if (colon > 0)
+            request.headers << qMakePair(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+    }
+    const int length = request.header("content-length").toInt();
+    if (buffer->size() < end + 4 + length)
+        return; // the body is still coming
+    request.body = buffer->mid(end + 4, length);
     buffer->clear();
     const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
     const QString path = QString::fromLatin1(requestLine.value(1));
+    request.method = requestLine.value(0);
+    request.path = path;
+    requests << request;
     paths << path;
-    for (const QByteArray &line : lines.mid(1)) {
-        const int colon = line.indexOf(':');
-        if (colon > 0 && line.left(colon).trimmed().toLower() == "user-agent")
-            userAgents << line.mid(colon + 1).trimmed();
-    }
+    const QByteArray agent = request.header("user-agent");
+    if (!agent.isEmpty())
+        userAgents << agent;
 
     Route route;
     if (routes.contains(path)) {
@@ -75,15 +95,16 @@ void LoopbackServer::serve(QSslSocket *socket, QByteArray *buffer)
     }
     if (route.hold)
         return;
-    const int length = route.declaredLength >= 0 ? route.declaredLength : route.body.size();
+    const int declared = route.declaredLength >= 0 ? route.declaredLength : route.body.size();
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(route.status) + " Status\r\n"
-                       "Content-Type: application/json\r\n"
-                       "Content-Length: " + QByteArray::number(length) + "\r\n";
+                       "Content-Type: application/json\r\n";
+    if (!route.noLength)
+        reply += "Content-Length: " + QByteArray::number(declared) + "\r\n";
     if (route.declaredLength < 0)
         reply += "Connection: close\r\n";
     reply += route.headers + "\r\n" + route.body;
     socket->write(reply);
-    if (route.declaredLength < 0)
+    if (route.declaredLength < 0 || route.closeEarly || route.noLength)
         socket->disconnectFromHost();
 }
 

@@ -22,6 +22,17 @@ public:
         QByteArray headers;  // extra header lines, each ending in "\r\n"
         bool hold = false;   // accept the request and never answer
         int declaredLength = -1; // Content-Length to announce; -1: the body's size
+        bool closeEarly = false; // with declaredLength: close after the short body
+        bool noLength = false;   // no Content-Length: the body ends with the connection
+    };
+
+    struct Request
+    {
+        QByteArray method;
+        QString path;
+        QList<QPair<QByteArray, QByteArray>> headers; // as sent, names lower-cased
+        QByteArray body;
+        QByteArray header(const QByteArray &name) const;
     };
 
     // useTls: serve HTTPS with this certificate and key.
@@ -36,6 +47,7 @@ public:
     int connections = 0;
     QStringList paths;          // request paths in arrival order
     QList<QByteArray> userAgents;
+    QList<Request> requests;    // complete requests in arrival order
 
 protected:
     void incomingConnection(qintptr descriptor) override;

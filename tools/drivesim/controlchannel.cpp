@@ -2,6 +2,7 @@
 
 #include "drivemodel.h"
 #include "framecodec.h"
+#include "linenoise.h"
 #include "modbusslave.h"
 #include "ptyport.h"
 #include "registerimage.h"
@@ -18,7 +19,7 @@ namespace {
 
 const char *const kHelp =
     "help status normal drop silent corrupt split stray foreign baud station turnaround ignorestop "
-    "echo set get release fault model samples log clearlog quit";
+    "echo noise tune set get release fault model samples log clearlog quit";
 
 bool parseInt(const QString &text, long long *out)
 {
@@ -143,8 +144,13 @@ QStringList ControlChannel::execute(const QString &line, bool *quit)
         return {QStringLiteral("OK %1 %2 %3").arg(m_slave->describe(), m_scope->describe(), m_drive->describe())};
     if (cmd == QLatin1String("normal")) {
         k = ModbusSlave::Knobs();
+        m_drive->setTuningDelayMs(0);
+        if (m_noise)
+            m_noise->off();
         return {QStringLiteral("OK normal")};
     }
+    if (cmd == QLatin1String("noise") && m_noise)
+        return {m_noise->command(a.mid(1))};
     if (cmd == QLatin1String("drop")) {
         if (a.size() != 2 || !parseCount(a[1], &n))
             return {usage + QStringLiteral("drop K")};
@@ -245,6 +251,17 @@ QStringList ControlChannel::execute(const QString &line, bool *quit)
             return {QStringLiteral("OK echo drop %1").arg(n)};
         }
         return {usage + QStringLiteral("echo delay MS | echo drop K")};
+    }
+    if (cmd == QLatin1String("tune")) {
+        if (a.size() == 3 && a[1] == QLatin1String("delay") && parseCount(a[2], &n)) {
+            m_drive->setTuningDelayMs(n);
+            return {QStringLiteral("OK tune delay %1").arg(n)};
+        }
+        if (a.size() == 3 && a[1] == QLatin1String("ms") && parseCount(a[2], &n)) {
+            m_drive->setTuningTimeMs(n);
+            return {QStringLiteral("OK tune ms %1").arg(n)};
+        }
+        return {usage + QStringLiteral("tune delay MS | tune ms MS")};
     }
     if (cmd == QLatin1String("set") || cmd == QLatin1String("get") || cmd == QLatin1String("release")) {
         const int want = cmd == QLatin1String("set") ? 3 : 2;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class DriveModel;
+class LineNoise;
 class ModbusSlave;
 class QSocketNotifier;
 class RegisterImage;
@@ -22,6 +23,8 @@ public:
                    ModbusSlave *slave, QObject *parent = nullptr);
 
     void start();
+    // The line noise the "noise" command sets; "normal" switches it off too.
+    void setLineNoise(LineNoise *noise) { m_noise = noise; }
     // Runs one command line; the lines to print, the answer last.
     QStringList execute(const QString &line, bool *quit);
 
@@ -32,6 +35,7 @@ private:
     DriveModel *m_drive;
     ScopeStream *m_scope;
     ModbusSlave *m_slave;
+    LineNoise *m_noise = nullptr;
     QSocketNotifier *m_notifier = nullptr;
     QByteArray m_buffer;
 };

@@ -120,7 +120,12 @@ void DriveModel::command(quint16 value)
         if (m_fault)
             break;
         if (value == 1 && m_image->value(MotorTuningType) != 0 && !m_running) {
-            startTuning();
+            // A tuning run obeys the communication's run command only when
+            // that is the selected run command channel.
+            if (m_image->hasKey(RunCommandChannel) && m_image->value(RunCommandChannel) != 2)
+                break;
+            if (!m_tuning)
+                startTuning();
             break;
         }
         m_running = true;
@@ -166,8 +171,10 @@ void DriveModel::command(quint16 value)
 void DriveModel::startTuning()
 {
     m_tuning = true;
+    m_tuningType = m_image->value(MotorTuningType);
     m_tuningElapsedNs = 0;
-    m_running = true;
+    m_tuningHeld = m_tuningDelayMs > 0;
+    m_running = !m_tuningHeld;
     m_reverse = false;
     m_jog = false;
     m_stopping = false;
@@ -179,6 +186,7 @@ void DriveModel::abortTuning()
     if (!m_tuning)
         return;
     m_tuning = false;
+    m_tuningHeld = false;
     m_running = false;
     m_frequency = 0.0;
 }
@@ -191,17 +199,24 @@ void DriveModel::finishTuning()
     const double f = qMax(1.0, m_image->displayValue(MotorRatedFrequency, 50.0));
     const double z = v / (std::sqrt(3.0) * i);
     const double w = 2.0 * M_PI * f;
+    // A static tuning (type 1) identifies only part of the parameters and
+    // estimates the back EMF; the complete tunings (2 rotating, 3 static)
+    // identify all of them, so the two kinds leave different values.
+    const bool complete = m_tuningType != 1;
     if (m_image->value(MotorType) == 0) {
         const double results[5] = {0.04 * z, 0.035 * z, 150.0 * z / w, 2500.0 * z / w, 0.35 * i};
-        for (int k = 0; k < 5; ++k)
+        const int count = complete ? 5 : 3;
+        for (int k = 0; k < count; ++k)
             m_image->setDisplayValue(AsyncStatorResistance + static_cast<quint32>(k), results[k]);
     } else {
-        const double results[5] = {0.04 * z, 400.0 * z / w, 500.0 * z / w, 0.9 * v, 30.0};
-        for (int k = 0; k < 5; ++k)
+        const double results[5] = {0.04 * z, 400.0 * z / w, 500.0 * z / w, complete ? 0.9 * v : 0.8 * v, 30.0};
+        const int count = complete ? 5 : 4;
+        for (int k = 0; k < count; ++k)
             m_image->setDisplayValue(SyncStatorResistance + static_cast<quint32>(k), results[k]);
     }
     m_image->setValue(MotorTuningType, 0);
     m_tuning = false;
+    m_tuningHeld = false;
     m_running = false;
     m_frequency = 0.0;
 }
@@ -238,6 +253,7 @@ bool DriveModel::injectFault(quint16 code)
     m_fault = code;
     m_image->setValue(CurrentFaultCode, code);
     m_tuning = false;
+    m_tuningHeld = false;
     m_running = false;
     m_stopping = false;
     m_jog = false;
@@ -270,8 +286,18 @@ void DriveModel::tick()
         m_runNs += dt;
     if (m_tuning) {
         m_tuningElapsedNs += dt;
-        if (m_tuningElapsedNs >= static_cast<qint64>(m_tuningMs) * 1000000)
+        if (m_tuningHeld) {
+            if (m_tuningElapsedNs >= static_cast<qint64>(m_tuningDelayMs) * 1000000) {
+                m_tuningHeld = false;
+                m_running = true;
+                m_tuningElapsedNs = 0;
+            }
+        } else if (m_tuningElapsedNs >= static_cast<qint64>(m_tuningMs) * 1000000) {
             finishTuning();
+        } else if (m_tuningType == 2) {
+            // The rotating tuning turns the motor at part of its rated frequency.
+            m_frequency = 0.4 * qMax(1.0, m_image->displayValue(MotorRatedFrequency, 50.0));
+        }
     } else if (m_running) {
         rampStep(dt / 1e9);
     }
@@ -365,7 +391,7 @@ void DriveModel::refreshStatus()
         s |= StatusReady;
     if (m_running && m_jog)
         s |= StatusJog;
-    if (m_tuning)
+    if (m_tuning && !m_tuningHeld)
         s |= StatusTuning;
     if (m_running && !m_tuning && !m_stopping) {
         const double magnitude = m_jog ? m_image->displayValue(JogFrequency, 5.0) : targetHz();
@@ -405,7 +431,7 @@ void DriveModel::resetParameters(bool full)
 
 QString DriveModel::describe() const
 {
-    return QStringLiteral("running=%1 reverse=%2 jog=%3 stopping=%4 tuning=%5 fault=%6 frequency=%7 model=%8")
+    return QStringLiteral("running=%1 reverse=%2 jog=%3 stopping=%4 tuning=%5 fault=%6 frequency=%7 model=%8 tune-ms=%9 tune-delay=%10")
         .arg(m_running ? 1 : 0)
         .arg(m_reverse ? 1 : 0)
         .arg(m_jog ? 1 : 0)
@@ -413,5 +439,7 @@ QString DriveModel::describe() const
         .arg(m_tuning ? 1 : 0)
         .arg(m_fault, 0, 16)
         .arg(m_frequency, 0, 'f', 2)
-        .arg(m_modelCode);
+        .arg(m_modelCode)
+        .arg(m_tuningMs)
+        .arg(m_tuningDelayMs);
 }

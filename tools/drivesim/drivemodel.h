@@ -42,6 +42,7 @@ public:
     static constexpr quint32 MotorRatedFrequency = 0x208305;
     static constexpr quint32 MotorRatedSpeed = 0x208306;
     static constexpr quint32 MotorTuningType = 0x208309;
+    static constexpr quint32 RunCommandChannel = 0x208103;
     static constexpr quint32 AsyncStatorResistance = 0x20830A;
     static constexpr quint32 SyncStatorResistance = 0x208314;
     static constexpr quint32 DiSimulation1To5 = 0x20880E;
@@ -68,6 +69,11 @@ public:
     int modelCode() const { return m_modelCode; }
     void setRampReference(double hz) { m_rampReference = hz; }
     void setTuningTimeMs(int ms) { m_tuningMs = ms; }
+    int tuningTimeMs() const { return m_tuningMs; }
+    // Holds the running bit back for this long after a tuning run is started,
+    // as a drive does that takes its time to begin.
+    void setTuningDelayMs(int ms) { m_tuningDelayMs = ms; }
+    int tuningDelayMs() const { return m_tuningDelayMs; }
 
     // 0 when a write of the value is accepted, else the exception code.
     quint8 checkWrite(quint32 key, quint16 value) const;
@@ -114,12 +120,15 @@ private:
     int m_modelCode = 200;
     double m_rampReference = 50.0;
     int m_tuningMs = 3000;
+    int m_tuningDelayMs = 0;
 
     bool m_running = false;
     bool m_reverse = false;
     bool m_jog = false;
     bool m_stopping = false;
     bool m_tuning = false;
+    bool m_tuningHeld = false; // started, running bit not yet set
+    quint16 m_tuningType = 0;
     qint64 m_tuningElapsedNs = 0;
     quint16 m_fault = 0;
     double m_frequency = 0.0; // signed, Hz; negative while running in reverse

@@ -3,6 +3,7 @@
 
 #include "controlchannel.h"
 #include "drivemodel.h"
+#include "linenoise.h"
 #include "modbusslave.h"
 #include "ptyport.h"
 #include "registerimage.h"
@@ -10,11 +11,40 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <csignal>
 #include <cstdio>
 #include <sys/prctl.h>
+
+namespace {
+
+// A fixed name for the port that a restarted simulator takes over, as a drive
+// that is switched off and on stays behind the same serial port. Only a
+// symbolic link is ever replaced.
+bool linkPortPath(const QString &slavePath, const QString &linkPath, QString *error)
+{
+    const QFileInfo existing(linkPath);
+    if (existing.isSymLink() || existing.exists()) {
+        if (!existing.isSymLink()) {
+            *error = QStringLiteral("exists and is not a symbolic link");
+            return false;
+        }
+        if (!QFile::remove(linkPath)) {
+            *error = QStringLiteral("cannot remove the old link");
+            return false;
+        }
+    }
+    if (!QFile::link(slavePath, linkPath)) {
+        *error = QStringLiteral("cannot create the link");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -50,10 +80,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption samples(QStringLiteral("samples"),
                                      QStringLiteral("Scope samples: index, value or sine (default index)."),
                                      QStringLiteral("scheme"), QStringLiteral("index"));
+    const QCommandLineOption link(QStringLiteral("link"),
+                                  QStringLiteral("Also offer the port under this path (a symbolic link, "
+                                                 "taken over by a restarted simulator)."),
+                                  QStringLiteral("path"));
     const QCommandLineOption dieWithParent(QStringLiteral("die-with-parent"),
                                            QStringLiteral("End when the starting process ends."));
     parser.addOptions({dictionary, baud, station, model, turnChars, turnMs, maxRead, tuneMs, rampRef, samples,
-                       dieWithParent});
+                       link, dieWithParent});
     parser.process(app);
 
     if (parser.isSet(dieWithParent))
@@ -104,6 +138,11 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    if (parser.isSet(link) && !linkPortPath(port.slavePath(), parser.value(link), &error)) {
+        std::fprintf(stderr, "drivesim: --link %s: %s\n", qPrintable(parser.value(link)), qPrintable(error));
+        return 2;
+    }
+
     ScopeStream scope(&image);
     if (scheme == QLatin1String("value"))
         scope.setSamples(ScopeStream::Samples::Value);
@@ -137,11 +176,15 @@ int main(int argc, char *argv[])
     });
     streamWatch.start();
 
+    LineNoise noise;
+    port.setOutputFilter([&noise](const QByteArray &bytes) { return noise.apply(bytes); });
+
     ControlChannel control(&image, &drive, &scope, &slave);
+    control.setLineNoise(&noise);
     control.start();
     drive.start();
 
-    std::printf("PORT %s\n", qPrintable(port.slavePath()));
+    std::printf("PORT %s\n", qPrintable(parser.isSet(link) ? parser.value(link) : port.slavePath()));
     std::fflush(stdout);
     return app.exec();
 }

@@ -189,8 +189,9 @@ void PtyPort::kick()
     pump();
 }
 
-void PtyPort::writeOut(const QByteArray &bytes)
+void PtyPort::writeOut(const QByteArray &sent)
 {
+    const QByteArray bytes = m_outputFilter ? m_outputFilter(sent) : sent;
     int off = 0;
     while (off < bytes.size()) {
         const ssize_t n = ::write(m_master, bytes.constData() + off, static_cast<size_t>(bytes.size() - off));

@@ -47,6 +47,12 @@ public:
     // Re-evaluates the output (after the stream source changed state).
     void kick();
     qint64 bytesDropped() const { return m_dropped; }
+    // What the line does to the bytes on their way out (line noise); the
+    // bytes keep their time on the line whatever it returns.
+    void setOutputFilter(std::function<QByteArray(const QByteArray &)> filter)
+    {
+        m_outputFilter = std::move(filter);
+    }
 
     static int baudFromSpeed(unsigned int speed);
     static unsigned int speedFromBaud(int baud);
@@ -90,6 +96,7 @@ private:
     qint64 m_dropped = 0;
     std::function<qint64()> m_streamNext;
     std::function<QByteArray()> m_streamTake;
+    std::function<QByteArray(const QByteArray &)> m_outputFilter;
 };
 
 #endif // PTYPORT_H

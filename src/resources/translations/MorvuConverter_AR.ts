@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>AiDialog</name>
+    <message>
+        <location filename="../../update/aidialog.cpp" line="+99"/>
+        <location line="+51"/>
+        <location line="+98"/>
+        <location line="+102"/>
+        <source>Morvu AI Assistant</source>
+        <translation>مساعد Morvu للذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <location line="-225"/>
+        <location line="+226"/>
+        <source>Please enter your question...</source>
+        <translation>يرجى إدخال سؤالك...</translation>
+    </message>
+    <message>
+        <location line="-222"/>
+        <location line="+223"/>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <location line="-201"/>
+        <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
+        <translation>مرحبًا، أنا مساعد Morvu للذكاء الاصطناعي.&lt;br&gt;يمكنك أن تسألني عن عاكسات التردد.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+33"/>
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>You</source>
+        <translation>أنت</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+26"/>
+        <source>Error: Unable to establish secure connection. The assistant will operate in offline mode.</source>
+        <translation>خطأ: تعذّر إنشاء اتصال آمن. سيعمل المساعد في وضع عدم الاتصال.</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Thinking...</source>
+        <translation>جارٍ التفكير...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Error: TLS initialization failed. Please check your SSL configuration.</source>
+        <translation>خطأ: فشلت تهيئة TLS. يرجى التحقق من إعدادات SSL.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Error: %1</source>
+        <translation>خطأ: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the service answered with status %1</source>
+        <translation>أجابت الخدمة برمز الحالة %1</translation>
+    </message>
+</context>
+<context>
     <name>CommSettingDialog</name>
     <message>
         <location filename="../../forms/commsettingdialog.ui" line="+26"/>
@@ -80,7 +146,7 @@
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../comm/commsettingdialog.cpp" line="+199"/>
+        <location filename="../../comm/commsettingdialog.cpp" line="+177"/>
         <location line="+43"/>
         <location line="+186"/>
         <source>Connect</source>
@@ -89,12 +155,12 @@
     <message>
         <location filename="../../comm/commsettingdialog.cpp" line="-230"/>
         <location line="+43"/>
-        <location line="+232"/>
+        <location line="+235"/>
         <source>Disconnect</source>
         <translation>قطع الاتصال</translation>
     </message>
     <message>
-        <location line="-268"/>
+        <location line="-271"/>
         <source>Communication Setting</source>
         <translation>إعدادات الاتصال</translation>
     </message>
@@ -140,7 +206,7 @@
         <translation>يرجى اختيار منفذ تسلسلي!</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
@@ -152,8 +218,8 @@ Error: </source>
 الخطأ: </translation>
     </message>
     <message>
-        <location line="+89"/>
-        <location line="+48"/>
+        <location line="+93"/>
+        <location line="+49"/>
         <source>Open</source>
         <translation>فتح</translation>
     </message>
@@ -314,7 +380,7 @@ Error: </source>
     </message>
     <message>
         <location filename="../../drive/controlpanelwidget.cpp" line="+164"/>
-        <location line="+184"/>
+        <location line="+192"/>
         <location line="+99"/>
         <source>OFF</source>
         <translation>إيقاف</translation>
@@ -330,7 +396,7 @@ Error: </source>
         <translation>يرجى اختيار طريقة التهيئة:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Full Parameter Initialization</source>
         <translation>تهيئة كاملة للمعاملات</translation>
     </message>
@@ -345,7 +411,7 @@ Error: </source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <location line="+99"/>
         <source>ON</source>
         <translation>تشغيل</translation>
@@ -378,7 +444,7 @@ Error: </source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../comm/debugwidget.cpp" line="+233"/>
+        <location filename="../../comm/debugwidget.cpp" line="+208"/>
         <source>Modbus</source>
         <translation>Modbus</translation>
     </message>
@@ -499,7 +565,7 @@ Error: </source>
         <translation>ملفات السجل (*.log);;ملفات نصية (*.txt);;كل الملفات (*)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <location line="+11"/>
         <source>Error</source>
         <translation>خطأ</translation>
@@ -521,12 +587,12 @@ Error: </source>
 <context>
     <name>DemoRibbonWindow</name>
     <message>
-        <location filename="../../shell/demoribbonwindow.cpp" line="+44"/>
+        <location filename="../../shell/demoribbonwindow.cpp" line="+34"/>
         <source>Ctrl+F1</source>
         <translation>Ctrl+F1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
@@ -554,6 +620,311 @@ Error: </source>
         <location line="+1"/>
         <source>Show Help for: %1</source>
         <translation>عرض التعليمات حول: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Downloader</name>
+    <message>
+        <location filename="../../forms/downloader.ui" line="+23"/>
+        <location filename="../../update/downloader.cpp" line="+39"/>
+        <location line="+339"/>
+        <location line="+32"/>
+        <source>Updater</source>
+        <translation>أداة التحديث</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <location filename="../../update/downloader.cpp" line="-271"/>
+        <location line="+126"/>
+        <source>Downloading updates</source>
+        <translation>جارٍ تنزيل التحديثات</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Time remaining: 0 minutes</source>
+        <translation>الوقت المتبقي: 0 دقيقة</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../update/downloader.cpp" line="-127"/>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <location filename="../../update/downloader.cpp" line="-21"/>
+        <source>Download failed</source>
+        <translation>فشل التنزيل</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+253"/>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <location line="+154"/>
+        <source>Time remaining</source>
+        <translation>الوقت المتبقي</translation>
+    </message>
+    <message>
+        <location line="-154"/>
+        <location line="+135"/>
+        <source>unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <location line="-131"/>
+        <source>Only https addresses are downloaded.</source>
+        <translation>لا يتم التنزيل إلا من عناوين https.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+4"/>
+        <location line="+151"/>
+        <location line="+19"/>
+        <source>Failed to save update files</source>
+        <translation>تعذّر حفظ ملفات التحديث</translation>
+    </message>
+    <message>
+        <location line="-105"/>
+        <source>Downloading Updates</source>
+        <translation>جارٍ تنزيل التحديثات</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time Remaining</source>
+        <translation>الوقت المتبقي</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the download is larger than %1 MB</source>
+        <translation>حجم التنزيل أكبر من %1 MB</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 bytes</source>
+        <translation>%1 بايت</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>of</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>about one hour</source>
+        <translation>نحو ساعة واحدة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>about %1 hours</source>
+        <translation>نحو %1 ساعة</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 minute</source>
+        <translation>دقيقة واحدة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 minutes</source>
+        <translation>%1 دقيقة</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 second</source>
+        <translation>ثانية واحدة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 seconds</source>
+        <translation>%1 ثانية</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The download was cancelled.</source>
+        <translation>تم إلغاء التنزيل.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server answered with status %1.</source>
+        <translation>أجاب الخادم برمز الحالة %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server sent no data.</source>
+        <translation>لم يرسل الخادم أي بيانات.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <location line="+74"/>
+        <location line="+8"/>
+        <location line="+4"/>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <location line="-86"/>
+        <source>Cannot find downloaded update!</source>
+        <translation>تعذّر العثور على التحديث الذي تم تنزيله!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Download complete!</source>
+        <translation>اكتمل التنزيل!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The installer will open separately</source>
+        <translation>سيُفتح برنامج التثبيت بشكل منفصل</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
+        <translation>انقر «موافق» لبدء تثبيت التحديث</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
+        <translation>قد تحتاج إلى إنهاء التطبيق لتثبيت التحديث. هذا تحديث إلزامي، والخروج الآن سيغلق التطبيق</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In order to install the update, you may need to quit the application.</source>
+        <translation>قد تحتاج إلى إنهاء التطبيق لتثبيت التحديث.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
+        <translation>انقر الزر «فتح» لتطبيق التحديث</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
+        <translation>هل تريد بالتأكيد إلغاء التنزيل؟ هذا تحديث إلزامي، والخروج الآن سيغلق التطبيق</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure you want to cancel the download?</source>
+        <translation>هل تريد بالتأكيد إلغاء التنزيل؟</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Failed to extract update files</source>
+        <translation>تعذّر استخراج ملفات التحديث</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Update script not found: %1</source>
+        <translation>لم يُعثر على برنامج التحديث النصي: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Failed to start update script. Please manually run %1 in the application directory.</source>
+        <translation>تعذّر تشغيل برنامج التحديث النصي. يرجى تشغيل %1 يدويًا في مجلد التطبيق.</translation>
+    </message>
+</context>
+<context>
+    <name>FaultManageWidget</name>
+    <message>
+        <location filename="../../forms/faultmanagewidget.ui" line="+14"/>
+        <source>FaultManageWidget</source>
+        <translation>إدارة الأعطال</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+450"/>
+        <source>Reset Fault</source>
+        <translation>إعادة ضبط العطل</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
+        <source>Error State</source>
+        <translation>حالة الأعطال</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
+        <source>Reason</source>
+        <translation>السبب</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
+        <source>Solution</source>
+        <translation>الحل</translation>
+    </message>
+    <message>
+        <location filename="../../drive/faultmanagewidget.cpp" line="-258"/>
+        <source>Error Code</source>
+        <translation>رمز العطل</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error Type</source>
+        <translation>نوع العطل</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record %1</source>
+        <translation>السجل %1</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Code</source>
+        <translation>الرمز</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>State</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Description</source>
+        <translation>الوصف</translation>
     </message>
 </context>
 <context>
@@ -588,45 +959,45 @@ Error: </source>
 <context>
     <name>GroupFunction</name>
     <message>
-        <location filename="../../shell/groupfunction.cpp" line="+36"/>
-        <location line="+114"/>
+        <location filename="../../shell/groupfunction.cpp" line="+38"/>
+        <location line="+110"/>
         <source>Function</source>
         <translation>الوظيفة</translation>
     </message>
     <message>
-        <location line="-107"/>
-        <location line="+71"/>
+        <location line="-103"/>
+        <location line="+67"/>
         <location line="+40"/>
         <source>Parameter</source>
         <translation>المعاملات</translation>
     </message>
     <message>
-        <location line="-110"/>
-        <location line="+85"/>
+        <location line="-106"/>
+        <location line="+81"/>
         <location line="+22"/>
         <source>Oscilloscope</source>
         <translation>راسم الإشارة</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-102"/>
         <location line="+1"/>
-        <location line="+76"/>
+        <location line="+72"/>
         <location line="+30"/>
         <location line="+1"/>
         <source>Scope</source>
         <translation>راسم العاكس</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+90"/>
-        <location line="+18"/>
+        <location line="-102"/>
+        <location line="+85"/>
+        <location line="+19"/>
         <source>Motor Tuning</source>
         <translation>ضبط المحرك</translation>
     </message>
     <message>
-        <location line="-107"/>
-        <location line="+96"/>
-        <location line="+12"/>
+        <location line="-103"/>
+        <location line="+91"/>
+        <location line="+13"/>
         <source>Fault Manage</source>
         <translation>إدارة الأعطال</translation>
     </message>
@@ -694,31 +1065,31 @@ Error: </source>
     <name>GroupVersion</name>
     <message>
         <location filename="../../shell/groupversion.cpp" line="+23"/>
-        <location line="+41"/>
+        <location line="+34"/>
         <source>Version</source>
         <translation>الإصدار</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+41"/>
+        <location line="-33"/>
+        <location line="+34"/>
         <source>Show version information</source>
         <translation>عرض معلومات الإصدار</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+33"/>
+        <location line="-33"/>
+        <location line="+26"/>
         <location line="+8"/>
         <source>Check Update</source>
         <translation>التحقق من التحديث</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+41"/>
+        <location line="-33"/>
+        <location line="+34"/>
         <source>Check for updates</source>
         <translation>التحقق من وجود تحديثات</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-8"/>
         <source>There are currently no updates available.</source>
         <translation>لا توجد تحديثات متاحة حاليًا.</translation>
     </message>
@@ -799,7 +1170,7 @@ Error: </source>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+248"/>
+        <location filename="../../shell/mainwindow.cpp" line="+247"/>
         <source>Hide</source>
         <translation>إخفاء</translation>
     </message>
@@ -822,7 +1193,7 @@ Error: </source>
         <translation>التشخيص</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-184"/>
+        <location filename="../../shell/mainwindow.cpp" line="-183"/>
         <source>Output Frequency</source>
         <translation>تردد الخرج</translation>
     </message>
@@ -853,7 +1224,7 @@ Error: </source>
     </message>
     <message>
         <location line="+87"/>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>MVDriver</source>
         <translation>MVDriver</translation>
     </message>
@@ -864,12 +1235,12 @@ Error: </source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+474"/>
+        <location line="+483"/>
         <source>Ready</source>
         <translation>جاهز</translation>
     </message>
     <message>
-        <location line="-466"/>
+        <location line="-475"/>
         <location line="+50"/>
         <source>Exit Full Screen</source>
         <translation>الخروج من ملء الشاشة</translation>
@@ -877,7 +1248,7 @@ Error: </source>
     <message>
         <location line="-49"/>
         <location line="+56"/>
-        <location line="+475"/>
+        <location line="+484"/>
         <source>Enter Full Screen</source>
         <translation>ملء الشاشة</translation>
     </message>
@@ -944,7 +1315,7 @@ Error: </source>
 <context>
     <name>MonitorTableView</name>
     <message>
-        <location filename="../../parameters/monitortableview.cpp" line="+72"/>
+        <location filename="../../parameters/monitortableview.cpp" line="+60"/>
         <source>Func Code</source>
         <translation>رمز الوظيفة</translation>
     </message>
@@ -984,6 +1355,336 @@ Error: </source>
         <location line="+1"/>
         <source>Please select a row to delete.</source>
         <translation>يرجى اختيار صف لحذفه.</translation>
+    </message>
+</context>
+<context>
+    <name>MotorTuningWidget</name>
+    <message>
+        <location filename="../../forms/motortuningwidget.ui" line="+14"/>
+        <source>Motor Tuning</source>
+        <translation>ضبط المحرك</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Step 1. Basic motor parameter adjustment</source>
+        <translation>الخطوة 1. ضبط المعاملات الأساسية للمحرك</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Step 2. Start tuning</source>
+        <translation>الخطوة 2. بدء الضبط</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Step 3. Tuning result</source>
+        <translation>الخطوة 3. نتيجة الضبط</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <location line="+6"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="+412"/>
+        <location line="+22"/>
+        <source>Motor Type</source>
+        <translation>نوع المحرك</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+6"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
+        <location line="+22"/>
+        <source>Run Control Mode</source>
+        <translation>نمط التحكم</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
+        <location line="+22"/>
+        <source>Basic Motor Parameters</source>
+        <translation>المعاملات الأساسية للمحرك</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Motor Rated Power</source>
+        <translation>القدرة المقننة للمحرك</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>kW</source>
+        <translation>kW</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Motor Rated Voltage</source>
+        <translation>الجهد المقنن للمحرك</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+675"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="-668"/>
+        <source>Motor Rated Current</source>
+        <translation>التيار المقنن للمحرك</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+541"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="-534"/>
+        <source>Motor Rated Frequency</source>
+        <translation>التردد المقنن للمحرك</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Motor Rated Speed</source>
+        <translation>السرعة المقننة للمحرك</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <location line="+609"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
+        <location line="+41"/>
+        <source>Encoder Parameters</source>
+        <translation>معاملات المرمّز</translation>
+    </message>
+    <message>
+        <location line="-603"/>
+        <source>Encoder Type</source>
+        <translation>نوع المرمّز</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Encoder Lines</source>
+        <translation>عدد خطوط المرمّز</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Next &gt;</source>
+        <translation>التالي &gt;</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Tuning configuration</source>
+        <translation>إعدادات الضبط</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Run Command Channel</source>
+        <translation>قناة أمر التشغيل</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Motor Tuning Type</source>
+        <translation>نوع الضبط الذاتي للمحرك</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Start Auto-tuning</source>
+        <translation>بدء الضبط الذاتي</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Stop Auto-tuning</source>
+        <translation>إيقاف الضبط الذاتي</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>&lt; Previous</source>
+        <translation>&lt; السابق</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-39"/>
+        <location line="+73"/>
+        <source>Asynchronous Motor Parameters</source>
+        <translation>معاملات المحرك غير المتزامن</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+144"/>
+        <source>Stator Resistance</source>
+        <translation>مقاومة الجزء الثابت</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <location line="+27"/>
+        <location line="+117"/>
+        <source>Ω</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <location line="-137"/>
+        <source>Rotor Resistance</source>
+        <translation>مقاومة الجزء الدوار</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Leakage Inductance</source>
+        <translation>محاثة التسرب</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+27"/>
+        <location line="+90"/>
+        <location line="+27"/>
+        <source>mH</source>
+        <translation>mH</translation>
+    </message>
+    <message>
+        <location line="-137"/>
+        <source>Mutual Inductance</source>
+        <translation>المحاثة المتبادلة</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>No-load Current</source>
+        <translation>تيار اللاحمل</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-72"/>
+        <location line="+73"/>
+        <source>Synchronous Motor Parameters</source>
+        <translation>معاملات المحرك المتزامن</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Direct-axis Inductance</source>
+        <translation>محاثة المحور المباشر</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Quadrature-axis Inductance</source>
+        <translation>محاثة المحور التربيعي</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Back EMF</source>
+        <translation>القوة الدافعة الكهربائية العكسية</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Encoder Installation Angle</source>
+        <translation>زاوية تركيب المرمّز</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Note: When adjusting the self-learning results, click Enter to confirm after modifying the parameters</source>
+        <translation>ملاحظة: عند تعديل نتائج الضبط الذاتي، اضغط Enter للتأكيد بعد تغيير المعاملات</translation>
+    </message>
+    <message>
+        <location filename="../../drive/motortuningwidget.cpp" line="-200"/>
+        <source>Tuning mode</source>
+        <translation>طريقة الضبط</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Applicable situation</source>
+        <translation>الحالات المناسبة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tuning effect</source>
+        <translation>جودة الضبط</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No-load  motor rotation self-learning (all parameters)</source>
+        <translation>ضبط ذاتي مع دوران المحرك دون حمل (جميع المعاملات)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where the motor is easily separated from the load</source>
+        <translation>عندما يسهل فصل المحرك عن الحمل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best
+The self-learning of asynchronous motors results in: stator resistance, rotor resistance, leakage inductive reactance, mutual inductive reactance, and no-load current of asynchronous motors
+The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, alternating shaft inductance, and back electromotive force of the synchronous motor</source>
+        <translation>الأفضل
+يعطي الضبط الذاتي للمحرك غير المتزامن: مقاومة الجزء الثابت ومقاومة الجزء الدوار ومحاثة التسرب والمحاثة المتبادلة وتيار اللاحمل
+يعطي الضبط الذاتي للمحرك المتزامن: مقاومة الجزء الثابت ومحاثة المحور المباشر ومحاثة المحور التربيعي والقوة الدافعة الكهربائية العكسية</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Static self-learning (partial parameters)</source>
+        <translation>ضبط ذاتي ساكن (جزء من المعاملات)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where the motor is difficult to separate from the load or does not allow dynamic tuning operation.The back electromotive force (F03.23) of the synchronous motor will be estimated based on the motor parameters. It is advisable to manually input the accurate value.</source>
+        <translation>عندما يصعب فصل المحرك عن الحمل أو لا يُسمح بالضبط مع الدوران. ستُقدَّر القوة الدافعة الكهربائية العكسية (F03.23) للمحرك المتزامن من معاملات المحرك، ويُستحسن إدخال القيمة الدقيقة يدويًا.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Normal
+The self-learning of asynchronous motors results in: stator resistance, rotor resistance, and leakage inductive reactance of asynchronous motors
+The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, and alternating shaft inductance of the synchronous motor</source>
+        <translation>عادي
+يعطي الضبط الذاتي للمحرك غير المتزامن: مقاومة الجزء الثابت ومقاومة الجزء الدوار ومحاثة التسرب
+يعطي الضبط الذاتي للمحرك المتزامن: مقاومة الجزء الثابت ومحاثة المحور المباشر ومحاثة المحور التربيعي</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <location line="+73"/>
+        <source>Control Mode</source>
+        <translation>نمط التحكم</translation>
+    </message>
+    <message>
+        <location line="+178"/>
+        <source>Auto-tuning Fault</source>
+        <translation>عطل الضبط الذاتي</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Motor auto-tuning stopped due to a fault!</source>
+        <translation>توقف الضبط الذاتي للمحرك بسبب عطل!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Auto-tuning Completed</source>
+        <translation>اكتمل الضبط الذاتي</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Motor auto-tuning completed!</source>
+        <translation>اكتمل الضبط الذاتي للمحرك!</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You should connect driver first!</source>
+        <translation>يجب الاتصال بالعاكس أولًا!</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Auto-tuning Stopped</source>
+        <translation>توقف الضبط الذاتي</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Motor auto-tuning stopped!</source>
+        <translation>تم إيقاف الضبط الذاتي للمحرك!</translation>
     </message>
 </context>
 <context>
@@ -1040,17 +1741,7 @@ Error: </source>
         <translation>قائمة المعاملات</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>MV100</source>
-        <translation>MV100</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>MV200</source>
-        <translation>MV200</translation>
-    </message>
-    <message>
-        <location line="+35"/>
+        <location line="+42"/>
         <source>Import parameters</source>
         <translation>استيراد المعاملات</translation>
     </message>
@@ -1086,7 +1777,7 @@ Error: </source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+677"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+655"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
@@ -1137,19 +1828,19 @@ p, li { white-space: pre-wrap; }
         <translation>شرح رمز الوظيفة</translation>
     </message>
     <message>
-        <location filename="../../parameters/parameterwidget.cpp" line="-410"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-401"/>
         <location line="+7"/>
         <location line="+53"/>
         <location line="+8"/>
-        <location line="+543"/>
+        <location line="+542"/>
         <location line="+281"/>
-        <location line="+375"/>
+        <location line="+373"/>
         <location line="+108"/>
         <source>Warning</source>
         <translation>تحذير</translation>
     </message>
     <message>
-        <location line="-1374"/>
+        <location line="-1371"/>
         <source>Parameters directory not found: %1</source>
         <translation>لم يُعثر على مجلد المعاملات: %1</translation>
     </message>
@@ -1169,7 +1860,7 @@ p, li { white-space: pre-wrap; }
         <translation>المفتاح Name فارغ في الملف: %1</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+227"/>
         <source>Func Code</source>
         <translation>رمز الوظيفة</translation>
     </message>
@@ -1240,7 +1931,7 @@ p, li { white-space: pre-wrap; }
         <translation>سيتم تنفيذ إعدادات الصلاحيات لاحقًا.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+107"/>
         <source>Unknown Parameter</source>
         <translation>معامل غير معروف</translation>
     </message>
@@ -1283,7 +1974,7 @@ This operation cannot be undone.</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+168"/>
+        <location line="+166"/>
         <source>CSV Files (*.csv)</source>
         <translation>ملفات CSV ‏(*.csv)</translation>
     </message>
@@ -1386,14 +2077,14 @@ Select &apos;Cancel&apos; to abort import.</source>
     <name>SelectAddrDialog</name>
     <message>
         <location filename="../../forms/selectaddrdialog.ui" line="+14"/>
-        <location filename="../../parameters/selectaddrdialog.cpp" line="+458"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="+441"/>
         <source>Select Func Code</source>
         <translation>اختيار رموز الوظائف</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../parameters/selectaddrdialog.cpp" line="-356"/>
-        <location line="+357"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="-351"/>
+        <location line="+352"/>
         <source>Func Code</source>
         <translation>رمز الوظيفة</translation>
     </message>
@@ -1416,7 +2107,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>موافق</translation>
     </message>
     <message>
-        <location filename="../../parameters/selectaddrdialog.cpp" line="-360"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="-355"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
@@ -1431,7 +2122,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>لم يُعثر على المجلد D00: %1</translation>
     </message>
     <message>
-        <location line="+267"/>
+        <location line="+262"/>
         <source>Save Changes</source>
         <translation>حفظ التغييرات</translation>
     </message>
@@ -1462,6 +2153,111 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <location filename="../../forms/updatedialog.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Latest Version:</source>
+        <translation>أحدث إصدار:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Release Date:</source>
+        <translation>تاريخ الإصدار:</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <location filename="../../update/updatedialog.cpp" line="+214"/>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <location filename="../../update/updatedialog.cpp" line="+48"/>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>This program was built without a key to verify updates with, so updates cannot be installed.</source>
+        <translation>بُني هذا البرنامج دون مفتاح للتحقق من التحديثات، لذا لا يمكن تثبيت التحديثات.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+70"/>
+        <location line="+5"/>
+        <source>Failed to download update files: %1</source>
+        <translation>تعذّر تنزيل ملفات التحديث: %1</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>the update address is not an https address</source>
+        <translation>عنوان التحديث ليس عنوان https</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+52"/>
+        <location line="+19"/>
+        <source>Failed to save update files</source>
+        <translation>تعذّر حفظ ملفات التحديث</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>the server answered with status %1</source>
+        <translation>أجاب الخادم برمز الحالة %1</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+13"/>
+        <source>The update could not be verified and was not installed.</source>
+        <translation>تعذّر التحقق من التحديث فلم يُثبَّت.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to extract update files</source>
+        <translation>تعذّر استخراج ملفات التحديث</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The update archive does not hold a version newer than the installed one; it was not installed.</source>
+        <translation>لا يحتوي أرشيف التحديث على إصدار أحدث من الإصدار المثبّت؛ لم يُثبَّت.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The update archive does not hold the announced version %1; it was not installed.</source>
+        <translation>لا يحتوي أرشيف التحديث على الإصدار المعلن %1؛ لم يُثبَّت.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Update Successful</source>
+        <translation>تم التحديث بنجاح</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update files downloaded successfully. The program will restart to complete the update.</source>
+        <translation>تم تنزيل ملفات التحديث بنجاح. ستتم إعادة تشغيل البرنامج لإكمال التحديث.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Update script not found: %1</source>
+        <translation>لم يُعثر على برنامج التحديث النصي: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Failed to start update script. Please manually run %1 in the application directory.</source>
+        <translation>تعذّر تشغيل برنامج التحديث النصي. يرجى تشغيل %1 يدويًا في مجلد التطبيق.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AiDialog</name>
+    <message>
+        <location filename="../../update/aidialog.cpp" line="+99"/>
+        <location line="+51"/>
+        <location line="+98"/>
+        <location line="+102"/>
+        <source>Morvu AI Assistant</source>
+        <translation>Asistente de IA Morvu</translation>
+    </message>
+    <message>
+        <location line="-225"/>
+        <location line="+226"/>
+        <source>Please enter your question...</source>
+        <translation>Escriba su pregunta...</translation>
+    </message>
+    <message>
+        <location line="-222"/>
+        <location line="+223"/>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <location line="-201"/>
+        <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
+        <translation>Hola, soy el asistente de IA Morvu.&lt;br&gt;Puede hacerme preguntas sobre variadores de frecuencia.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+33"/>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>You</source>
+        <translation>Usted</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+26"/>
+        <source>Error: Unable to establish secure connection. The assistant will operate in offline mode.</source>
+        <translation>Error: no se pudo establecer una conexión segura. El asistente funcionará sin conexión.</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Thinking...</source>
+        <translation>Pensando...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Error: TLS initialization failed. Please check your SSL configuration.</source>
+        <translation>Error: falló la inicialización de TLS. Revise la configuración SSL.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the service answered with status %1</source>
+        <translation>el servicio respondió con el estado %1</translation>
+    </message>
+</context>
+<context>
     <name>CommSettingDialog</name>
     <message>
         <location filename="../../forms/commsettingdialog.ui" line="+26"/>
@@ -80,7 +146,7 @@
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../comm/commsettingdialog.cpp" line="+199"/>
+        <location filename="../../comm/commsettingdialog.cpp" line="+177"/>
         <location line="+43"/>
         <location line="+186"/>
         <source>Connect</source>
@@ -89,12 +155,12 @@
     <message>
         <location filename="../../comm/commsettingdialog.cpp" line="-230"/>
         <location line="+43"/>
-        <location line="+232"/>
+        <location line="+235"/>
         <source>Disconnect</source>
         <translation>Desconectar</translation>
     </message>
     <message>
-        <location line="-268"/>
+        <location line="-271"/>
         <source>Communication Setting</source>
         <translation>Ajustes de comunicación</translation>
     </message>
@@ -140,7 +206,7 @@
         <translation>¡Seleccione un puerto serie!</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -152,8 +218,8 @@ Error: </source>
 Error: </translation>
     </message>
     <message>
-        <location line="+89"/>
-        <location line="+48"/>
+        <location line="+93"/>
+        <location line="+49"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
@@ -314,7 +380,7 @@ Error: </translation>
     </message>
     <message>
         <location filename="../../drive/controlpanelwidget.cpp" line="+164"/>
-        <location line="+184"/>
+        <location line="+192"/>
         <location line="+99"/>
         <source>OFF</source>
         <translation>DESACT.</translation>
@@ -330,7 +396,7 @@ Error: </translation>
         <translation>Seleccione el modo de inicialización:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Full Parameter Initialization</source>
         <translation>Inicialización completa de parámetros</translation>
     </message>
@@ -345,7 +411,7 @@ Error: </translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <location line="+99"/>
         <source>ON</source>
         <translation>ACT.</translation>
@@ -378,7 +444,7 @@ Error: </translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../comm/debugwidget.cpp" line="+233"/>
+        <location filename="../../comm/debugwidget.cpp" line="+208"/>
         <source>Modbus</source>
         <translation>Modbus</translation>
     </message>
@@ -499,7 +565,7 @@ Error: </translation>
         <translation>Archivos de registro (*.log);;Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <location line="+11"/>
         <source>Error</source>
         <translation>Error</translation>
@@ -521,12 +587,12 @@ Error: </translation>
 <context>
     <name>DemoRibbonWindow</name>
     <message>
-        <location filename="../../shell/demoribbonwindow.cpp" line="+44"/>
+        <location filename="../../shell/demoribbonwindow.cpp" line="+34"/>
         <source>Ctrl+F1</source>
         <translation>Ctrl+F1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
@@ -554,6 +620,311 @@ Error: </translation>
         <location line="+1"/>
         <source>Show Help for: %1</source>
         <translation>Mostrar ayuda sobre: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Downloader</name>
+    <message>
+        <location filename="../../forms/downloader.ui" line="+23"/>
+        <location filename="../../update/downloader.cpp" line="+39"/>
+        <location line="+339"/>
+        <location line="+32"/>
+        <source>Updater</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <location filename="../../update/downloader.cpp" line="-271"/>
+        <location line="+126"/>
+        <source>Downloading updates</source>
+        <translation>Descargando actualizaciones</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Time remaining: 0 minutes</source>
+        <translation>Tiempo restante: 0 minutos</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../update/downloader.cpp" line="-127"/>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <location filename="../../update/downloader.cpp" line="-21"/>
+        <source>Download failed</source>
+        <translation>Error en la descarga</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+253"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <location line="+154"/>
+        <source>Time remaining</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <location line="-154"/>
+        <location line="+135"/>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <location line="-131"/>
+        <source>Only https addresses are downloaded.</source>
+        <translation>Solo se descargan direcciones https.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+4"/>
+        <location line="+151"/>
+        <location line="+19"/>
+        <source>Failed to save update files</source>
+        <translation>No se pudieron guardar los archivos de actualización</translation>
+    </message>
+    <message>
+        <location line="-105"/>
+        <source>Downloading Updates</source>
+        <translation>Descargando actualizaciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time Remaining</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the download is larger than %1 MB</source>
+        <translation>la descarga supera %1 MB</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>of</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>about one hour</source>
+        <translation>aproximadamente una hora</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>about %1 hours</source>
+        <translation>aproximadamente %1 horas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The download was cancelled.</source>
+        <translation>Se canceló la descarga.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server answered with status %1.</source>
+        <translation>El servidor respondió con el estado %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server sent no data.</source>
+        <translation>El servidor no envió datos.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <location line="+74"/>
+        <location line="+8"/>
+        <location line="+4"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="-86"/>
+        <source>Cannot find downloaded update!</source>
+        <translation>¡No se encuentra la actualización descargada!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Download complete!</source>
+        <translation>¡Descarga completada!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The installer will open separately</source>
+        <translation>El instalador se abrirá por separado</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
+        <translation>Pulse «Aceptar» para empezar a instalar la actualización</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
+        <translation>Para instalar la actualización puede que deba cerrar la aplicación. Es una actualización obligatoria: salir ahora cerrará la aplicación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In order to install the update, you may need to quit the application.</source>
+        <translation>Para instalar la actualización puede que deba cerrar la aplicación.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
+        <translation>Pulse el botón «Abrir» para aplicar la actualización</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
+        <translation>¿Seguro que desea cancelar la descarga? Es una actualización obligatoria: salir ahora cerrará la aplicación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure you want to cancel the download?</source>
+        <translation>¿Seguro que desea cancelar la descarga?</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Failed to extract update files</source>
+        <translation>No se pudieron extraer los archivos de actualización</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Update script not found: %1</source>
+        <translation>No se encuentra el script de actualización: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Failed to start update script. Please manually run %1 in the application directory.</source>
+        <translation>No se pudo iniciar el script de actualización. Ejecute %1 manualmente en la carpeta de la aplicación.</translation>
+    </message>
+</context>
+<context>
+    <name>FaultManageWidget</name>
+    <message>
+        <location filename="../../forms/faultmanagewidget.ui" line="+14"/>
+        <source>FaultManageWidget</source>
+        <translation>Gestión de fallos</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+450"/>
+        <source>Reset Fault</source>
+        <translation>Rearmar fallo</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
+        <source>Error State</source>
+        <translation>Estado de fallos</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
+        <source>Reason</source>
+        <translation>Causa</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
+        <source>Solution</source>
+        <translation>Solución</translation>
+    </message>
+    <message>
+        <location filename="../../drive/faultmanagewidget.cpp" line="-258"/>
+        <source>Error Code</source>
+        <translation>Código de fallo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error Type</source>
+        <translation>Tipo de fallo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record %1</source>
+        <translation>Registro %1</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Description</source>
+        <translation>Descripción</translation>
     </message>
 </context>
 <context>
@@ -588,45 +959,45 @@ Error: </translation>
 <context>
     <name>GroupFunction</name>
     <message>
-        <location filename="../../shell/groupfunction.cpp" line="+36"/>
-        <location line="+114"/>
+        <location filename="../../shell/groupfunction.cpp" line="+38"/>
+        <location line="+110"/>
         <source>Function</source>
         <translation>Función</translation>
     </message>
     <message>
-        <location line="-107"/>
-        <location line="+71"/>
+        <location line="-103"/>
+        <location line="+67"/>
         <location line="+40"/>
         <source>Parameter</source>
         <translation>Parámetros</translation>
     </message>
     <message>
-        <location line="-110"/>
-        <location line="+85"/>
+        <location line="-106"/>
+        <location line="+81"/>
         <location line="+22"/>
         <source>Oscilloscope</source>
         <translation>Osciloscopio</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-102"/>
         <location line="+1"/>
-        <location line="+76"/>
+        <location line="+72"/>
         <location line="+30"/>
         <location line="+1"/>
         <source>Scope</source>
         <translation>Scope</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+90"/>
-        <location line="+18"/>
+        <location line="-102"/>
+        <location line="+85"/>
+        <location line="+19"/>
         <source>Motor Tuning</source>
         <translation>Autoajuste del motor</translation>
     </message>
     <message>
-        <location line="-107"/>
-        <location line="+96"/>
-        <location line="+12"/>
+        <location line="-103"/>
+        <location line="+91"/>
+        <location line="+13"/>
         <source>Fault Manage</source>
         <translation>Gestión de fallos</translation>
     </message>
@@ -694,31 +1065,31 @@ Error: </translation>
     <name>GroupVersion</name>
     <message>
         <location filename="../../shell/groupversion.cpp" line="+23"/>
-        <location line="+41"/>
+        <location line="+34"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+41"/>
+        <location line="-33"/>
+        <location line="+34"/>
         <source>Show version information</source>
         <translation>Mostrar información de la versión</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+33"/>
+        <location line="-33"/>
+        <location line="+26"/>
         <location line="+8"/>
         <source>Check Update</source>
         <translation>Buscar actualización</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+41"/>
+        <location line="-33"/>
+        <location line="+34"/>
         <source>Check for updates</source>
         <translation>Buscar actualizaciones</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-8"/>
         <source>There are currently no updates available.</source>
         <translation>No hay actualizaciones disponibles en este momento.</translation>
     </message>
@@ -799,7 +1170,7 @@ Error: </translation>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+248"/>
+        <location filename="../../shell/mainwindow.cpp" line="+247"/>
         <source>Hide</source>
         <translation>Ocultar</translation>
     </message>
@@ -822,7 +1193,7 @@ Error: </translation>
         <translation>Diagnóstico</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-184"/>
+        <location filename="../../shell/mainwindow.cpp" line="-183"/>
         <source>Output Frequency</source>
         <translation>Frecuencia de salida</translation>
     </message>
@@ -853,7 +1224,7 @@ Error: </translation>
     </message>
     <message>
         <location line="+87"/>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>MVDriver</source>
         <translation>MVDriver</translation>
     </message>
@@ -864,12 +1235,12 @@ Error: </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+474"/>
+        <location line="+483"/>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <location line="-466"/>
+        <location line="-475"/>
         <location line="+50"/>
         <source>Exit Full Screen</source>
         <translation>Salir de pantalla completa</translation>
@@ -877,7 +1248,7 @@ Error: </translation>
     <message>
         <location line="-49"/>
         <location line="+56"/>
-        <location line="+475"/>
+        <location line="+484"/>
         <source>Enter Full Screen</source>
         <translation>Pantalla completa</translation>
     </message>
@@ -944,7 +1315,7 @@ Error: </translation>
 <context>
     <name>MonitorTableView</name>
     <message>
-        <location filename="../../parameters/monitortableview.cpp" line="+72"/>
+        <location filename="../../parameters/monitortableview.cpp" line="+60"/>
         <source>Func Code</source>
         <translation>Código de función</translation>
     </message>
@@ -984,6 +1355,336 @@ Error: </translation>
         <location line="+1"/>
         <source>Please select a row to delete.</source>
         <translation>Seleccione una fila para eliminarla.</translation>
+    </message>
+</context>
+<context>
+    <name>MotorTuningWidget</name>
+    <message>
+        <location filename="../../forms/motortuningwidget.ui" line="+14"/>
+        <source>Motor Tuning</source>
+        <translation>Autoajuste del motor</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Step 1. Basic motor parameter adjustment</source>
+        <translation>Paso 1. Ajuste de los parámetros básicos del motor</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Step 2. Start tuning</source>
+        <translation>Paso 2. Iniciar el autoajuste</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Step 3. Tuning result</source>
+        <translation>Paso 3. Resultado del autoajuste</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <location line="+6"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="+412"/>
+        <location line="+22"/>
+        <source>Motor Type</source>
+        <translation>Tipo de motor</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+6"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
+        <location line="+22"/>
+        <source>Run Control Mode</source>
+        <translation>Modo de control</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
+        <location line="+22"/>
+        <source>Basic Motor Parameters</source>
+        <translation>Parámetros básicos del motor</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Motor Rated Power</source>
+        <translation>Potencia nominal</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>kW</source>
+        <translation>kW</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Motor Rated Voltage</source>
+        <translation>Tensión nominal</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+675"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="-668"/>
+        <source>Motor Rated Current</source>
+        <translation>Corriente nominal</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+541"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="-534"/>
+        <source>Motor Rated Frequency</source>
+        <translation>Frecuencia nominal</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Motor Rated Speed</source>
+        <translation>Velocidad nominal</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <location line="+609"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
+        <location line="+41"/>
+        <source>Encoder Parameters</source>
+        <translation>Parámetros del encóder</translation>
+    </message>
+    <message>
+        <location line="-603"/>
+        <source>Encoder Type</source>
+        <translation>Tipo de encóder</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Encoder Lines</source>
+        <translation>Líneas del encóder</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Next &gt;</source>
+        <translation>Siguiente &gt;</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Tuning configuration</source>
+        <translation>Configuración del autoajuste</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Run Command Channel</source>
+        <translation>Canal de la orden de marcha</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Motor Tuning Type</source>
+        <translation>Tipo de autoajuste</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Start Auto-tuning</source>
+        <translation>Iniciar autoajuste</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Stop Auto-tuning</source>
+        <translation>Detener autoajuste</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>&lt; Previous</source>
+        <translation>&lt; Anterior</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-39"/>
+        <location line="+73"/>
+        <source>Asynchronous Motor Parameters</source>
+        <translation>Parámetros del motor asíncrono</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+144"/>
+        <source>Stator Resistance</source>
+        <translation>Resistencia del estátor</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <location line="+27"/>
+        <location line="+117"/>
+        <source>Ω</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <location line="-137"/>
+        <source>Rotor Resistance</source>
+        <translation>Resistencia del rotor</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Leakage Inductance</source>
+        <translation>Inductancia de fuga</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+27"/>
+        <location line="+90"/>
+        <location line="+27"/>
+        <source>mH</source>
+        <translation>mH</translation>
+    </message>
+    <message>
+        <location line="-137"/>
+        <source>Mutual Inductance</source>
+        <translation>Inductancia mutua</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>No-load Current</source>
+        <translation>Corriente en vacío</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-72"/>
+        <location line="+73"/>
+        <source>Synchronous Motor Parameters</source>
+        <translation>Parámetros del motor síncrono</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Direct-axis Inductance</source>
+        <translation>Inductancia del eje directo</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Quadrature-axis Inductance</source>
+        <translation>Inductancia del eje en cuadratura</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Back EMF</source>
+        <translation>Fuerza contraelectromotriz</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Encoder Installation Angle</source>
+        <translation>Ángulo de montaje del encóder</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Note: When adjusting the self-learning results, click Enter to confirm after modifying the parameters</source>
+        <translation>Nota: al corregir los resultados del autoajuste, pulse Intro para confirmar cada parámetro modificado</translation>
+    </message>
+    <message>
+        <location filename="../../drive/motortuningwidget.cpp" line="-200"/>
+        <source>Tuning mode</source>
+        <translation>Modo de autoajuste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Applicable situation</source>
+        <translation>Caso de aplicación</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tuning effect</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No-load  motor rotation self-learning (all parameters)</source>
+        <translation>Autoajuste en giro sin carga (todos los parámetros)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where the motor is easily separated from the load</source>
+        <translation>Cuando el motor se desacopla fácilmente de la carga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best
+The self-learning of asynchronous motors results in: stator resistance, rotor resistance, leakage inductive reactance, mutual inductive reactance, and no-load current of asynchronous motors
+The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, alternating shaft inductance, and back electromotive force of the synchronous motor</source>
+        <translation>Óptimo
+Motor asíncrono: resistencia del estátor, resistencia del rotor, reactancia de fuga, reactancia mutua y corriente en vacío
+Motor síncrono: resistencia del estátor, inductancia del eje directo, inductancia del eje en cuadratura y fuerza contraelectromotriz</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Static self-learning (partial parameters)</source>
+        <translation>Autoajuste estático (parámetros parciales)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where the motor is difficult to separate from the load or does not allow dynamic tuning operation.The back electromotive force (F03.23) of the synchronous motor will be estimated based on the motor parameters. It is advisable to manually input the accurate value.</source>
+        <translation>Cuando el motor es difícil de desacoplar de la carga o no admite el autoajuste en giro. La fuerza contraelectromotriz (F03.23) del motor síncrono se estima a partir de los parámetros del motor; conviene introducir el valor exacto a mano.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Normal
+The self-learning of asynchronous motors results in: stator resistance, rotor resistance, and leakage inductive reactance of asynchronous motors
+The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, and alternating shaft inductance of the synchronous motor</source>
+        <translation>Normal
+Motor asíncrono: resistencia del estátor, resistencia del rotor y reactancia de fuga
+Motor síncrono: resistencia del estátor, inductancia del eje directo e inductancia del eje en cuadratura</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <location line="+73"/>
+        <source>Control Mode</source>
+        <translation>Modo de control</translation>
+    </message>
+    <message>
+        <location line="+178"/>
+        <source>Auto-tuning Fault</source>
+        <translation>Fallo de autoajuste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Motor auto-tuning stopped due to a fault!</source>
+        <translation>¡El autoajuste del motor se detuvo por un fallo!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Auto-tuning Completed</source>
+        <translation>Autoajuste completado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Motor auto-tuning completed!</source>
+        <translation>¡Autoajuste del motor completado!</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You should connect driver first!</source>
+        <translation>¡Conecte primero el variador!</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Auto-tuning Stopped</source>
+        <translation>Autoajuste detenido</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Motor auto-tuning stopped!</source>
+        <translation>¡Se detuvo el autoajuste del motor!</translation>
     </message>
 </context>
 <context>
@@ -1040,17 +1741,7 @@ Error: </translation>
         <translation>Lista de parámetros</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>MV100</source>
-        <translation>MV100</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>MV200</source>
-        <translation>MV200</translation>
-    </message>
-    <message>
-        <location line="+35"/>
+        <location line="+42"/>
         <source>Import parameters</source>
         <translation>Importar parámetros</translation>
     </message>
@@ -1086,7 +1777,7 @@ Error: </translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+677"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+655"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
@@ -1137,19 +1828,19 @@ p, li { white-space: pre-wrap; }
         <translation>Comentario del código de función</translation>
     </message>
     <message>
-        <location filename="../../parameters/parameterwidget.cpp" line="-410"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-401"/>
         <location line="+7"/>
         <location line="+53"/>
         <location line="+8"/>
-        <location line="+543"/>
+        <location line="+542"/>
         <location line="+281"/>
-        <location line="+375"/>
+        <location line="+373"/>
         <location line="+108"/>
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>
     <message>
-        <location line="-1374"/>
+        <location line="-1371"/>
         <source>Parameters directory not found: %1</source>
         <translation>No se encuentra la carpeta de parámetros: %1</translation>
     </message>
@@ -1169,7 +1860,7 @@ p, li { white-space: pre-wrap; }
         <translation>La clave Name está vacía en el archivo: %1</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+227"/>
         <source>Func Code</source>
         <translation>Código de función</translation>
     </message>
@@ -1240,7 +1931,7 @@ p, li { white-space: pre-wrap; }
         <translation>Los ajustes de permisos estarán disponibles más adelante.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+107"/>
         <source>Unknown Parameter</source>
         <translation>Parámetro desconocido</translation>
     </message>
@@ -1283,7 +1974,7 @@ Esta operación no se puede deshacer.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+168"/>
+        <location line="+166"/>
         <source>CSV Files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
@@ -1386,14 +2077,14 @@ Elija «Cancelar» para anular la importación.</translation>
     <name>SelectAddrDialog</name>
     <message>
         <location filename="../../forms/selectaddrdialog.ui" line="+14"/>
-        <location filename="../../parameters/selectaddrdialog.cpp" line="+458"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="+441"/>
         <source>Select Func Code</source>
         <translation>Seleccionar códigos de función</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../parameters/selectaddrdialog.cpp" line="-356"/>
-        <location line="+357"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="-351"/>
+        <location line="+352"/>
         <source>Func Code</source>
         <translation>Código de función</translation>
     </message>
@@ -1416,7 +2107,7 @@ Elija «Cancelar» para anular la importación.</translation>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location filename="../../parameters/selectaddrdialog.cpp" line="-360"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="-355"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -1431,7 +2122,7 @@ Elija «Cancelar» para anular la importación.</translation>
         <translation>No se encuentra la carpeta D00: %1</translation>
     </message>
     <message>
-        <location line="+267"/>
+        <location line="+262"/>
         <source>Save Changes</source>
         <translation>Guardar cambios</translation>
     </message>
@@ -1462,6 +2153,111 @@ Elija «Cancelar» para anular la importación.</translation>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <location filename="../../forms/updatedialog.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Latest Version:</source>
+        <translation>Última versión:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Release Date:</source>
+        <translation>Fecha de publicación:</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <location filename="../../update/updatedialog.cpp" line="+214"/>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../../update/updatedialog.cpp" line="+48"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>This program was built without a key to verify updates with, so updates cannot be installed.</source>
+        <translation>Este programa no incluye una clave para verificar las actualizaciones, por lo que no se pueden instalar.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+70"/>
+        <location line="+5"/>
+        <source>Failed to download update files: %1</source>
+        <translation>No se pudieron descargar los archivos de actualización: %1</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>the update address is not an https address</source>
+        <translation>la dirección de actualización no es una dirección https</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+52"/>
+        <location line="+19"/>
+        <source>Failed to save update files</source>
+        <translation>No se pudieron guardar los archivos de actualización</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>the server answered with status %1</source>
+        <translation>el servidor respondió con el estado %1</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+13"/>
+        <source>The update could not be verified and was not installed.</source>
+        <translation>No se pudo verificar la actualización y no se instaló.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to extract update files</source>
+        <translation>No se pudieron extraer los archivos de actualización</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The update archive does not hold a version newer than the installed one; it was not installed.</source>
+        <translation>El archivo de actualización no contiene una versión más reciente que la instalada; no se instaló.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The update archive does not hold the announced version %1; it was not installed.</source>
+        <translation>El archivo de actualización no contiene la versión anunciada %1; no se instaló.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Update Successful</source>
+        <translation>Actualización correcta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update files downloaded successfully. The program will restart to complete the update.</source>
+        <translation>Los archivos de actualización se descargaron. El programa se reiniciará para completar la actualización.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Update script not found: %1</source>
+        <translation>No se encuentra el script de actualización: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Failed to start update script. Please manually run %1 in the application directory.</source>
+        <translation>No se pudo iniciar el script de actualización. Ejecute %1 manualmente en la carpeta de la aplicación.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AiDialog</name>
+    <message>
+        <location filename="../../update/aidialog.cpp" line="+99"/>
+        <location line="+51"/>
+        <location line="+98"/>
+        <location line="+102"/>
+        <source>Morvu AI Assistant</source>
+        <translation>Assistant IA Morvu</translation>
+    </message>
+    <message>
+        <location line="-225"/>
+        <location line="+226"/>
+        <source>Please enter your question...</source>
+        <translation>Saisissez votre question...</translation>
+    </message>
+    <message>
+        <location line="-222"/>
+        <location line="+223"/>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <location line="-201"/>
+        <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
+        <translation>Bonjour, je suis l&apos;assistant IA Morvu.&lt;br&gt;Vous pouvez me poser des questions sur les variateurs de fréquence.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+33"/>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+26"/>
+        <source>Error: Unable to establish secure connection. The assistant will operate in offline mode.</source>
+        <translation>Erreur : impossible d&apos;établir une connexion sécurisée. L&apos;assistant fonctionnera hors ligne.</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Thinking...</source>
+        <translation>Réflexion...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Error: TLS initialization failed. Please check your SSL configuration.</source>
+        <translation>Erreur : échec de l&apos;initialisation TLS. Vérifiez votre configuration SSL.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the service answered with status %1</source>
+        <translation>le service a répondu avec l&apos;état %1</translation>
+    </message>
+</context>
+<context>
     <name>CommSettingDialog</name>
     <message>
         <location filename="../../forms/commsettingdialog.ui" line="+26"/>
@@ -80,7 +146,7 @@
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../comm/commsettingdialog.cpp" line="+199"/>
+        <location filename="../../comm/commsettingdialog.cpp" line="+177"/>
         <location line="+43"/>
         <location line="+186"/>
         <source>Connect</source>
@@ -89,12 +155,12 @@
     <message>
         <location filename="../../comm/commsettingdialog.cpp" line="-230"/>
         <location line="+43"/>
-        <location line="+232"/>
+        <location line="+235"/>
         <source>Disconnect</source>
         <translation>Déconnecter</translation>
     </message>
     <message>
-        <location line="-268"/>
+        <location line="-271"/>
         <source>Communication Setting</source>
         <translation>Paramètres de communication</translation>
     </message>
@@ -140,7 +206,7 @@
         <translation>Veuillez sélectionner un port série !</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -152,8 +218,8 @@ Error: </source>
 Erreur : </translation>
     </message>
     <message>
-        <location line="+89"/>
-        <location line="+48"/>
+        <location line="+93"/>
+        <location line="+49"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
@@ -314,7 +380,7 @@ Erreur : </translation>
     </message>
     <message>
         <location filename="../../drive/controlpanelwidget.cpp" line="+164"/>
-        <location line="+184"/>
+        <location line="+192"/>
         <location line="+99"/>
         <source>OFF</source>
         <translation>INACTIF</translation>
@@ -330,7 +396,7 @@ Erreur : </translation>
         <translation>Veuillez choisir le mode d&apos;initialisation :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Full Parameter Initialization</source>
         <translation>Initialisation complète des paramètres</translation>
     </message>
@@ -345,7 +411,7 @@ Erreur : </translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <location line="+99"/>
         <source>ON</source>
         <translation>ACTIF</translation>
@@ -378,7 +444,7 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../comm/debugwidget.cpp" line="+233"/>
+        <location filename="../../comm/debugwidget.cpp" line="+208"/>
         <source>Modbus</source>
         <translation>Modbus</translation>
     </message>
@@ -499,7 +565,7 @@ Erreur : </translation>
         <translation>Fichiers journaux (*.log);;Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <location line="+11"/>
         <source>Error</source>
         <translation>Erreur</translation>
@@ -521,12 +587,12 @@ Erreur : </translation>
 <context>
     <name>DemoRibbonWindow</name>
     <message>
-        <location filename="../../shell/demoribbonwindow.cpp" line="+44"/>
+        <location filename="../../shell/demoribbonwindow.cpp" line="+34"/>
         <source>Ctrl+F1</source>
         <translation>Ctrl+F1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
@@ -554,6 +620,311 @@ Erreur : </translation>
         <location line="+1"/>
         <source>Show Help for: %1</source>
         <translation>Afficher l&apos;aide pour : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Downloader</name>
+    <message>
+        <location filename="../../forms/downloader.ui" line="+23"/>
+        <location filename="../../update/downloader.cpp" line="+39"/>
+        <location line="+339"/>
+        <location line="+32"/>
+        <source>Updater</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <location filename="../../update/downloader.cpp" line="-271"/>
+        <location line="+126"/>
+        <source>Downloading updates</source>
+        <translation>Téléchargement des mises à jour</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Time remaining: 0 minutes</source>
+        <translation>Temps restant : 0 minute</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../update/downloader.cpp" line="-127"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location filename="../../update/downloader.cpp" line="-21"/>
+        <source>Download failed</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+253"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <location line="+154"/>
+        <source>Time remaining</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <location line="-154"/>
+        <location line="+135"/>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <location line="-131"/>
+        <source>Only https addresses are downloaded.</source>
+        <translation>Seules les adresses https sont téléchargées.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+4"/>
+        <location line="+151"/>
+        <location line="+19"/>
+        <source>Failed to save update files</source>
+        <translation>Impossible d&apos;enregistrer les fichiers de mise à jour</translation>
+    </message>
+    <message>
+        <location line="-105"/>
+        <source>Downloading Updates</source>
+        <translation>Téléchargement des mises à jour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time Remaining</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the download is larger than %1 MB</source>
+        <translation>le téléchargement dépasse %1 MB</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>of</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>about one hour</source>
+        <translation>environ une heure</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>about %1 hours</source>
+        <translation>environ %1 heures</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The download was cancelled.</source>
+        <translation>Le téléchargement a été annulé.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server answered with status %1.</source>
+        <translation>Le serveur a répondu avec l&apos;état %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server sent no data.</source>
+        <translation>Le serveur n&apos;a envoyé aucune donnée.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <location line="+74"/>
+        <location line="+8"/>
+        <location line="+4"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location line="-86"/>
+        <source>Cannot find downloaded update!</source>
+        <translation>Mise à jour téléchargée introuvable !</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Download complete!</source>
+        <translation>Téléchargement terminé !</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The installer will open separately</source>
+        <translation>Le programme d&apos;installation s&apos;ouvrira séparément</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
+        <translation>Cliquez sur « OK » pour installer la mise à jour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
+        <translation>Pour installer la mise à jour, il peut être nécessaire de quitter l&apos;application. Cette mise à jour est obligatoire : annuler maintenant fermera l&apos;application</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In order to install the update, you may need to quit the application.</source>
+        <translation>Pour installer la mise à jour, il peut être nécessaire de quitter l&apos;application.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
+        <translation>Cliquez sur « Ouvrir » pour appliquer la mise à jour</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
+        <translation>Voulez-vous vraiment annuler le téléchargement ? Cette mise à jour est obligatoire : annuler maintenant fermera l&apos;application</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure you want to cancel the download?</source>
+        <translation>Voulez-vous vraiment annuler le téléchargement ?</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Failed to extract update files</source>
+        <translation>Impossible d&apos;extraire les fichiers de mise à jour</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Update script not found: %1</source>
+        <translation>Script de mise à jour introuvable : %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Failed to start update script. Please manually run %1 in the application directory.</source>
+        <translation>Impossible de lancer le script de mise à jour. Exécutez %1 manuellement dans le dossier de l&apos;application.</translation>
+    </message>
+</context>
+<context>
+    <name>FaultManageWidget</name>
+    <message>
+        <location filename="../../forms/faultmanagewidget.ui" line="+14"/>
+        <source>FaultManageWidget</source>
+        <translation>Gestion des défauts</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+450"/>
+        <source>Reset Fault</source>
+        <translation>Réarmer le défaut</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
+        <source>Error State</source>
+        <translation>État des défauts</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
+        <source>Reason</source>
+        <translation>Cause</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
+        <source>Solution</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <location filename="../../drive/faultmanagewidget.cpp" line="-258"/>
+        <source>Error Code</source>
+        <translation>Code de défaut</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error Type</source>
+        <translation>Type de défaut</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record %1</source>
+        <translation>Enregistrement %1</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Description</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -588,45 +959,45 @@ Erreur : </translation>
 <context>
     <name>GroupFunction</name>
     <message>
-        <location filename="../../shell/groupfunction.cpp" line="+36"/>
-        <location line="+114"/>
+        <location filename="../../shell/groupfunction.cpp" line="+38"/>
+        <location line="+110"/>
         <source>Function</source>
         <translation>Fonction</translation>
     </message>
     <message>
-        <location line="-107"/>
-        <location line="+71"/>
+        <location line="-103"/>
+        <location line="+67"/>
         <location line="+40"/>
         <source>Parameter</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="-110"/>
-        <location line="+85"/>
+        <location line="-106"/>
+        <location line="+81"/>
         <location line="+22"/>
         <source>Oscilloscope</source>
         <translation>Oscilloscope</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-102"/>
         <location line="+1"/>
-        <location line="+76"/>
+        <location line="+72"/>
         <location line="+30"/>
         <location line="+1"/>
         <source>Scope</source>
         <translation>Scope</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+90"/>
-        <location line="+18"/>
+        <location line="-102"/>
+        <location line="+85"/>
+        <location line="+19"/>
         <source>Motor Tuning</source>
         <translation>Autoréglage moteur</translation>
     </message>
     <message>
-        <location line="-107"/>
-        <location line="+96"/>
-        <location line="+12"/>
+        <location line="-103"/>
+        <location line="+91"/>
+        <location line="+13"/>
         <source>Fault Manage</source>
         <translation>Gestion des défauts</translation>
     </message>
@@ -694,31 +1065,31 @@ Erreur : </translation>
     <name>GroupVersion</name>
     <message>
         <location filename="../../shell/groupversion.cpp" line="+23"/>
-        <location line="+41"/>
+        <location line="+34"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+41"/>
+        <location line="-33"/>
+        <location line="+34"/>
         <source>Show version information</source>
         <translation>Afficher les informations de version</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+33"/>
+        <location line="-33"/>
+        <location line="+26"/>
         <location line="+8"/>
         <source>Check Update</source>
         <translation>Rechercher une mise à jour</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+41"/>
+        <location line="-33"/>
+        <location line="+34"/>
         <source>Check for updates</source>
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-8"/>
         <source>There are currently no updates available.</source>
         <translation>Aucune mise à jour n&apos;est disponible pour le moment.</translation>
     </message>
@@ -799,7 +1170,7 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+248"/>
+        <location filename="../../shell/mainwindow.cpp" line="+247"/>
         <source>Hide</source>
         <translation>Masquer</translation>
     </message>
@@ -822,7 +1193,7 @@ Erreur : </translation>
         <translation>Diagnostic</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-184"/>
+        <location filename="../../shell/mainwindow.cpp" line="-183"/>
         <source>Output Frequency</source>
         <translation>Fréquence de sortie</translation>
     </message>
@@ -853,7 +1224,7 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+87"/>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>MVDriver</source>
         <translation>MVDriver</translation>
     </message>
@@ -864,12 +1235,12 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+474"/>
+        <location line="+483"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
     <message>
-        <location line="-466"/>
+        <location line="-475"/>
         <location line="+50"/>
         <source>Exit Full Screen</source>
         <translation>Quitter le plein écran</translation>
@@ -877,7 +1248,7 @@ Erreur : </translation>
     <message>
         <location line="-49"/>
         <location line="+56"/>
-        <location line="+475"/>
+        <location line="+484"/>
         <source>Enter Full Screen</source>
         <translation>Plein écran</translation>
     </message>
@@ -944,7 +1315,7 @@ Erreur : </translation>
 <context>
     <name>MonitorTableView</name>
     <message>
-        <location filename="../../parameters/monitortableview.cpp" line="+72"/>
+        <location filename="../../parameters/monitortableview.cpp" line="+60"/>
         <source>Func Code</source>
         <translation>Code de fonction</translation>
     </message>
@@ -984,6 +1355,336 @@ Erreur : </translation>
         <location line="+1"/>
         <source>Please select a row to delete.</source>
         <translation>Veuillez sélectionner une ligne à supprimer.</translation>
+    </message>
+</context>
+<context>
+    <name>MotorTuningWidget</name>
+    <message>
+        <location filename="../../forms/motortuningwidget.ui" line="+14"/>
+        <source>Motor Tuning</source>
+        <translation>Autoréglage moteur</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Step 1. Basic motor parameter adjustment</source>
+        <translation>Étape 1. Réglage des paramètres de base du moteur</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Step 2. Start tuning</source>
+        <translation>Étape 2. Lancer l&apos;autoréglage</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Step 3. Tuning result</source>
+        <translation>Étape 3. Résultat de l&apos;autoréglage</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <location line="+6"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="+412"/>
+        <location line="+22"/>
+        <source>Motor Type</source>
+        <translation>Type de moteur</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+6"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
+        <location line="+22"/>
+        <source>Run Control Mode</source>
+        <translation>Mode de commande</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
+        <location line="+22"/>
+        <source>Basic Motor Parameters</source>
+        <translation>Paramètres de base du moteur</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Motor Rated Power</source>
+        <translation>Puissance nominale</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>kW</source>
+        <translation>kW</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Motor Rated Voltage</source>
+        <translation>Tension nominale</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+675"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="-668"/>
+        <source>Motor Rated Current</source>
+        <translation>Courant nominal</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+541"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="-534"/>
+        <source>Motor Rated Frequency</source>
+        <translation>Fréquence nominale</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Motor Rated Speed</source>
+        <translation>Vitesse nominale</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <location line="+609"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
+        <location line="+41"/>
+        <source>Encoder Parameters</source>
+        <translation>Paramètres du codeur</translation>
+    </message>
+    <message>
+        <location line="-603"/>
+        <source>Encoder Type</source>
+        <translation>Type de codeur</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Encoder Lines</source>
+        <translation>Nombre de traits</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Next &gt;</source>
+        <translation>Suivant &gt;</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Tuning configuration</source>
+        <translation>Configuration de l&apos;autoréglage</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Run Command Channel</source>
+        <translation>Canal de commande de marche</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Motor Tuning Type</source>
+        <translation>Type d&apos;autoréglage</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Start Auto-tuning</source>
+        <translation>Démarrer l&apos;autoréglage</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Stop Auto-tuning</source>
+        <translation>Arrêter l&apos;autoréglage</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>&lt; Previous</source>
+        <translation>&lt; Précédent</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-39"/>
+        <location line="+73"/>
+        <source>Asynchronous Motor Parameters</source>
+        <translation>Paramètres du moteur asynchrone</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+144"/>
+        <source>Stator Resistance</source>
+        <translation>Résistance statorique</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <location line="+27"/>
+        <location line="+117"/>
+        <source>Ω</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <location line="-137"/>
+        <source>Rotor Resistance</source>
+        <translation>Résistance rotorique</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Leakage Inductance</source>
+        <translation>Inductance de fuite</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+27"/>
+        <location line="+90"/>
+        <location line="+27"/>
+        <source>mH</source>
+        <translation>mH</translation>
+    </message>
+    <message>
+        <location line="-137"/>
+        <source>Mutual Inductance</source>
+        <translation>Inductance mutuelle</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>No-load Current</source>
+        <translation>Courant à vide</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-72"/>
+        <location line="+73"/>
+        <source>Synchronous Motor Parameters</source>
+        <translation>Paramètres du moteur synchrone</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Direct-axis Inductance</source>
+        <translation>Inductance d&apos;axe direct</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Quadrature-axis Inductance</source>
+        <translation>Inductance d&apos;axe en quadrature</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Back EMF</source>
+        <translation>Force contre-électromotrice</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Encoder Installation Angle</source>
+        <translation>Angle de montage du codeur</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Note: When adjusting the self-learning results, click Enter to confirm after modifying the parameters</source>
+        <translation>Remarque : après avoir modifié un résultat de l&apos;autoréglage, appuyez sur Entrée pour le valider</translation>
+    </message>
+    <message>
+        <location filename="../../drive/motortuningwidget.cpp" line="-200"/>
+        <source>Tuning mode</source>
+        <translation>Mode d&apos;autoréglage</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Applicable situation</source>
+        <translation>Cas d&apos;application</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tuning effect</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No-load  motor rotation self-learning (all parameters)</source>
+        <translation>Autoréglage en rotation à vide (tous les paramètres)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where the motor is easily separated from the load</source>
+        <translation>Lorsque le moteur se désaccouple facilement de la charge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best
+The self-learning of asynchronous motors results in: stator resistance, rotor resistance, leakage inductive reactance, mutual inductive reactance, and no-load current of asynchronous motors
+The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, alternating shaft inductance, and back electromotive force of the synchronous motor</source>
+        <translation>Optimal
+Moteur asynchrone : résistance statorique, résistance rotorique, réactance de fuite, réactance mutuelle et courant à vide
+Moteur synchrone : résistance statorique, inductance d&apos;axe direct, inductance d&apos;axe en quadrature et force contre-électromotrice</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Static self-learning (partial parameters)</source>
+        <translation>Autoréglage statique (paramètres partiels)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where the motor is difficult to separate from the load or does not allow dynamic tuning operation.The back electromotive force (F03.23) of the synchronous motor will be estimated based on the motor parameters. It is advisable to manually input the accurate value.</source>
+        <translation>Lorsque le moteur se désaccouple difficilement de la charge ou n&apos;autorise pas l&apos;autoréglage en rotation. La force contre-électromotrice (F03.23) du moteur synchrone est estimée d&apos;après les paramètres du moteur ; il est conseillé de saisir la valeur exacte à la main.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Normal
+The self-learning of asynchronous motors results in: stator resistance, rotor resistance, and leakage inductive reactance of asynchronous motors
+The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, and alternating shaft inductance of the synchronous motor</source>
+        <translation>Normal
+Moteur asynchrone : résistance statorique, résistance rotorique et réactance de fuite
+Moteur synchrone : résistance statorique, inductance d&apos;axe direct et inductance d&apos;axe en quadrature</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <location line="+73"/>
+        <source>Control Mode</source>
+        <translation>Mode de commande</translation>
+    </message>
+    <message>
+        <location line="+178"/>
+        <source>Auto-tuning Fault</source>
+        <translation>Défaut d&apos;autoréglage</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Motor auto-tuning stopped due to a fault!</source>
+        <translation>L&apos;autoréglage du moteur s&apos;est arrêté sur un défaut !</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Auto-tuning Completed</source>
+        <translation>Autoréglage terminé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Motor auto-tuning completed!</source>
+        <translation>L&apos;autoréglage du moteur est terminé !</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You should connect driver first!</source>
+        <translation>Connectez d&apos;abord le variateur !</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Auto-tuning Stopped</source>
+        <translation>Autoréglage arrêté</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Motor auto-tuning stopped!</source>
+        <translation>L&apos;autoréglage du moteur a été arrêté !</translation>
     </message>
 </context>
 <context>
@@ -1040,17 +1741,7 @@ Erreur : </translation>
         <translation>Liste des paramètres</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>MV100</source>
-        <translation>MV100</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>MV200</source>
-        <translation>MV200</translation>
-    </message>
-    <message>
-        <location line="+35"/>
+        <location line="+42"/>
         <source>Import parameters</source>
         <translation>Importer des paramètres</translation>
     </message>
@@ -1086,7 +1777,7 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+677"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+655"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
@@ -1137,19 +1828,19 @@ p, li { white-space: pre-wrap; }
         <translation>Commentaire du code de fonction</translation>
     </message>
     <message>
-        <location filename="../../parameters/parameterwidget.cpp" line="-410"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-401"/>
         <location line="+7"/>
         <location line="+53"/>
         <location line="+8"/>
-        <location line="+543"/>
+        <location line="+542"/>
         <location line="+281"/>
-        <location line="+375"/>
+        <location line="+373"/>
         <location line="+108"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location line="-1374"/>
+        <location line="-1371"/>
         <source>Parameters directory not found: %1</source>
         <translation>Dossier des paramètres introuvable : %1</translation>
     </message>
@@ -1169,7 +1860,7 @@ p, li { white-space: pre-wrap; }
         <translation>La clé Name est vide dans le fichier : %1</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+227"/>
         <source>Func Code</source>
         <translation>Code de fonction</translation>
     </message>
@@ -1240,7 +1931,7 @@ p, li { white-space: pre-wrap; }
         <translation>Les droits d&apos;accès seront disponibles ultérieurement.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+107"/>
         <source>Unknown Parameter</source>
         <translation>Paramètre inconnu</translation>
     </message>
@@ -1283,7 +1974,7 @@ Cette opération est irréversible.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+168"/>
+        <location line="+166"/>
         <source>CSV Files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
@@ -1386,14 +2077,14 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
     <name>SelectAddrDialog</name>
     <message>
         <location filename="../../forms/selectaddrdialog.ui" line="+14"/>
-        <location filename="../../parameters/selectaddrdialog.cpp" line="+458"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="+441"/>
         <source>Select Func Code</source>
         <translation>Choisir les codes de fonction</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../parameters/selectaddrdialog.cpp" line="-356"/>
-        <location line="+357"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="-351"/>
+        <location line="+352"/>
         <source>Func Code</source>
         <translation>Code de fonction</translation>
     </message>
@@ -1416,7 +2107,7 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../parameters/selectaddrdialog.cpp" line="-360"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="-355"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -1431,7 +2122,7 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
         <translation>Dossier D00 introuvable : %1</translation>
     </message>
     <message>
-        <location line="+267"/>
+        <location line="+262"/>
         <source>Save Changes</source>
         <translation>Enregistrer les modifications</translation>
     </message>
@@ -1462,6 +2153,111 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <location filename="../../forms/updatedialog.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Latest Version:</source>
+        <translation>Dernière version :</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Release Date:</source>
+        <translation>Date de publication :</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <location filename="../../update/updatedialog.cpp" line="+214"/>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../../update/updatedialog.cpp" line="+48"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>This program was built without a key to verify updates with, so updates cannot be installed.</source>
+        <translation>Ce programme ne contient pas de clé de vérification des mises à jour ; elles ne peuvent donc pas être installées.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+70"/>
+        <location line="+5"/>
+        <source>Failed to download update files: %1</source>
+        <translation>Impossible de télécharger les fichiers de mise à jour : %1</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>the update address is not an https address</source>
+        <translation>l&apos;adresse de mise à jour n&apos;est pas une adresse https</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+52"/>
+        <location line="+19"/>
+        <source>Failed to save update files</source>
+        <translation>Impossible d&apos;enregistrer les fichiers de mise à jour</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>the server answered with status %1</source>
+        <translation>le serveur a répondu avec l&apos;état %1</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+13"/>
+        <source>The update could not be verified and was not installed.</source>
+        <translation>La mise à jour n&apos;a pas pu être vérifiée et n&apos;a pas été installée.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to extract update files</source>
+        <translation>Impossible d&apos;extraire les fichiers de mise à jour</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The update archive does not hold a version newer than the installed one; it was not installed.</source>
+        <translation>L&apos;archive de mise à jour ne contient pas de version plus récente que celle installée ; elle n&apos;a pas été installée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The update archive does not hold the announced version %1; it was not installed.</source>
+        <translation>L&apos;archive de mise à jour ne contient pas la version annoncée %1 ; elle n&apos;a pas été installée.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Update Successful</source>
+        <translation>Mise à jour réussie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update files downloaded successfully. The program will restart to complete the update.</source>
+        <translation>Les fichiers de mise à jour ont été téléchargés. Le programme va redémarrer pour terminer la mise à jour.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Update script not found: %1</source>
+        <translation>Script de mise à jour introuvable : %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Failed to start update script. Please manually run %1 in the application directory.</source>
+        <translation>Impossible de lancer le script de mise à jour. Exécutez %1 manuellement dans le dossier de l&apos;application.</translation>
     </message>
 </context>
 <context>

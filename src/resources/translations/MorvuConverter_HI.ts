@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi" sourcelanguage="en">
 <context>
+    <name>AiDialog</name>
+    <message>
+        <location filename="../../update/aidialog.cpp" line="+99"/>
+        <location line="+51"/>
+        <location line="+98"/>
+        <location line="+102"/>
+        <source>Morvu AI Assistant</source>
+        <translation>Morvu AI सहायक</translation>
+    </message>
+    <message>
+        <location line="-225"/>
+        <location line="+226"/>
+        <source>Please enter your question...</source>
+        <translation>कृपया अपना प्रश्न दर्ज करें...</translation>
+    </message>
+    <message>
+        <location line="-222"/>
+        <location line="+223"/>
+        <source>Send</source>
+        <translation>भेजें</translation>
+    </message>
+    <message>
+        <location line="-201"/>
+        <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
+        <translation>नमस्ते, मैं Morvu AI सहायक हूँ।&lt;br&gt;आप मुझसे फ़्रीक्वेंसी इन्वर्टर के बारे में प्रश्न पूछ सकते हैं।</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+33"/>
+        <source>System</source>
+        <translation>सिस्टम</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>You</source>
+        <translation>आप</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+26"/>
+        <source>Error: Unable to establish secure connection. The assistant will operate in offline mode.</source>
+        <translation>त्रुटि: सुरक्षित कनेक्शन स्थापित नहीं हो सका। सहायक ऑफ़लाइन मोड में काम करेगा।</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Thinking...</source>
+        <translation>सोच रहा है...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Error: TLS initialization failed. Please check your SSL configuration.</source>
+        <translation>त्रुटि: TLS आरंभीकरण विफल हुआ। कृपया अपना SSL कॉन्फ़िगरेशन जाँचें।</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Error: %1</source>
+        <translation>त्रुटि: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the service answered with status %1</source>
+        <translation>सेवा ने स्थिति %1 लौटाई</translation>
+    </message>
+</context>
+<context>
     <name>CommSettingDialog</name>
     <message>
         <location filename="../../forms/commsettingdialog.ui" line="+26"/>
@@ -80,7 +146,7 @@
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../comm/commsettingdialog.cpp" line="+199"/>
+        <location filename="../../comm/commsettingdialog.cpp" line="+177"/>
         <location line="+43"/>
         <location line="+186"/>
         <source>Connect</source>
@@ -89,12 +155,12 @@
     <message>
         <location filename="../../comm/commsettingdialog.cpp" line="-230"/>
         <location line="+43"/>
-        <location line="+232"/>
+        <location line="+235"/>
         <source>Disconnect</source>
         <translation>डिस्कनेक्ट करें</translation>
     </message>
     <message>
-        <location line="-268"/>
+        <location line="-271"/>
         <source>Communication Setting</source>
         <translation>संचार सेटिंग</translation>
     </message>
@@ -140,7 +206,7 @@
         <translation>कृपया एक सीरियल पोर्ट चुनें!</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>Error</source>
         <translation>त्रुटि</translation>
     </message>
@@ -152,8 +218,8 @@ Error: </source>
 त्रुटि: </translation>
     </message>
     <message>
-        <location line="+89"/>
-        <location line="+48"/>
+        <location line="+93"/>
+        <location line="+49"/>
         <source>Open</source>
         <translation>खोलें</translation>
     </message>
@@ -314,7 +380,7 @@ Error: </source>
     </message>
     <message>
         <location filename="../../drive/controlpanelwidget.cpp" line="+164"/>
-        <location line="+184"/>
+        <location line="+192"/>
         <location line="+99"/>
         <source>OFF</source>
         <translation>बंद</translation>
@@ -330,7 +396,7 @@ Error: </source>
         <translation>कृपया आरंभीकरण विधि चुनें:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Full Parameter Initialization</source>
         <translation>पूर्ण पैरामीटर आरंभीकरण</translation>
     </message>
@@ -345,7 +411,7 @@ Error: </source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <location line="+99"/>
         <source>ON</source>
         <translation>चालू</translation>
@@ -378,7 +444,7 @@ Error: </source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../comm/debugwidget.cpp" line="+233"/>
+        <location filename="../../comm/debugwidget.cpp" line="+208"/>
         <source>Modbus</source>
         <translation>Modbus</translation>
     </message>
@@ -499,7 +565,7 @@ Error: </source>
         <translation>लॉग फ़ाइलें (*.log);;टेक्स्ट फ़ाइलें (*.txt);;सभी फ़ाइलें (*)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <location line="+11"/>
         <source>Error</source>
         <translation>त्रुटि</translation>
@@ -521,12 +587,12 @@ Error: </source>
 <context>
     <name>DemoRibbonWindow</name>
     <message>
-        <location filename="../../shell/demoribbonwindow.cpp" line="+44"/>
+        <location filename="../../shell/demoribbonwindow.cpp" line="+34"/>
         <source>Ctrl+F1</source>
         <translation>Ctrl+F1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
         <source>Search</source>
         <translation>खोजें</translation>
     </message>
@@ -554,6 +620,311 @@ Error: </source>
         <location line="+1"/>
         <source>Show Help for: %1</source>
         <translation>इसके लिए सहायता दिखाएँ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Downloader</name>
+    <message>
+        <location filename="../../forms/downloader.ui" line="+23"/>
+        <location filename="../../update/downloader.cpp" line="+39"/>
+        <location line="+339"/>
+        <location line="+32"/>
+        <source>Updater</source>
+        <translation>अपडेटर</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <location filename="../../update/downloader.cpp" line="-271"/>
+        <location line="+126"/>
+        <source>Downloading updates</source>
+        <translation>अपडेट डाउनलोड हो रहे हैं</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Time remaining: 0 minutes</source>
+        <translation>शेष समय: 0 मिनट</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../update/downloader.cpp" line="-127"/>
+        <source>Stop</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <location filename="../../update/downloader.cpp" line="-21"/>
+        <source>Download failed</source>
+        <translation>डाउनलोड विफल</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+253"/>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <location line="+154"/>
+        <source>Time remaining</source>
+        <translation>शेष समय</translation>
+    </message>
+    <message>
+        <location line="-154"/>
+        <location line="+135"/>
+        <source>unknown</source>
+        <translation>अज्ञात</translation>
+    </message>
+    <message>
+        <location line="-131"/>
+        <source>Only https addresses are downloaded.</source>
+        <translation>केवल https पतों से डाउनलोड किया जाता है।</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+4"/>
+        <location line="+151"/>
+        <location line="+19"/>
+        <source>Failed to save update files</source>
+        <translation>अपडेट फ़ाइलें सहेजी नहीं जा सकीं</translation>
+    </message>
+    <message>
+        <location line="-105"/>
+        <source>Downloading Updates</source>
+        <translation>अपडेट डाउनलोड हो रहे हैं</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time Remaining</source>
+        <translation>शेष समय</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unknown</source>
+        <translation>अज्ञात</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the download is larger than %1 MB</source>
+        <translation>डाउनलोड %1 MB से बड़ा है</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 bytes</source>
+        <translation>%1 बाइट</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>of</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>about one hour</source>
+        <translation>लगभग एक घंटा</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>about %1 hours</source>
+        <translation>लगभग %1 घंटे</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 minute</source>
+        <translation>1 मिनट</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 minutes</source>
+        <translation>%1 मिनट</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 second</source>
+        <translation>1 सेकंड</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 seconds</source>
+        <translation>%1 सेकंड</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The download was cancelled.</source>
+        <translation>डाउनलोड रद्द कर दिया गया।</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server answered with status %1.</source>
+        <translation>सर्वर ने स्थिति %1 लौटाई।</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server sent no data.</source>
+        <translation>सर्वर ने कोई डेटा नहीं भेजा।</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <location line="+74"/>
+        <location line="+8"/>
+        <location line="+4"/>
+        <source>Error</source>
+        <translation>त्रुटि</translation>
+    </message>
+    <message>
+        <location line="-86"/>
+        <source>Cannot find downloaded update!</source>
+        <translation>डाउनलोड किया गया अपडेट नहीं मिला!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Download complete!</source>
+        <translation>डाउनलोड पूर्ण!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The installer will open separately</source>
+        <translation>इंस्टॉलर अलग से खुलेगा</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
+        <translation>अपडेट इंस्टॉल करना शुरू करने के लिए &quot;ठीक है&quot; पर क्लिक करें</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
+        <translation>अपडेट इंस्टॉल करने के लिए आपको एप्लिकेशन बंद करना पड़ सकता है। यह एक अनिवार्य अपडेट है, अभी बाहर निकलने पर एप्लिकेशन बंद हो जाएगा</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In order to install the update, you may need to quit the application.</source>
+        <translation>अपडेट इंस्टॉल करने के लिए आपको एप्लिकेशन बंद करना पड़ सकता है।</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
+        <translation>अपडेट लागू करने के लिए &quot;खोलें&quot; बटन पर क्लिक करें</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>नहीं</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
+        <translation>क्या आप वाकई डाउनलोड रद्द करना चाहते हैं? यह एक अनिवार्य अपडेट है, अभी बाहर निकलने पर एप्लिकेशन बंद हो जाएगा</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure you want to cancel the download?</source>
+        <translation>क्या आप वाकई डाउनलोड रद्द करना चाहते हैं?</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Failed to extract update files</source>
+        <translation>अपडेट फ़ाइलें एक्सट्रैक्ट नहीं की जा सकीं</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Update script not found: %1</source>
+        <translation>अपडेट स्क्रिप्ट नहीं मिली: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Failed to start update script. Please manually run %1 in the application directory.</source>
+        <translation>अपडेट स्क्रिप्ट शुरू नहीं हो सकी। कृपया एप्लिकेशन फ़ोल्डर में %1 को मैन्युअल रूप से चलाएँ।</translation>
+    </message>
+</context>
+<context>
+    <name>FaultManageWidget</name>
+    <message>
+        <location filename="../../forms/faultmanagewidget.ui" line="+14"/>
+        <source>FaultManageWidget</source>
+        <translation>फ़ॉल्ट प्रबंधन</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+450"/>
+        <source>Reset Fault</source>
+        <translation>फ़ॉल्ट रीसेट</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
+        <source>Error State</source>
+        <translation>फ़ॉल्ट स्थिति</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
+        <source>Reason</source>
+        <translation>कारण</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
+        <source>Solution</source>
+        <translation>समाधान</translation>
+    </message>
+    <message>
+        <location filename="../../drive/faultmanagewidget.cpp" line="-258"/>
+        <source>Error Code</source>
+        <translation>फ़ॉल्ट कोड</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error Type</source>
+        <translation>फ़ॉल्ट प्रकार</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record %1</source>
+        <translation>रिकॉर्ड %1</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Code</source>
+        <translation>कोड</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>State</source>
+        <translation>स्थिति</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Description</source>
+        <translation>विवरण</translation>
     </message>
 </context>
 <context>
@@ -588,45 +959,45 @@ Error: </source>
 <context>
     <name>GroupFunction</name>
     <message>
-        <location filename="../../shell/groupfunction.cpp" line="+36"/>
-        <location line="+114"/>
+        <location filename="../../shell/groupfunction.cpp" line="+38"/>
+        <location line="+110"/>
         <source>Function</source>
         <translation>फ़ंक्शन</translation>
     </message>
     <message>
-        <location line="-107"/>
-        <location line="+71"/>
+        <location line="-103"/>
+        <location line="+67"/>
         <location line="+40"/>
         <source>Parameter</source>
         <translation>पैरामीटर</translation>
     </message>
     <message>
-        <location line="-110"/>
-        <location line="+85"/>
+        <location line="-106"/>
+        <location line="+81"/>
         <location line="+22"/>
         <source>Oscilloscope</source>
         <translation>ऑसिलोस्कोप</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-102"/>
         <location line="+1"/>
-        <location line="+76"/>
+        <location line="+72"/>
         <location line="+30"/>
         <location line="+1"/>
         <source>Scope</source>
         <translation>स्कोप</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+90"/>
-        <location line="+18"/>
+        <location line="-102"/>
+        <location line="+85"/>
+        <location line="+19"/>
         <source>Motor Tuning</source>
         <translation>मोटर ट्यूनिंग</translation>
     </message>
     <message>
-        <location line="-107"/>
-        <location line="+96"/>
-        <location line="+12"/>
+        <location line="-103"/>
+        <location line="+91"/>
+        <location line="+13"/>
         <source>Fault Manage</source>
         <translation>फ़ॉल्ट प्रबंधन</translation>
     </message>
@@ -694,31 +1065,31 @@ Error: </source>
     <name>GroupVersion</name>
     <message>
         <location filename="../../shell/groupversion.cpp" line="+23"/>
-        <location line="+41"/>
+        <location line="+34"/>
         <source>Version</source>
         <translation>संस्करण</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+41"/>
+        <location line="-33"/>
+        <location line="+34"/>
         <source>Show version information</source>
         <translation>संस्करण जानकारी दिखाएँ</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+33"/>
+        <location line="-33"/>
+        <location line="+26"/>
         <location line="+8"/>
         <source>Check Update</source>
         <translation>अपडेट जाँचें</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+41"/>
+        <location line="-33"/>
+        <location line="+34"/>
         <source>Check for updates</source>
         <translation>अपडेट की जाँच करें</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-8"/>
         <source>There are currently no updates available.</source>
         <translation>इस समय कोई अपडेट उपलब्ध नहीं है।</translation>
     </message>
@@ -799,7 +1170,7 @@ Error: </source>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+248"/>
+        <location filename="../../shell/mainwindow.cpp" line="+247"/>
         <source>Hide</source>
         <translation>छिपाएँ</translation>
     </message>
@@ -822,7 +1193,7 @@ Error: </source>
         <translation>डीबग</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-184"/>
+        <location filename="../../shell/mainwindow.cpp" line="-183"/>
         <source>Output Frequency</source>
         <translation>आउटपुट आवृत्ति</translation>
     </message>
@@ -853,7 +1224,7 @@ Error: </source>
     </message>
     <message>
         <location line="+87"/>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>MVDriver</source>
         <translation>MVDriver</translation>
     </message>
@@ -864,12 +1235,12 @@ Error: </source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+474"/>
+        <location line="+483"/>
         <source>Ready</source>
         <translation>तैयार</translation>
     </message>
     <message>
-        <location line="-466"/>
+        <location line="-475"/>
         <location line="+50"/>
         <source>Exit Full Screen</source>
         <translation>पूर्ण स्क्रीन से बाहर</translation>
@@ -877,7 +1248,7 @@ Error: </source>
     <message>
         <location line="-49"/>
         <location line="+56"/>
-        <location line="+475"/>
+        <location line="+484"/>
         <source>Enter Full Screen</source>
         <translation>पूर्ण स्क्रीन</translation>
     </message>
@@ -944,7 +1315,7 @@ Error: </source>
 <context>
     <name>MonitorTableView</name>
     <message>
-        <location filename="../../parameters/monitortableview.cpp" line="+72"/>
+        <location filename="../../parameters/monitortableview.cpp" line="+60"/>
         <source>Func Code</source>
         <translation>फ़ंक्शन कोड</translation>
     </message>
@@ -984,6 +1355,336 @@ Error: </source>
         <location line="+1"/>
         <source>Please select a row to delete.</source>
         <translation>कृपया हटाने के लिए एक पंक्ति चुनें।</translation>
+    </message>
+</context>
+<context>
+    <name>MotorTuningWidget</name>
+    <message>
+        <location filename="../../forms/motortuningwidget.ui" line="+14"/>
+        <source>Motor Tuning</source>
+        <translation>मोटर ट्यूनिंग</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Step 1. Basic motor parameter adjustment</source>
+        <translation>चरण 1. मोटर के मूल पैरामीटर सेट करें</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Step 2. Start tuning</source>
+        <translation>चरण 2. ट्यूनिंग शुरू करें</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Step 3. Tuning result</source>
+        <translation>चरण 3. ट्यूनिंग परिणाम</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <location line="+6"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="+412"/>
+        <location line="+22"/>
+        <source>Motor Type</source>
+        <translation>मोटर प्रकार</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+6"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
+        <location line="+22"/>
+        <source>Run Control Mode</source>
+        <translation>नियंत्रण मोड</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
+        <location line="+22"/>
+        <source>Basic Motor Parameters</source>
+        <translation>मोटर के मूल पैरामीटर</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Motor Rated Power</source>
+        <translation>मोटर रेटेड पावर</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>kW</source>
+        <translation>kW</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Motor Rated Voltage</source>
+        <translation>मोटर रेटेड वोल्टेज</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+675"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="-668"/>
+        <source>Motor Rated Current</source>
+        <translation>मोटर रेटेड करंट</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+541"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="-534"/>
+        <source>Motor Rated Frequency</source>
+        <translation>मोटर रेटेड आवृत्ति</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Motor Rated Speed</source>
+        <translation>मोटर रेटेड गति</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <location line="+609"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
+        <location line="+41"/>
+        <source>Encoder Parameters</source>
+        <translation>एनकोडर पैरामीटर</translation>
+    </message>
+    <message>
+        <location line="-603"/>
+        <source>Encoder Type</source>
+        <translation>एनकोडर प्रकार</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Encoder Lines</source>
+        <translation>एनकोडर लाइनें</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Next &gt;</source>
+        <translation>अगला &gt;</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Tuning configuration</source>
+        <translation>ट्यूनिंग सेटिंग</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Run Command Channel</source>
+        <translation>रन कमांड चैनल</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Motor Tuning Type</source>
+        <translation>मोटर ऑटो-ट्यूनिंग प्रकार</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Start Auto-tuning</source>
+        <translation>ऑटो-ट्यूनिंग शुरू करें</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Stop Auto-tuning</source>
+        <translation>ऑटो-ट्यूनिंग रोकें</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>&lt; Previous</source>
+        <translation>&lt; पिछला</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-39"/>
+        <location line="+73"/>
+        <source>Asynchronous Motor Parameters</source>
+        <translation>अतुल्यकालिक मोटर पैरामीटर</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+144"/>
+        <source>Stator Resistance</source>
+        <translation>स्टेटर प्रतिरोध</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <location line="+27"/>
+        <location line="+117"/>
+        <source>Ω</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <location line="-137"/>
+        <source>Rotor Resistance</source>
+        <translation>रोटर प्रतिरोध</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Leakage Inductance</source>
+        <translation>लीकेज इंडक्टेंस</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+27"/>
+        <location line="+90"/>
+        <location line="+27"/>
+        <source>mH</source>
+        <translation>mH</translation>
+    </message>
+    <message>
+        <location line="-137"/>
+        <source>Mutual Inductance</source>
+        <translation>म्यूचुअल इंडक्टेंस</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>No-load Current</source>
+        <translation>नो-लोड करंट</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-72"/>
+        <location line="+73"/>
+        <source>Synchronous Motor Parameters</source>
+        <translation>तुल्यकालिक मोटर पैरामीटर</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Direct-axis Inductance</source>
+        <translation>d-अक्ष इंडक्टेंस</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Quadrature-axis Inductance</source>
+        <translation>q-अक्ष इंडक्टेंस</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Back EMF</source>
+        <translation>बैक EMF</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Encoder Installation Angle</source>
+        <translation>एनकोडर स्थापना कोण</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Note: When adjusting the self-learning results, click Enter to confirm after modifying the parameters</source>
+        <translation>नोट: ट्यूनिंग परिणाम समायोजित करते समय पैरामीटर बदलने के बाद पुष्टि के लिए Enter दबाएँ</translation>
+    </message>
+    <message>
+        <location filename="../../drive/motortuningwidget.cpp" line="-200"/>
+        <source>Tuning mode</source>
+        <translation>ट्यूनिंग मोड</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Applicable situation</source>
+        <translation>उपयुक्त परिस्थिति</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tuning effect</source>
+        <translation>ट्यूनिंग प्रभाव</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No-load  motor rotation self-learning (all parameters)</source>
+        <translation>बिना लोड मोटर घुमाकर ट्यूनिंग (सभी पैरामीटर)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where the motor is easily separated from the load</source>
+        <translation>जहाँ मोटर को लोड से आसानी से अलग किया जा सकता है</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best
+The self-learning of asynchronous motors results in: stator resistance, rotor resistance, leakage inductive reactance, mutual inductive reactance, and no-load current of asynchronous motors
+The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, alternating shaft inductance, and back electromotive force of the synchronous motor</source>
+        <translation>सर्वोत्तम
+अतुल्यकालिक मोटर की ट्यूनिंग से प्राप्त होते हैं: स्टेटर प्रतिरोध, रोटर प्रतिरोध, लीकेज इंडक्टेंस, म्यूचुअल इंडक्टेंस और नो-लोड करंट
+तुल्यकालिक मोटर की ट्यूनिंग से प्राप्त होते हैं: स्टेटर प्रतिरोध, d-अक्ष इंडक्टेंस, q-अक्ष इंडक्टेंस और बैक EMF</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Static self-learning (partial parameters)</source>
+        <translation>स्थिर ट्यूनिंग (आंशिक पैरामीटर)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where the motor is difficult to separate from the load or does not allow dynamic tuning operation.The back electromotive force (F03.23) of the synchronous motor will be estimated based on the motor parameters. It is advisable to manually input the accurate value.</source>
+        <translation>जहाँ मोटर को लोड से अलग करना कठिन हो या घूर्णन सहित ट्यूनिंग की अनुमति न हो। तुल्यकालिक मोटर का बैक EMF (F03.23) मोटर पैरामीटर के आधार पर अनुमानित किया जाएगा; सटीक मान मैन्युअल रूप से दर्ज करना उचित है।</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Normal
+The self-learning of asynchronous motors results in: stator resistance, rotor resistance, and leakage inductive reactance of asynchronous motors
+The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, and alternating shaft inductance of the synchronous motor</source>
+        <translation>सामान्य
+अतुल्यकालिक मोटर की ट्यूनिंग से प्राप्त होते हैं: स्टेटर प्रतिरोध, रोटर प्रतिरोध और लीकेज इंडक्टेंस
+तुल्यकालिक मोटर की ट्यूनिंग से प्राप्त होते हैं: स्टेटर प्रतिरोध, d-अक्ष इंडक्टेंस और q-अक्ष इंडक्टेंस</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <location line="+73"/>
+        <source>Control Mode</source>
+        <translation>नियंत्रण मोड</translation>
+    </message>
+    <message>
+        <location line="+178"/>
+        <source>Auto-tuning Fault</source>
+        <translation>ऑटो-ट्यूनिंग फ़ॉल्ट</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Motor auto-tuning stopped due to a fault!</source>
+        <translation>फ़ॉल्ट के कारण मोटर ऑटो-ट्यूनिंग रुक गई!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Auto-tuning Completed</source>
+        <translation>ऑटो-ट्यूनिंग पूर्ण</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Motor auto-tuning completed!</source>
+        <translation>मोटर ऑटो-ट्यूनिंग पूर्ण हुई!</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Warning</source>
+        <translation>चेतावनी</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You should connect driver first!</source>
+        <translation>कृपया पहले ड्राइव से कनेक्ट करें!</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Auto-tuning Stopped</source>
+        <translation>ऑटो-ट्यूनिंग रोकी गई</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Motor auto-tuning stopped!</source>
+        <translation>मोटर ऑटो-ट्यूनिंग रोक दी गई!</translation>
     </message>
 </context>
 <context>
@@ -1040,17 +1741,7 @@ Error: </source>
         <translation>पैरामीटर सूची</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>MV100</source>
-        <translation>MV100</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>MV200</source>
-        <translation>MV200</translation>
-    </message>
-    <message>
-        <location line="+35"/>
+        <location line="+42"/>
         <source>Import parameters</source>
         <translation>पैरामीटर आयात करें</translation>
     </message>
@@ -1086,7 +1777,7 @@ Error: </source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+677"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+655"/>
         <source>Search</source>
         <translation>खोजें</translation>
     </message>
@@ -1137,19 +1828,19 @@ p, li { white-space: pre-wrap; }
         <translation>फ़ंक्शन कोड विवरण</translation>
     </message>
     <message>
-        <location filename="../../parameters/parameterwidget.cpp" line="-410"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-401"/>
         <location line="+7"/>
         <location line="+53"/>
         <location line="+8"/>
-        <location line="+543"/>
+        <location line="+542"/>
         <location line="+281"/>
-        <location line="+375"/>
+        <location line="+373"/>
         <location line="+108"/>
         <source>Warning</source>
         <translation>चेतावनी</translation>
     </message>
     <message>
-        <location line="-1374"/>
+        <location line="-1371"/>
         <source>Parameters directory not found: %1</source>
         <translation>पैरामीटर फ़ोल्डर नहीं मिला: %1</translation>
     </message>
@@ -1169,7 +1860,7 @@ p, li { white-space: pre-wrap; }
         <translation>फ़ाइल में Name कुंजी खाली है: %1</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+227"/>
         <source>Func Code</source>
         <translation>फ़ंक्शन कोड</translation>
     </message>
@@ -1240,7 +1931,7 @@ p, li { white-space: pre-wrap; }
         <translation>अनुमति सेटिंग सुविधा बाद में जोड़ी जाएगी।</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+107"/>
         <source>Unknown Parameter</source>
         <translation>अज्ञात पैरामीटर</translation>
     </message>
@@ -1283,7 +1974,7 @@ This operation cannot be undone.</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+168"/>
+        <location line="+166"/>
         <source>CSV Files (*.csv)</source>
         <translation>CSV फ़ाइलें (*.csv)</translation>
     </message>
@@ -1386,14 +2077,14 @@ Select &apos;Cancel&apos; to abort import.</source>
     <name>SelectAddrDialog</name>
     <message>
         <location filename="../../forms/selectaddrdialog.ui" line="+14"/>
-        <location filename="../../parameters/selectaddrdialog.cpp" line="+458"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="+441"/>
         <source>Select Func Code</source>
         <translation>फ़ंक्शन कोड चुनें</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../parameters/selectaddrdialog.cpp" line="-356"/>
-        <location line="+357"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="-351"/>
+        <location line="+352"/>
         <source>Func Code</source>
         <translation>फ़ंक्शन कोड</translation>
     </message>
@@ -1416,7 +2107,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>ठीक है</translation>
     </message>
     <message>
-        <location filename="../../parameters/selectaddrdialog.cpp" line="-360"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="-355"/>
         <source>Name</source>
         <translation>नाम</translation>
     </message>
@@ -1431,7 +2122,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>D00 फ़ोल्डर नहीं मिला: %1</translation>
     </message>
     <message>
-        <location line="+267"/>
+        <location line="+262"/>
         <source>Save Changes</source>
         <translation>परिवर्तन सहेजें</translation>
     </message>
@@ -1462,6 +2153,111 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <location filename="../../forms/updatedialog.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>संवाद</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Latest Version:</source>
+        <translation>नवीनतम संस्करण:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Release Date:</source>
+        <translation>रिलीज़ तिथि:</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <location filename="../../update/updatedialog.cpp" line="+214"/>
+        <source>Update</source>
+        <translation>अपडेट</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <location filename="../../update/updatedialog.cpp" line="+48"/>
+        <source>Error</source>
+        <translation>त्रुटि</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>This program was built without a key to verify updates with, so updates cannot be installed.</source>
+        <translation>यह प्रोग्राम अपडेट सत्यापित करने की कुंजी के बिना बनाया गया है, इसलिए अपडेट इंस्टॉल नहीं किए जा सकते।</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+70"/>
+        <location line="+5"/>
+        <source>Failed to download update files: %1</source>
+        <translation>अपडेट फ़ाइलें डाउनलोड नहीं हो सकीं: %1</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>the update address is not an https address</source>
+        <translation>अपडेट पता https पता नहीं है</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+52"/>
+        <location line="+19"/>
+        <source>Failed to save update files</source>
+        <translation>अपडेट फ़ाइलें सहेजी नहीं जा सकीं</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>the server answered with status %1</source>
+        <translation>सर्वर ने स्थिति %1 लौटाई</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+13"/>
+        <source>The update could not be verified and was not installed.</source>
+        <translation>अपडेट सत्यापित नहीं हो सका और इंस्टॉल नहीं किया गया।</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to extract update files</source>
+        <translation>अपडेट फ़ाइलें एक्सट्रैक्ट नहीं की जा सकीं</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The update archive does not hold a version newer than the installed one; it was not installed.</source>
+        <translation>अपडेट आर्काइव में इंस्टॉल किए गए संस्करण से नया संस्करण नहीं है; इसे इंस्टॉल नहीं किया गया।</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The update archive does not hold the announced version %1; it was not installed.</source>
+        <translation>अपडेट आर्काइव में घोषित संस्करण %1 नहीं है; इसे इंस्टॉल नहीं किया गया।</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Update Successful</source>
+        <translation>अपडेट सफल</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update files downloaded successfully. The program will restart to complete the update.</source>
+        <translation>अपडेट फ़ाइलें सफलतापूर्वक डाउनलोड हो गईं। अपडेट पूरा करने के लिए प्रोग्राम पुनः आरंभ होगा।</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Update script not found: %1</source>
+        <translation>अपडेट स्क्रिप्ट नहीं मिली: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Failed to start update script. Please manually run %1 in the application directory.</source>
+        <translation>अपडेट स्क्रिप्ट शुरू नहीं हो सकी। कृपया एप्लिकेशन फ़ोल्डर में %1 को मैन्युअल रूप से चलाएँ।</translation>
     </message>
 </context>
 <context>

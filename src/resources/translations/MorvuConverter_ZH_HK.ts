@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_HK" sourcelanguage="en">
 <context>
+    <name>AiDialog</name>
+    <message>
+        <location filename="../../update/aidialog.cpp" line="+99"/>
+        <location line="+51"/>
+        <location line="+98"/>
+        <location line="+102"/>
+        <source>Morvu AI Assistant</source>
+        <translation>Morvu AI 助手</translation>
+    </message>
+    <message>
+        <location line="-225"/>
+        <location line="+226"/>
+        <source>Please enter your question...</source>
+        <translation>請輸入您的問題...</translation>
+    </message>
+    <message>
+        <location line="-222"/>
+        <location line="+223"/>
+        <source>Send</source>
+        <translation>傳送</translation>
+    </message>
+    <message>
+        <location line="-201"/>
+        <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
+        <translation>您好，我是 Morvu AI 助手。&lt;br&gt;您可以向我查詢有關變頻器的問題。</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+33"/>
+        <source>System</source>
+        <translation>系統</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>You</source>
+        <translation>我</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+26"/>
+        <source>Error: Unable to establish secure connection. The assistant will operate in offline mode.</source>
+        <translation>錯誤：無法建立安全連線，助手將以離線模式運作。</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Thinking...</source>
+        <translation>正在思考...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Error: TLS initialization failed. Please check your SSL configuration.</source>
+        <translation>錯誤：TLS 初始化失敗，請檢查 SSL 設定。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Error: %1</source>
+        <translation>錯誤：%1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the service answered with status %1</source>
+        <translation>服務傳回狀態碼 %1</translation>
+    </message>
+</context>
+<context>
     <name>CommSettingDialog</name>
     <message>
         <location filename="../../forms/commsettingdialog.ui" line="+26"/>
@@ -80,7 +146,7 @@
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../comm/commsettingdialog.cpp" line="+199"/>
+        <location filename="../../comm/commsettingdialog.cpp" line="+177"/>
         <location line="+43"/>
         <location line="+186"/>
         <source>Connect</source>
@@ -89,12 +155,12 @@
     <message>
         <location filename="../../comm/commsettingdialog.cpp" line="-230"/>
         <location line="+43"/>
-        <location line="+232"/>
+        <location line="+235"/>
         <source>Disconnect</source>
         <translation>中斷連線</translation>
     </message>
     <message>
-        <location line="-268"/>
+        <location line="-271"/>
         <source>Communication Setting</source>
         <translation>通訊設定</translation>
     </message>
@@ -140,7 +206,7 @@
         <translation>請選擇串口！</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
@@ -152,8 +218,8 @@ Error: </source>
 錯誤：</translation>
     </message>
     <message>
-        <location line="+89"/>
-        <location line="+48"/>
+        <location line="+93"/>
+        <location line="+49"/>
         <source>Open</source>
         <translation>開啟</translation>
     </message>
@@ -314,7 +380,7 @@ Error: </source>
     </message>
     <message>
         <location filename="../../drive/controlpanelwidget.cpp" line="+164"/>
-        <location line="+184"/>
+        <location line="+192"/>
         <location line="+99"/>
         <source>OFF</source>
         <translation>OFF</translation>
@@ -330,7 +396,7 @@ Error: </source>
         <translation>請選擇初始化方式：</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Full Parameter Initialization</source>
         <translation>全部參數初始化</translation>
     </message>
@@ -345,7 +411,7 @@ Error: </source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <location line="+99"/>
         <source>ON</source>
         <translation>ON</translation>
@@ -378,7 +444,7 @@ Error: </source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../comm/debugwidget.cpp" line="+233"/>
+        <location filename="../../comm/debugwidget.cpp" line="+208"/>
         <source>Modbus</source>
         <translation>Modbus</translation>
     </message>
@@ -499,7 +565,7 @@ Error: </source>
         <translation>日誌檔案 (*.log);;文字檔案 (*.txt);;所有檔案 (*)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <location line="+11"/>
         <source>Error</source>
         <translation>錯誤</translation>
@@ -521,12 +587,12 @@ Error: </source>
 <context>
     <name>DemoRibbonWindow</name>
     <message>
-        <location filename="../../shell/demoribbonwindow.cpp" line="+44"/>
+        <location filename="../../shell/demoribbonwindow.cpp" line="+34"/>
         <source>Ctrl+F1</source>
         <translation>Ctrl+F1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
         <source>Search</source>
         <translation>搜尋</translation>
     </message>
@@ -554,6 +620,311 @@ Error: </source>
         <location line="+1"/>
         <source>Show Help for: %1</source>
         <translation>顯示說明：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Downloader</name>
+    <message>
+        <location filename="../../forms/downloader.ui" line="+23"/>
+        <location filename="../../update/downloader.cpp" line="+39"/>
+        <location line="+339"/>
+        <location line="+32"/>
+        <source>Updater</source>
+        <translation>更新程式</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <location filename="../../update/downloader.cpp" line="-271"/>
+        <location line="+126"/>
+        <source>Downloading updates</source>
+        <translation>正在下載更新</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Time remaining: 0 minutes</source>
+        <translation>剩餘時間：0 分鐘</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../update/downloader.cpp" line="-127"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location filename="../../update/downloader.cpp" line="-21"/>
+        <source>Download failed</source>
+        <translation>下載失敗</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+253"/>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <location line="+154"/>
+        <source>Time remaining</source>
+        <translation>剩餘時間</translation>
+    </message>
+    <message>
+        <location line="-154"/>
+        <location line="+135"/>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <location line="-131"/>
+        <source>Only https addresses are downloaded.</source>
+        <translation>僅支援從 https 地址下載。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+4"/>
+        <location line="+151"/>
+        <location line="+19"/>
+        <source>Failed to save update files</source>
+        <translation>儲存更新檔案失敗</translation>
+    </message>
+    <message>
+        <location line="-105"/>
+        <source>Downloading Updates</source>
+        <translation>正在下載更新</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time Remaining</source>
+        <translation>剩餘時間</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the download is larger than %1 MB</source>
+        <translation>下載內容超過 %1 MB</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 bytes</source>
+        <translation>%1 位元組</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>of</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>about one hour</source>
+        <translation>約 1 小時</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>about %1 hours</source>
+        <translation>約 %1 小時</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 minute</source>
+        <translation>1 分鐘</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 minutes</source>
+        <translation>%1 分鐘</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 second</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 seconds</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The download was cancelled.</source>
+        <translation>下載已取消。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server answered with status %1.</source>
+        <translation>伺服器傳回狀態碼 %1。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server sent no data.</source>
+        <translation>伺服器未傳回任何數據。</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <location line="+74"/>
+        <location line="+8"/>
+        <location line="+4"/>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <location line="-86"/>
+        <source>Cannot find downloaded update!</source>
+        <translation>找不到已下載的更新！</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Download complete!</source>
+        <translation>下載完成！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The installer will open separately</source>
+        <translation>安裝程式將另行開啟</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
+        <translation>按一下「確定」開始安裝更新</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
+        <translation>安裝更新可能需要結束本程式。這是強制更新，現在結束將關閉本程式</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In order to install the update, you may need to quit the application.</source>
+        <translation>安裝更新可能需要結束本程式。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
+        <translation>按一下「開啟」按鈕以套用更新</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
+        <translation>確定要取消下載嗎？這是強制更新，現在結束將關閉本程式</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure you want to cancel the download?</source>
+        <translation>確定要取消下載嗎？</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Failed to extract update files</source>
+        <translation>解壓更新檔案失敗</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Update script not found: %1</source>
+        <translation>找不到更新腳本：%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Failed to start update script. Please manually run %1 in the application directory.</source>
+        <translation>啟動更新腳本失敗。請在程式目錄中手動執行 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>FaultManageWidget</name>
+    <message>
+        <location filename="../../forms/faultmanagewidget.ui" line="+14"/>
+        <source>FaultManageWidget</source>
+        <translation>故障管理</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+450"/>
+        <source>Reset Fault</source>
+        <translation>故障復位</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
+        <source>Error State</source>
+        <translation>故障狀態</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
+        <source>Reason</source>
+        <translation>故障原因</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+1"/>
+        <source>Solution</source>
+        <translation>處理措施</translation>
+    </message>
+    <message>
+        <location filename="../../drive/faultmanagewidget.cpp" line="-258"/>
+        <source>Error Code</source>
+        <translation>故障代碼</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error Type</source>
+        <translation>故障類型</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record %1</source>
+        <translation>記錄 %1</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Code</source>
+        <translation>代碼</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>State</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Description</source>
+        <translation>描述</translation>
     </message>
 </context>
 <context>
@@ -588,45 +959,45 @@ Error: </source>
 <context>
     <name>GroupFunction</name>
     <message>
-        <location filename="../../shell/groupfunction.cpp" line="+36"/>
-        <location line="+114"/>
+        <location filename="../../shell/groupfunction.cpp" line="+38"/>
+        <location line="+110"/>
         <source>Function</source>
         <translation>功能</translation>
     </message>
     <message>
-        <location line="-107"/>
-        <location line="+71"/>
+        <location line="-103"/>
+        <location line="+67"/>
         <location line="+40"/>
         <source>Parameter</source>
         <translation>參數</translation>
     </message>
     <message>
-        <location line="-110"/>
-        <location line="+85"/>
+        <location line="-106"/>
+        <location line="+81"/>
         <location line="+22"/>
         <source>Oscilloscope</source>
         <translation>離線示波器</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-102"/>
         <location line="+1"/>
-        <location line="+76"/>
+        <location line="+72"/>
         <location line="+30"/>
         <location line="+1"/>
         <source>Scope</source>
         <translation>示波器</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+90"/>
-        <location line="+18"/>
+        <location line="-102"/>
+        <location line="+85"/>
+        <location line="+19"/>
         <source>Motor Tuning</source>
         <translation>電機調諧</translation>
     </message>
     <message>
-        <location line="-107"/>
-        <location line="+96"/>
-        <location line="+12"/>
+        <location line="-103"/>
+        <location line="+91"/>
+        <location line="+13"/>
         <source>Fault Manage</source>
         <translation>故障管理</translation>
     </message>
@@ -694,31 +1065,31 @@ Error: </source>
     <name>GroupVersion</name>
     <message>
         <location filename="../../shell/groupversion.cpp" line="+23"/>
-        <location line="+41"/>
+        <location line="+34"/>
         <source>Version</source>
         <translation>版本</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+41"/>
+        <location line="-33"/>
+        <location line="+34"/>
         <source>Show version information</source>
         <translation>顯示版本資訊</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+33"/>
+        <location line="-33"/>
+        <location line="+26"/>
         <location line="+8"/>
         <source>Check Update</source>
         <translation>檢查更新</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+41"/>
+        <location line="-33"/>
+        <location line="+34"/>
         <source>Check for updates</source>
         <translation>檢查軟件更新</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-8"/>
         <source>There are currently no updates available.</source>
         <translation>目前沒有可用的更新。</translation>
     </message>
@@ -799,7 +1170,7 @@ Error: </source>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+248"/>
+        <location filename="../../shell/mainwindow.cpp" line="+247"/>
         <source>Hide</source>
         <translation>隱藏</translation>
     </message>
@@ -822,7 +1193,7 @@ Error: </source>
         <translation>除錯</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-184"/>
+        <location filename="../../shell/mainwindow.cpp" line="-183"/>
         <source>Output Frequency</source>
         <translation>輸出頻率</translation>
     </message>
@@ -853,7 +1224,7 @@ Error: </source>
     </message>
     <message>
         <location line="+87"/>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>MVDriver</source>
         <translation>MVDriver</translation>
     </message>
@@ -864,12 +1235,12 @@ Error: </source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+474"/>
+        <location line="+483"/>
         <source>Ready</source>
         <translation>就緒</translation>
     </message>
     <message>
-        <location line="-466"/>
+        <location line="-475"/>
         <location line="+50"/>
         <source>Exit Full Screen</source>
         <translation>退出全螢幕</translation>
@@ -877,7 +1248,7 @@ Error: </source>
     <message>
         <location line="-49"/>
         <location line="+56"/>
-        <location line="+475"/>
+        <location line="+484"/>
         <source>Enter Full Screen</source>
         <translation>進入全螢幕</translation>
     </message>
@@ -944,7 +1315,7 @@ Error: </source>
 <context>
     <name>MonitorTableView</name>
     <message>
-        <location filename="../../parameters/monitortableview.cpp" line="+72"/>
+        <location filename="../../parameters/monitortableview.cpp" line="+60"/>
         <source>Func Code</source>
         <translation>功能碼</translation>
     </message>
@@ -984,6 +1355,336 @@ Error: </source>
         <location line="+1"/>
         <source>Please select a row to delete.</source>
         <translation>請選擇要刪除的列。</translation>
+    </message>
+</context>
+<context>
+    <name>MotorTuningWidget</name>
+    <message>
+        <location filename="../../forms/motortuningwidget.ui" line="+14"/>
+        <source>Motor Tuning</source>
+        <translation>電機調諧</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Step 1. Basic motor parameter adjustment</source>
+        <translation>第 1 步：設定電機基本參數</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Step 2. Start tuning</source>
+        <translation>第 2 步：開始自學習</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Step 3. Tuning result</source>
+        <translation>第 3 步：自學習結果</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <location line="+6"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="+412"/>
+        <location line="+22"/>
+        <source>Motor Type</source>
+        <translation>電機類型</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+6"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
+        <location line="+22"/>
+        <source>Run Control Mode</source>
+        <translation>運行控制方式</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
+        <location line="+22"/>
+        <source>Basic Motor Parameters</source>
+        <translation>電機基本參數</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Motor Rated Power</source>
+        <translation>電機額定功率</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>kW</source>
+        <translation>kW</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Motor Rated Voltage</source>
+        <translation>電機額定電壓</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+675"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="-668"/>
+        <source>Motor Rated Current</source>
+        <translation>電機額定電流</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+541"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="-534"/>
+        <source>Motor Rated Frequency</source>
+        <translation>電機額定頻率</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Motor Rated Speed</source>
+        <translation>電機額定轉速</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <location line="+609"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-21"/>
+        <location line="+41"/>
+        <source>Encoder Parameters</source>
+        <translation>編碼器參數</translation>
+    </message>
+    <message>
+        <location line="-603"/>
+        <source>Encoder Type</source>
+        <translation>編碼器類型</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Encoder Lines</source>
+        <translation>編碼器線數</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Next &gt;</source>
+        <translation>下一步 &gt;</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Tuning configuration</source>
+        <translation>自學習設定</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Run Command Channel</source>
+        <translation>運行命令通道</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Motor Tuning Type</source>
+        <translation>電機自學習類型</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Start Auto-tuning</source>
+        <translation>開始自學習</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Stop Auto-tuning</source>
+        <translation>停止自學習</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>&lt; Previous</source>
+        <translation>&lt; 上一步</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-39"/>
+        <location line="+73"/>
+        <source>Asynchronous Motor Parameters</source>
+        <translation>異步電機參數</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+144"/>
+        <source>Stator Resistance</source>
+        <translation>定子電阻</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <location line="+27"/>
+        <location line="+117"/>
+        <source>Ω</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <location line="-137"/>
+        <source>Rotor Resistance</source>
+        <translation>轉子電阻</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Leakage Inductance</source>
+        <translation>漏感</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+27"/>
+        <location line="+90"/>
+        <location line="+27"/>
+        <source>mH</source>
+        <translation>mH</translation>
+    </message>
+    <message>
+        <location line="-137"/>
+        <source>Mutual Inductance</source>
+        <translation>互感</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>No-load Current</source>
+        <translation>空載電流</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="-72"/>
+        <location line="+73"/>
+        <source>Synchronous Motor Parameters</source>
+        <translation>同步電機參數</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Direct-axis Inductance</source>
+        <translation>D軸電感</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Quadrature-axis Inductance</source>
+        <translation>Q軸電感</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Back EMF</source>
+        <translation>反電動勢</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Encoder Installation Angle</source>
+        <translation>編碼器安裝角</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Note: When adjusting the self-learning results, click Enter to confirm after modifying the parameters</source>
+        <translation>注意：調整自學習結果時，修改參數後請按 Enter 鍵確認</translation>
+    </message>
+    <message>
+        <location filename="../../drive/motortuningwidget.cpp" line="-200"/>
+        <source>Tuning mode</source>
+        <translation>自學習方式</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Applicable situation</source>
+        <translation>適用場合</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tuning effect</source>
+        <translation>自學習效果</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No-load  motor rotation self-learning (all parameters)</source>
+        <translation>電機空載旋轉自學習（全部參數）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where the motor is easily separated from the load</source>
+        <translation>電機易於與負載脫開的場合</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best
+The self-learning of asynchronous motors results in: stator resistance, rotor resistance, leakage inductive reactance, mutual inductive reactance, and no-load current of asynchronous motors
+The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, alternating shaft inductance, and back electromotive force of the synchronous motor</source>
+        <translation>最佳
+異步電機自學習可得到：異步電機的定子電阻、轉子電阻、漏感、互感及空載電流
+同步電機自學習可得到：同步電機的定子電阻、D軸電感、Q軸電感及反電動勢</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Static self-learning (partial parameters)</source>
+        <translation>靜止自學習（部分參數）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where the motor is difficult to separate from the load or does not allow dynamic tuning operation.The back electromotive force (F03.23) of the synchronous motor will be estimated based on the motor parameters. It is advisable to manually input the accurate value.</source>
+        <translation>電機難以與負載脫開或不允許旋轉自學習的場合。同步電機的反電動勢（F03.23）將根據電機參數估算，建議手動輸入準確值。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Normal
+The self-learning of asynchronous motors results in: stator resistance, rotor resistance, and leakage inductive reactance of asynchronous motors
+The synchronous motor self-learns to obtain: stator resistance, direct shaft inductance, and alternating shaft inductance of the synchronous motor</source>
+        <translation>一般
+異步電機自學習可得到：異步電機的定子電阻、轉子電阻及漏感
+同步電機自學習可得到：同步電機的定子電阻、D軸電感及Q軸電感</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <location line="+73"/>
+        <source>Control Mode</source>
+        <translation>控制方式</translation>
+    </message>
+    <message>
+        <location line="+178"/>
+        <source>Auto-tuning Fault</source>
+        <translation>自學習故障</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Motor auto-tuning stopped due to a fault!</source>
+        <translation>電機自學習因故障而停止！</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Auto-tuning Completed</source>
+        <translation>自學習完成</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Motor auto-tuning completed!</source>
+        <translation>電機自學習已完成！</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You should connect driver first!</source>
+        <translation>請先連線變頻器！</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Auto-tuning Stopped</source>
+        <translation>自學習已停止</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Motor auto-tuning stopped!</source>
+        <translation>電機自學習已停止！</translation>
     </message>
 </context>
 <context>
@@ -1040,17 +1741,7 @@ Error: </source>
         <translation>參數列表</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>MV100</source>
-        <translation>MV100</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>MV200</source>
-        <translation>MV200</translation>
-    </message>
-    <message>
-        <location line="+35"/>
+        <location line="+42"/>
         <source>Import parameters</source>
         <translation>匯入參數</translation>
     </message>
@@ -1086,7 +1777,7 @@ Error: </source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+677"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+655"/>
         <source>Search</source>
         <translation>搜尋</translation>
     </message>
@@ -1137,19 +1828,19 @@ p, li { white-space: pre-wrap; }
         <translation>功能碼說明</translation>
     </message>
     <message>
-        <location filename="../../parameters/parameterwidget.cpp" line="-410"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-401"/>
         <location line="+7"/>
         <location line="+53"/>
         <location line="+8"/>
-        <location line="+543"/>
+        <location line="+542"/>
         <location line="+281"/>
-        <location line="+375"/>
+        <location line="+373"/>
         <location line="+108"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-1374"/>
+        <location line="-1371"/>
         <source>Parameters directory not found: %1</source>
         <translation>找不到參數目錄：%1</translation>
     </message>
@@ -1169,7 +1860,7 @@ p, li { white-space: pre-wrap; }
         <translation>檔案中的 Name 鍵為空：%1</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+227"/>
         <source>Func Code</source>
         <translation>功能碼</translation>
     </message>
@@ -1240,7 +1931,7 @@ p, li { white-space: pre-wrap; }
         <translation>權限設定功能將於後續版本提供。</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+107"/>
         <source>Unknown Parameter</source>
         <translation>未知參數</translation>
     </message>
@@ -1283,7 +1974,7 @@ This operation cannot be undone.</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+168"/>
+        <location line="+166"/>
         <source>CSV Files (*.csv)</source>
         <translation>CSV 檔案 (*.csv)</translation>
     </message>
@@ -1386,14 +2077,14 @@ Select &apos;Cancel&apos; to abort import.</source>
     <name>SelectAddrDialog</name>
     <message>
         <location filename="../../forms/selectaddrdialog.ui" line="+14"/>
-        <location filename="../../parameters/selectaddrdialog.cpp" line="+458"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="+441"/>
         <source>Select Func Code</source>
         <translation>選擇功能碼</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../parameters/selectaddrdialog.cpp" line="-356"/>
-        <location line="+357"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="-351"/>
+        <location line="+352"/>
         <source>Func Code</source>
         <translation>功能碼</translation>
     </message>
@@ -1416,7 +2107,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>確定</translation>
     </message>
     <message>
-        <location filename="../../parameters/selectaddrdialog.cpp" line="-360"/>
+        <location filename="../../parameters/selectaddrdialog.cpp" line="-355"/>
         <source>Name</source>
         <translation>名稱</translation>
     </message>
@@ -1431,7 +2122,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>找不到 D00 目錄：%1</translation>
     </message>
     <message>
-        <location line="+267"/>
+        <location line="+262"/>
         <source>Save Changes</source>
         <translation>儲存變更</translation>
     </message>
@@ -1462,6 +2153,111 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <location filename="../../forms/updatedialog.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Latest Version:</source>
+        <translation>最新版本：</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Release Date:</source>
+        <translation>發佈日期：</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <location filename="../../update/updatedialog.cpp" line="+214"/>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <location filename="../../update/updatedialog.cpp" line="+48"/>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>This program was built without a key to verify updates with, so updates cannot be installed.</source>
+        <translation>本程式建置時未包含用於驗證更新的密鑰，因此無法安裝更新。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+70"/>
+        <location line="+5"/>
+        <source>Failed to download update files: %1</source>
+        <translation>下載更新檔案失敗：%1</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>the update address is not an https address</source>
+        <translation>更新地址不是 https 地址</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+52"/>
+        <location line="+19"/>
+        <source>Failed to save update files</source>
+        <translation>儲存更新檔案失敗</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>the server answered with status %1</source>
+        <translation>伺服器傳回狀態碼 %1</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+13"/>
+        <source>The update could not be verified and was not installed.</source>
+        <translation>更新未能通過驗證，未予安裝。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to extract update files</source>
+        <translation>解壓更新檔案失敗</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The update archive does not hold a version newer than the installed one; it was not installed.</source>
+        <translation>更新套件中的版本不比已安裝的版本新，未予安裝。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The update archive does not hold the announced version %1; it was not installed.</source>
+        <translation>更新套件中不含公佈的版本 %1，未予安裝。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Update Successful</source>
+        <translation>更新成功</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update files downloaded successfully. The program will restart to complete the update.</source>
+        <translation>更新檔案下載成功。程式將重新啟動以完成更新。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Update script not found: %1</source>
+        <translation>找不到更新腳本：%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Failed to start update script. Please manually run %1 in the application directory.</source>
+        <translation>啟動更新腳本失敗。請在程式目錄中手動執行 %1。</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,475 @@
+#include "aidialog.h"
+
+#include "messagewidget.h"
+#include "mylinguist.h"
+#include "webaddress.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+const QString AiDialog::BaseAddressKey = QStringLiteral("/assistant/chatBaseAddress");
+const QString AiDialog::BaseAddressDefault = QStringLiteral("https://chat.mvdriver.example");
+
+namespace {
+const int TypingPiece = 30;
+
+QString systemPrompt()
+{
+    if (MyLinguist::instance()->currentLanguage() == QLatin1String("Chinese"))
+        return QStringLiteral("你是Morvu变频器的友好技术顾问，能够回答关于Morvu变频器和电机控制的问题。请参考手册 %1 "
+                              "来回答问题。回答要专业、简洁、有针对性。如果用户问的问题不清楚，请引导用户提供更具体的信息。")
+            .arg(QStringLiteral("./pdf/MV200 User Manual/Morvu MV200系列通用矢量型变频器用户手册-ZN.pdf"));
+    return QStringLiteral("You are a friendly technical advisor for frequency inverters, able to answer questions about "
+                          "Morvu frequency inverters and motor control. Please refer to the manual at %1 when "
+                          "answering questions. Your answers should be professional, concise, and focused. If the "
+                          "user's question is unclear, guide them to provide more specific information.")
+        .arg(QStringLiteral("./pdf/MV200 User Manual/Morvu MV200 series general vector inverter user manual.pdf"));
+}
+
+// A key travels in a header: printable ASCII only, no blanks or line breaks.
+bool usableKey(const QString &key)
+{
+    if (key.isEmpty() || key.size() > 512)
+        return false;
+    for (const QChar c : key) {
+        if (c.unicode() <= 0x20 || c.unicode() >= 0x7F)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+QString AiDialog::apiKeyFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/MVDriver/chat-api-key");
+}
+
+QString AiDialog::apiKey()
+{
+    const QString fromEnvironment = qEnvironmentVariable(ApiKeyVariable).trimmed();
+    if (!fromEnvironment.isEmpty())
+        return usableKey(fromEnvironment) ? fromEnvironment : QString();
+    QFile file(apiKeyFile());
+    if (!file.exists())
+        return QString();
+    const QFileDevice::Permissions open = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (file.permissions() & open) {
+        qDebug().noquote() << "Chat key file ignored: others may read it; make it readable by its owner only:"
+                           << apiKeyFile();
+        return QString();
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QString key = QString::fromUtf8(file.read(1024)).trimmed();
+    return usableKey(key) ? key : QString();
+}
+
+AiDialog::AiDialog(QWidget *parent)
+    : QDialog(parent)
+    , manager(new QNetworkAccessManager(this))
+    , typingTimer(new QTimer(this))
+    , scrollTimer(new QTimer(this))
+{
+    typingTimer->setInterval(10);
+    scrollTimer->setInterval(100);
+    scrollTimer->setSingleShot(true);
+    baseAddress = WebAddress::configured(BaseAddressKey, BaseAddressDefault);
+    key = apiKey();
+
+    setWindowTitle(tr("Morvu AI Assistant"));
+    setMinimumSize(650, 800);
+    setWindowIcon(QIcon(QStringLiteral(":/Pictures/AI.svg")));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setStyleSheet(QStringLiteral("QDialog {  background-color: #F5F5F5;}"));
+
+    auto *mainLayout = new QVBoxLayout(this);
+    mainLayout->setContentsMargins(10, 10, 10, 10);
+    mainLayout->setSpacing(10);
+    scrollArea = new QScrollArea(this);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    messageColumn = new QWidget(scrollArea);
+    messageLayout = new QVBoxLayout(messageColumn);
+    messageLayout->setContentsMargins(0, 0, 0, 0);
+    messageLayout->setSpacing(5);
+    messageLayout->addStretch(10);
+    scrollArea->setWidget(messageColumn);
+    mainLayout->addWidget(scrollArea, 1);
+
+    auto *inputRow = new QHBoxLayout;
+    inputRow->setContentsMargins(0, 0, 0, 0);
+    inputRow->setSpacing(10);
+    input = new QLineEdit(this);
+    input->setPlaceholderText(tr("Please enter your question..."));
+    input->setFixedHeight(36);
+    input->setStyleSheet(QStringLiteral(
+        "QLineEdit {  border-radius: 18px;  border: 1px solid #CCCCCC;  padding-left: 15px;  padding-right: 15px;}"));
+    sendButton = new QPushButton(tr("Send"), this);
+    sendButton->setFixedSize(80, 36);
+    sendButton->setCursor(Qt::PointingHandCursor);
+    sendButton->setStyleSheet(QStringLiteral(
+        "QPushButton {  background-color: #1E88E5;  color: white;  border-radius: 18px;  font-weight: bold;}"
+        "QPushButton:hover {  background-color: #1976D2;}QPushButton:pressed {  background-color: #1565C0;}"));
+    inputRow->addWidget(input);
+    inputRow->addWidget(sendButton);
+    mainLayout->addLayout(inputRow);
+
+    connect(scrollArea->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
+        if (max > 0)
+            scrollTimer->start();
+    });
+    connect(sendButton, &QPushButton::clicked, this, &AiDialog::onSendMessageClicked);
+    connect(input, &QLineEdit::returnPressed, this, &AiDialog::onSendMessageClicked);
+    connect(manager, &QNetworkAccessManager::finished, this, &AiDialog::onNetworkReply);
+    connect(typingTimer, &QTimer::timeout, this, &AiDialog::onSimulateTyping);
+    connect(scrollTimer, &QTimer::timeout, this, &AiDialog::scrollToEnd);
+    connect(MyLinguist::instance(), &MyLinguist::sigLanguageChanged, this, &AiDialog::changeLanguage);
+
+    addBubble(tr("Morvu AI Assistant"),
+              convertMarkdown(tr("Hello, I am Morvu AI Assistant.<br>You can ask me questions about frequency inverters.")),
+              false);
+    QTimer::singleShot(100, this, [this] {
+        for (QTextEdit *edit : findChildren<QTextEdit *>()) {
+            QTextCursor cursor = edit->textCursor();
+            cursor.clearSelection();
+            edit->setTextCursor(cursor);
+        }
+        scrollToEnd();
+    });
+}
+
+AiDialog::~AiDialog()
+{
+    manager->disconnect(this);
+}
+
+void AiDialog::scrollToEnd()
+{
+    if (scrollArea && scrollArea->verticalScrollBar())
+        scrollArea->verticalScrollBar()->setValue(scrollArea->verticalScrollBar()->maximum());
+}
+
+void AiDialog::addMessage(const QString &sender, const QString &message, bool isUser)
+{
+    addBubble(sender, markdownToHtml(message), isUser);
+}
+
+MessageWidget *AiDialog::addBubble(const QString &sender, const QString &html, bool isUser)
+{
+    const int role = sender == tr("System") ? 2 : (isUser ? 0 : 1);
+    auto *bubble = new MessageWidget(QString(), html, role, messageColumn);
+    bubble->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::MinimumExpanding);
+    const int at = messageLayout->count() - 1; // before the final stretch
+    if (role == 0) {
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        row->addStretch(1);
+        row->addWidget(bubble);
+        messageLayout->insertLayout(at, row);
+    } else {
+        messageLayout->insertWidget(at, bubble);
+    }
+    messageLayout->setSpacing(2);
+    QPointer<MessageWidget> guard(bubble);
+    QTimer::singleShot(0, this, [this, guard] {
+        if (!guard)
+            return;
+        guard->updateGeometry();
+        guard->adjustSize();
+        scrollToEnd();
+        if (QTextEdit *edit = guard->findChild<QTextEdit *>()) {
+            QTextCursor cursor = edit->textCursor();
+            cursor.clearSelection();
+            edit->setTextCursor(cursor);
+        }
+    });
+    return bubble;
+}
+
+void AiDialog::addSystemNotice(const QString &html)
+{
+    addBubble(tr("System"), html, false);
+    scrollToEnd();
+}
+
+void AiDialog::onSendMessageClicked()
+{
+    const QString text = input->text().trimmed();
+    if (text.isEmpty())
+        return;
+    input->clear();
+    addMessage(tr("You"), text, true);
+    QJsonObject entry;
+    entry.insert(QStringLiteral("role"), QStringLiteral("user"));
+    entry.insert(QStringLiteral("content"), text);
+    history.append(entry);
+    sendChatRequest(text);
+    scrollToEnd();
+}
+
+void AiDialog::sendChatRequest(const QString &)
+{
+    // The answer still being typed is shown whole before the next one comes.
+    if (typingTarget && typingPosition < typedHtml.size())
+        typingTarget->setText(typedHtml);
+    typingTimer->stop();
+    typingTarget = nullptr;
+    typingPosition = typedHtml.size();
+
+    if (key.isEmpty() || !WebAddress::isAcceptable(baseAddress)) {
+        qDebug().noquote() << "Chat assistant offline:" << (key.isEmpty() ? "no API key" : "no https address");
+        addSystemNotice(tr("Error: Unable to establish secure connection. The assistant will operate in offline mode."));
+        return;
+    }
+    MessageWidget *thinking =
+        addBubble(tr("Morvu AI Assistant"), QStringLiteral("<i>") + tr("Thinking...") + QStringLiteral("</i>"), false);
+
+    QJsonArray messages;
+    QJsonObject system;
+    system.insert(QStringLiteral("role"), QStringLiteral("system"));
+    system.insert(QStringLiteral("content"), systemPrompt());
+    messages.append(system);
+    for (int i = qMax(0, history.size() - HistoryWindow); i < history.size(); ++i)
+        messages.append(history.at(i));
+    QJsonObject body;
+    body.insert(QStringLiteral("model"), QStringLiteral("deepseek-chat"));
+    body.insert(QStringLiteral("messages"), messages);
+    body.insert(QStringLiteral("stream"), false);
+
+    QUrl url = WebAddress::joined(baseAddress, QStringLiteral("/v1/chat/completions"));
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setRawHeader("Authorization", "Bearer " + key.toUtf8());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply *reply = url.isEmpty() ? nullptr : manager->post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
+    if (!reply) {
+        delete thinking;
+        addSystemNotice(tr("Error: Unable to establish secure connection. The assistant will operate in offline mode."));
+        return;
+    }
+    waiting.insert(reply, thinking);
+}
+
+void AiDialog::onNetworkReply(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    if (QPointer<MessageWidget> thinking = waiting.take(reply)) {
+        messageLayout->removeWidget(thinking);
+        delete thinking.data();
+    }
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::SslHandshakeFailedError) {
+        addSystemNotice(tr("Error: TLS initialization failed. Please check your SSL configuration."));
+    } else if (reply->error() != QNetworkReply::NoError) {
+        addSystemNotice(tr("Error: %1").arg(reply->errorString().toHtmlEscaped()));
+    } else if (status < 200 || status > 299) {
+        addSystemNotice(tr("Error: %1").arg(tr("the service answered with status %1").arg(status)));
+    } else {
+        const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
+        const QJsonArray choices = doc.object().value(QStringLiteral("choices")).toArray();
+        if (doc.isObject() && !choices.isEmpty()) {
+            const QString text =
+                choices.at(0).toObject().value(QStringLiteral("message")).toObject().value(QStringLiteral("content")).toString();
+            QJsonObject entry;
+            entry.insert(QStringLiteral("role"), QStringLiteral("assistant"));
+            entry.insert(QStringLiteral("content"), text);
+            history.append(entry);
+            if (typingTarget && typingPosition < typedHtml.size())
+                typingTarget->setText(typedHtml);
+            typingPosition = 0;
+            typedHtml = markdownToHtml(text);
+            auto *bubble = new MessageWidget(QString(), QString(), 1, messageColumn);
+            bubble->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::MinimumExpanding);
+            messageLayout->insertWidget(messageLayout->count() - 1, bubble);
+            typingTarget = bubble;
+            typingTimer->start();
+        } else {
+            qDebug().noquote() << "Chat reply without an answer";
+        }
+    }
+    scrollToEnd();
+}
+
+void AiDialog::onSimulateTyping()
+{
+    if (typingPosition < typedHtml.size()) {
+        const QString piece = typedHtml.mid(typingPosition, TypingPiece);
+        if (typingTarget) {
+            if (typingPosition == 0)
+                typingTarget->setText(piece);
+            else
+                typingTarget->appendText(piece);
+            typingTarget->updateGeometry();
+            typingTarget->adjustSize();
+            messageColumn->updateGeometry();
+            typingTarget->update();
+            messageColumn->update();
+            scrollToEnd();
+        }
+        typingPosition += piece.size();
+        return;
+    }
+    typingTimer->stop();
+    typingTarget = nullptr;
+    scrollToEnd();
+}
+
+void AiDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    messageColumn->setMinimumWidth(scrollArea->viewport()->width());
+    messageColumn->updateGeometry();
+    scrollToEnd();
+}
+
+void AiDialog::changeLanguage()
+{
+    setWindowTitle(tr("Morvu AI Assistant"));
+    input->setPlaceholderText(tr("Please enter your question..."));
+    sendButton->setText(tr("Send"));
+}
+
+QString AiDialog::markdownToHtml(const QString &text)
+{
+    return convertMarkdown(text.toHtmlEscaped());
+}
+
+QString AiDialog::convertMarkdown(QString text)
+{
+    using RE = QRegularExpression;
+    text.replace(RE(QStringLiteral("^(---+|___+|\\*\\*\\*+)\\s*$"), RE::MultilineOption),
+                 QStringLiteral("<hr style='border-top: 1px solid #ddd; margin: 10px 0;'>"));
+    text.replace(RE(QStringLiteral("\\\\frac\\{([^{}]+)\\}\\{([^{}]+)\\}")), QStringLiteral("\\1/\\2"));
+    {
+        static const RE command(QStringLiteral("\\\\(text|frac|times|approx|over)\\{([^{}]+)\\}"));
+        QString out;
+        int last = 0;
+        auto it = command.globalMatch(text);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            out += text.mid(last, m.capturedStart() - last);
+            const QString name = m.captured(1);
+            if (name == QLatin1String("times"))
+                out += QStringLiteral("×");
+            else if (name == QLatin1String("approx"))
+                out += QStringLiteral("≈");
+            else if (name == QLatin1String("over"))
+                out += QStringLiteral("/");
+            else
+                out += m.captured(2);
+            last = m.capturedEnd();
+        }
+        text = out + text.mid(last);
+    }
+    text.replace(RE(QStringLiteral("```([^`]*?)```")),
+                 QStringLiteral("<pre style='background-color:#f0f0f0; padding:6px; border-radius:4px; "
+                                "font-family:monospace; font-size:10pt; max-width:100%; overflow-x:auto; "
+                                "white-space:pre-wrap; word-break:break-all;'>\\1</pre>"));
+    text.replace(RE(QStringLiteral("`([^`]+?)`")),
+                 QStringLiteral("<code style='background-color:#f0f0f0; padding:1px 3px; border-radius:2px; "
+                                "font-family:monospace; font-size:10pt;'>\\1</code>"));
+    text.replace(RE(QStringLiteral("^#{4}\\s+(.*)$"), RE::MultilineOption),
+                 QStringLiteral("<h4 style='margin:4px 0px; max-width:100%; font-weight:bold; color:#333;'>\\1</h4>"));
+    text.replace(RE(QStringLiteral("^#{3}\\s+(.*)$"), RE::MultilineOption),
+                 QStringLiteral("<h3 style='margin:5px 0px; max-width:100%; font-weight:bold; color:#333;'>\\1</h3>"));
+    text.replace(RE(QStringLiteral("^#{2}\\s+(.*)$"), RE::MultilineOption),
+                 QStringLiteral("<h2 style='margin:6px 0px; max-width:100%; font-weight:bold; color:#333;'>\\1</h2>"));
+    text.replace(RE(QStringLiteral("^#{1}\\s+(.*)$"), RE::MultilineOption),
+                 QStringLiteral("<h1 style='margin:8px 0px; max-width:100%; font-weight:bold; color:#333;'>\\1</h1>"));
+    text.replace(RE(QStringLiteral("\\*\\*([^*]*?)\\*\\*")), QStringLiteral("<strong>\\1</strong>"));
+    text.replace(RE(QStringLiteral("\\*([^*]*?)\\*")), QStringLiteral("<em>\\1</em>"));
+
+    enum Kind { None, Ordered, Bullet };
+    static const RE orderedLine(QStringLiteral("^(\\s*)(\\d+)\\.(\\s+)(.*)$"));
+    static const RE bulletLine(QStringLiteral("^(\\s*)([\\-\\x{2022}])\\s+(.*)$"));
+    QStringList out;
+    QString block;
+    Kind kind = None;
+    int level = 0;
+    auto openLevel = [&](int l, Kind k) {
+        block += QStringLiteral("<div style='margin-left:%1px;'>").arg(20 * l);
+        block += k == Ordered ? QStringLiteral("<ol style='margin:0px; padding-left:20px;'>")
+                              : QStringLiteral("<ul style='margin:0px; padding-left:20px;'>");
+    };
+    auto closeLevel = [&] {
+        block += kind == Ordered ? QStringLiteral("</ol>") : QStringLiteral("</ul>");
+        block += QStringLiteral("</div>");
+    };
+    auto closeList = [&] {
+        for (int l = level; l >= 0; --l)
+            closeLevel();
+        block += QStringLiteral("</div>");
+        out << block;
+        block.clear();
+        kind = None;
+    };
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        Kind lineKind = None;
+        int lineLevel = 0;
+        QString item;
+        QRegularExpressionMatch m = orderedLine.match(line);
+        if (m.hasMatch()) {
+            lineKind = Ordered;
+            lineLevel = m.captured(1).size() / 2;
+            bool ok = false;
+            const int number = m.captured(2).toInt(&ok);
+            item = QStringLiteral("<li value='%1'>%2</li>").arg(ok ? number : 0).arg(m.captured(4));
+        } else if ((m = bulletLine.match(line)).hasMatch()) {
+            lineKind = Bullet;
+            lineLevel = m.captured(1).size() / 2;
+            item = QStringLiteral("<li>") + m.captured(3) + QStringLiteral("</li>");
+        }
+        if (lineKind == None) {
+            if (kind != None)
+                closeList();
+            out << line;
+            continue;
+        }
+        if (kind != None && lineKind != kind)
+            closeList();
+        if (kind == None) {
+            block = QStringLiteral("<div style='margin:3px 0px; max-width:100%;'>");
+            kind = lineKind;
+            openLevel(lineLevel, lineKind);
+        } else if (lineLevel > level) {
+            openLevel(lineLevel, lineKind);
+        } else if (lineLevel < level) {
+            for (int l = level; l >= lineLevel; --l)
+                closeLevel();
+            openLevel(lineLevel, lineKind);
+        }
+        block += item;
+        level = lineLevel;
+    }
+    if (kind != None)
+        closeList();
+
+    QString html = out.join(QStringLiteral("<br>"));
+    html.replace(RE(QStringLiteral("<br><br><br>+")), QStringLiteral("<br><br>"));
+    return QStringLiteral("<div style='max-width:100%; overflow-wrap:break-word; word-break:break-word;'>") + html
+        + QStringLiteral("</div>");
+}

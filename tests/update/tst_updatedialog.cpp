@@ -1,0 +1,328 @@
+#include "testmain.h"
+
+#include "loopbackserver.h"
+#include "releasefixture.h"
+#include "myinifile.h"
+#include "mymessagebox.h"
+#include "updatedialog.h"
+#include "updateverifier.h"
+#include "webaddress.h"
+#include "winshell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QLabel>
+#include <QJsonDocument>
+#include <QNetworkProxy>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopedPointer>
+#include <QSslConfiguration>
+#include <QTextEdit>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString VersionPath = QStringLiteral("/Download/software/MC/MVDriverUpdate/version.json");
+const QString ArchivePath = QStringLiteral("/Download/software/MC/MVDriverUpdate/MVDriver.zip");
+const QString SignaturePath = ArchivePath + QStringLiteral(".sig");
+
+} // namespace
+
+class TestUpdateDialog : public QObject
+{
+    Q_OBJECT
+
+    TestPki pki;
+    ReleaseFixture release;
+    QByteArray publicKey;
+    QString programFolder;
+    QScopedPointer<LoopbackServer> server;
+    QList<MyMessageBox::Request> boxes;
+    QList<WinShell::Launch> launches;
+    bool startSucceeds = true;
+    int quits = 0;
+
+    void serve(const QString &path, const QByteArray &body, int status = 200)
+    {
+        LoopbackServer::Route route;
+        route.status = status;
+        route.body = body;
+        server->routes.insert(path, route);
+    }
+
+    QString lastBoxText() const
+    {
+        return boxes.isEmpty() ? QString() : boxes.last().text;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(pki.make(QDir::current().filePath(QStringLiteral("pki"))), qPrintable(pki.error));
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        config.setCaCertificates({pki.ca});
+        QSslConfiguration::setDefaultConfiguration(config);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+
+        QVERIFY(release.make(QDir::current().filePath(QStringLiteral("release-key"))));
+        publicKey = release.publicKeyPem();
+
+        programFolder = QDir::current().filePath(QStringLiteral("program"));
+        WinShell::setProgramFolder(programFolder);
+        WinShell::setStarter([this](const WinShell::Launch &launch) {
+            launches << launch;
+            return startSucceeds;
+        });
+        WinShell::setQuitter([this] { ++quits; });
+        MyMessageBox::setPrompter([this](const MyMessageBox::Request &request) {
+            boxes << request;
+            return QMessageBox::Ok;
+        });
+    }
+
+    void init()
+    {
+        boxes.clear();
+        launches.clear();
+        quits = 0;
+        startSucceeds = true;
+        UpdateVerifier::setPublicKeyPem(publicKey);
+        QDir(programFolder).removeRecursively();
+        QVERIFY(ReleaseFixture::writeFile(programFolder + QStringLiteral("/update_restart.sh"), "exit 0\n"));
+        QVERIFY(ReleaseFixture::writeFile(QStringLiteral("sys/version.json"), "{\"version\": \"1.0\"}"));
+        server.reset(new LoopbackServer(pki.server, pki.serverKey));
+        QVERIFY(server->start());
+        writeIniValue(WebAddress::SettingsFile, WebAddress::UpdatePrimaryKey, server->baseAddress());
+        // The fallback refuses connections.
+        LoopbackServer probe;
+        QVERIFY(probe.start());
+        writeIniValue(WebAddress::SettingsFile, WebAddress::UpdateFallbackKey,
+                      QStringLiteral("https://127.0.0.1:%1").arg(probe.serverPort()));
+    }
+
+    void signedNewerArchiveIsInstalled()
+    {
+        serve(VersionPath, "{\"version\": \"2.0\", \"release_date\": \"2026-03-04\", "
+                           "\"changelog_en\": \"<b>bold?</b>\\nline two\"}");
+        const QByteArray archive = release.archive(QStringLiteral("2.0"), 200000);
+        QVERIFY(!archive.isEmpty());
+        serve(ArchivePath, archive);
+        serve(SignaturePath, release.sign(archive));
+
+        UpdateDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Update"));
+        auto *latest = dialog.findChild<QLabel *>(QStringLiteral("labelLatestVersion"));
+        QCOMPARE(latest->text(), QStringLiteral("2.0"));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("labelReleaseDate"))->text(), QStringLiteral("2026-03-04"));
+        // Server text stays text.
+        QCOMPARE(dialog.findChild<QTextEdit *>(QStringLiteral("textEditChangelog"))->toPlainText(),
+                 QStringLiteral("<b>bold?</b>\nline two"));
+        auto *update = dialog.findChild<QPushButton *>(QStringLiteral("pushButtonUpdate"));
+        update->click();
+        QVERIFY(!update->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.isEmpty(), 20000);
+        QCOMPARE(boxes.first().title, QStringLiteral("Update Successful"));
+        QCOMPARE(boxes.size(), 1);
+
+        QCOMPARE(launches.size(), 1);
+        const WinShell::Launch launch = launches.first();
+        QCOMPARE(launch.program, QStringLiteral("/bin/sh"));
+        QCOMPARE(launch.arguments.value(0), programFolder + QStringLiteral("/update_restart.sh"));
+        QCOMPARE(launch.folder, programFolder);
+        QCOMPARE(quits, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(quits, 1, 5000);
+        QVERIFY(!update->isEnabled());
+        QCOMPARE(dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"))->value(), 100);
+
+        const QString staging = programFolder + QStringLiteral("/Update");
+        QCOMPARE(ReleaseFixture::files(staging), QStringList({"MVDriver", "MVDriver.zip", "padding.bin", "pdf/guide.txt",
+                                                    "sys/version.json"}));
+        QCOMPARE(ReleaseFixture::readAll(staging + QStringLiteral("/MVDriver.zip")), archive);
+        QCOMPARE(server->paths, QStringList({VersionPath, ArchivePath, SignaturePath}));
+        for (const QByteArray &agent : server->userAgents)
+            QCOMPARE(agent, QByteArray("MorvuConverter"));
+    }
+
+    void failuresInstallNothing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("extracted");
+
+        const QString download = QStringLiteral("Failed to download update files: ");
+        const QString unverified = QStringLiteral("The update could not be verified and was not installed.");
+        QTest::newRow("archive 404") << "404" << download << false;
+        QTest::newRow("archive 302 not followed") << "302" << download << false;
+        QTest::newRow("untrusted certificate") << "stranger" << download << false;
+        QTest::newRow("connection closed early") << "closed" << download << false;
+        QTest::newRow("signature missing") << "nosig" << unverified << false;
+        QTest::newRow("signature of other data") << "badsig" << unverified << false;
+        QTest::newRow("signature truncated") << "shortsig" << unverified << false;
+        QTest::newRow("archive changed after signing") << "tampered" << unverified << false;
+        QTest::newRow("older signed archive replayed")
+            << "older" << "The update archive does not hold the announced version 2.0; it was not installed." << false;
+        QTest::newRow("no release key in the build")
+            << "nokey" << "This program was built without a key to verify updates with, so updates cannot be installed."
+            << false;
+        QTest::newRow("staging folder is a link") << "stagelink" << "Failed to save update files" << false;
+        QTest::newRow("full disk") << "fulldisk" << "Failed to save update files" << false;
+        QTest::newRow("script missing") << "noscript" << "Update script not found: " << true;
+        QTest::newRow("every launch way fails")
+            << "nolaunch" << "Failed to start update script. Please manually run update_restart.sh in the application directory."
+            << true;
+    }
+
+    void failuresInstallNothing()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        QFETCH(bool, extracted);
+
+        if (fault == QLatin1String("stranger")) {
+            server.reset(new LoopbackServer(pki.stranger, pki.strangerKey));
+            QVERIFY(server->start());
+            writeIniValue(WebAddress::SettingsFile, WebAddress::UpdatePrimaryKey, server->baseAddress());
+        }
+        serve(VersionPath, "{\"version\": \"2.0\"}");
+        const bool big = fault == QLatin1String("fulldisk");
+        QByteArray archive =
+            release.archive(fault == QLatin1String("older") ? QStringLiteral("1.5") : QStringLiteral("2.0"),
+                            big ? 300000 : 0);
+        QVERIFY(!archive.isEmpty());
+        QByteArray signature = release.sign(archive);
+        QCOMPARE(signature.size(), 64);
+        if (fault == QLatin1String("badsig"))
+            signature = release.sign(archive + "x");
+        if (fault == QLatin1String("shortsig"))
+            signature.chop(1);
+        if (fault == QLatin1String("tampered"))
+            archive[archive.size() / 2] = char(archive[archive.size() / 2] ^ 0x20);
+        serve(ArchivePath, archive, fault == QLatin1String("404") ? 404 : 200);
+        if (fault != QLatin1String("nosig"))
+            serve(SignaturePath, signature);
+        if (fault == QLatin1String("302")) {
+            LoopbackServer::Route route;
+            route.status = 302;
+            route.headers = "Location: " + server->baseAddress().toLatin1() + "/elsewhere/MVDriver.zip\r\n";
+            server->routes.insert(ArchivePath, route);
+            serve(QStringLiteral("/elsewhere/MVDriver.zip"), archive);
+        }
+        if (fault == QLatin1String("closed")) {
+            LoopbackServer::Route route;
+            route.body = archive.left(archive.size() / 2);
+            route.declaredLength = archive.size();
+            route.closeEarly = true;
+            server->routes.insert(ArchivePath, route);
+        }
+        if (fault == QLatin1String("nokey"))
+            UpdateVerifier::setPublicKeyPem(QByteArray());
+        const QString outside = QDir::current().filePath(QStringLiteral("outside"));
+        QDir(outside).removeRecursively();
+        if (fault == QLatin1String("stagelink")) {
+            QVERIFY(ReleaseFixture::writeFile(outside + QStringLiteral("/precious.txt"), "keep"));
+            QVERIFY(QFile::link(outside, programFolder + QStringLiteral("/Update")));
+        }
+        if (fault == QLatin1String("noscript"))
+            QVERIFY(QFile::remove(programFolder + QStringLiteral("/update_restart.sh")));
+        if (fault == QLatin1String("nolaunch"))
+            startSucceeds = false;
+
+        UpdateDialog dialog;
+        auto *update = dialog.findChild<QPushButton *>(QStringLiteral("pushButtonUpdate"));
+
+        rlimit saved;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (big) {
+            rlimit limited = saved;
+            limited.rlim_cur = 100 * 1024;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        }
+        update->click();
+        QTest::qWaitFor([&] { return !boxes.isEmpty() && boxes.last().title == QLatin1String("Error"); }, 20000);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY2(!boxes.isEmpty(), "no message shown");
+        QCOMPARE(boxes.last().title, QStringLiteral("Error"));
+        QVERIFY2(lastBoxText().startsWith(message), qPrintable(lastBoxText()));
+        QVERIFY(update->isEnabled());
+        QCOMPARE(quits, 0);
+        const QString staging = programFolder + QStringLiteral("/Update");
+        if (fault == QLatin1String("stagelink")) {
+            QCOMPARE(ReleaseFixture::files(outside), QStringList{"precious.txt"});
+        } else if (extracted) {
+            QVERIFY(ReleaseFixture::files(staging).contains(QStringLiteral("sys/version.json")));
+        } else {
+            QCOMPARE(ReleaseFixture::files(staging), QStringList());
+        }
+        if (fault != QLatin1String("nolaunch"))
+            QCOMPARE(launches.size(), 0);
+        if (fault == QLatin1String("302"))
+            QVERIFY(!server->paths.contains(QStringLiteral("/elsewhere/MVDriver.zip")));
+
+        // A second click starts afresh and empties the staging folder again.
+        if (fault == QLatin1String("nosig")) {
+            serve(SignaturePath, signature);
+            boxes.clear();
+            update->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!boxes.isEmpty(), 20000);
+            QCOMPARE(boxes.first().title, QStringLiteral("Update Successful"));
+            QTRY_COMPARE_WITH_TIMEOUT(quits, 1, 5000);
+        }
+    }
+
+    void closingDuringTheDownloadSavesNothing()
+    {
+        serve(VersionPath, "{\"version\": \"2.0\"}");
+        LoopbackServer::Route held;
+        held.hold = true;
+        server->routes.insert(ArchivePath, held);
+        QScopedPointer<UpdateDialog> dialog(new UpdateDialog);
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButtonUpdate"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(server->paths.contains(ArchivePath), 10000);
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButtonClose"))->click();
+        dialog.reset();
+        QTest::qWait(50);
+        QCOMPARE(ReleaseFixture::files(programFolder + QStringLiteral("/Update")), QStringList());
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(launches.size(), 0);
+    }
+
+    void bothCallersShareOneGuard()
+    {
+        serve(VersionPath, "{\"version\": \"2.0\"}");
+        UpdateDialog::Offer inner = UpdateDialog::Offer::NoUpdate;
+        bool sawDialog = false;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *shown = qobject_cast<UpdateDialog *>(QApplication::activeModalWidget());
+            if (!shown)
+                return;
+            poll.stop();
+            sawDialog = true;
+            // The other caller comes in while the dialog is open.
+            inner = UpdateDialog::offerUpdate(nullptr);
+            shown->reject();
+        });
+        poll.start();
+        QCOMPARE(UpdateDialog::offerUpdate(nullptr), UpdateDialog::Offer::Shown);
+        QVERIFY(sawDialog);
+        QCOMPARE(inner, UpdateDialog::Offer::Busy);
+        QVERIFY(!UpdateDialog::offerRunning());
+        // One version check for the offer and one for the dialog; none for the refused caller.
+        QCOMPARE(server->paths, QStringList({VersionPath, VersionPath}));
+
+        QVERIFY(ReleaseFixture::writeFile(QStringLiteral("sys/version.json"), "{\"version\": \"3.0\"}"));
+        QCOMPARE(UpdateDialog::offerUpdate(nullptr), UpdateDialog::Offer::NoUpdate);
+    }
+};
+
+MV_TEST_MAIN(TestUpdateDialog)
+#include "tst_updatedialog.moc"
