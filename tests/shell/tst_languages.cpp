@@ -1,13 +1,15 @@
 // The real main window in every interface language, switched at run time,
 // with the program's own catalogs and the sample dictionary: the parameter
-// window and the control panel open, the texts each language shows, the
-// layout direction, and the glyphs of the fonts the widgets resolve.
+// window, the fault window and the control panel open, the texts each
+// language shows, the layout direction, and the glyphs of the fonts the
+// widgets resolve.
 #include "testmain.h"
 
 #include "controlpanelwidget.h"
 #include "dat.h"
 #include "dictfixture.h"
 #include "drivekeys.h"
+#include "faultmanagewidget.h"
 #include "mainwindow.h"
 #include "mylinguist.h"
 #include "mymessagebox.h"
@@ -28,7 +30,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRawFont>
 #include <QScreen>
 #include <QStatusBar>
@@ -113,6 +117,7 @@ class TestLanguages : public QObject
 
     MainWindow *window = nullptr;
     ParameterWidget *parameters = nullptr;
+    QPointer<FaultManageWidget> faults;
 
     template <typename T> T *child(const char *name) const
     {
@@ -133,14 +138,15 @@ class TestLanguages : public QObject
         return action ? qobject_cast<RibbonGroup *>(action->parent()) : nullptr;
     }
 
-    QMdiSubWindow *parameterFrame() const
+    QMdiSubWindow *frameOf(QWidget *hosted) const
     {
         for (QMdiSubWindow *frame : window->mdiArea()->subWindowList()) {
-            if (frame->widget() == parameters)
+            if (frame->widget() == hosted)
                 return frame;
         }
         return nullptr;
     }
+    QMdiSubWindow *parameterFrame() const { return frameOf(parameters); }
 
     MyTableView *parameterTable() const
     {
@@ -163,15 +169,22 @@ class TestLanguages : public QObject
             }
         }
         const QList<QWidget *> windows = {window->statusBar(), ControlPanelWidget::instance(),
-                                          parameters};
+                                          parameters, faults.data()};
         for (QWidget *w : windows) {
             for (QLabel *label : w->findChildren<QLabel *>()) {
-                if (label->isVisible() && !label->text().isEmpty())
+                if (label->isVisibleTo(w) && !label->text().isEmpty())
                     texts << qMakePair(label->font(), label->text());
             }
             for (QAbstractButton *button : w->findChildren<QAbstractButton *>()) {
-                if (button->isVisible() && !button->text().isEmpty())
+                if (button->isVisibleTo(w) && !button->text().isEmpty())
                     texts << qMakePair(button->font(), button->text());
+            }
+        }
+        for (QTableView *table : faults->findChildren<QTableView *>()) {
+            QAbstractItemModel *model = table->model();
+            for (int r = 0; r < model->rowCount(); ++r) {
+                for (int c = 0; c < model->columnCount(); ++c)
+                    texts << qMakePair(table->font(), model->index(r, c).data().toString());
             }
         }
         MyTableView *table = parameterTable();
@@ -224,6 +237,15 @@ private slots:
         parameters->onTreeItemClicked(item);
         QVERIFY(parameters->rowOfKey(kTargetFrequency) >= 0);
 
+        // The fault window beside it; the parameter window stays in front.
+        child<QAction>("actionFaultManage")->trigger();
+        for (QMdiSubWindow *frame : window->mdiArea()->subWindowList()) {
+            if (auto *hosted = qobject_cast<FaultManageWidget *>(frame->widget()))
+                faults = hosted;
+        }
+        QVERIFY(faults);
+        window->mdiArea()->setActiveSubWindow(parameterFrame());
+
         // The control panel in the bottom panel.
         QTest::mouseClick(child<QPushButton>("pushButtonControlPanel"), Qt::LeftButton);
         QVERIFY(ControlPanelWidget::instance()->isVisible());
@@ -239,42 +261,59 @@ private slots:
         QTest::addColumn<QString>("faultResetButton");
         QTest::addColumn<QString>("parameterName");
         QTest::addColumn<QString>("firstFault");
+        QTest::addColumn<QString>("faultDescriptionHeader");
+        QTest::addColumn<QString>("faultWindowReset");
         QTest::addColumn<bool>("rightToLeft");
 
         const auto row = [](const QString &language, const char *page, const char *group,
                             const char *header, const char *button, const char *name,
-                            const char *fault, bool rtl) {
+                            const char *fault, const char *faultHeader, const char *faultReset,
+                            bool rtl) {
             QTest::newRow(qPrintable(language))
                 << language << QString::fromUtf8(page) << QString::fromUtf8(group)
                 << QString::fromUtf8(header) << QString::fromUtf8(button)
-                << QString::fromUtf8(name) << QString::fromUtf8(fault) << rtl;
+                << QString::fromUtf8(name) << QString::fromUtf8(fault)
+                << QString::fromUtf8(faultHeader) << QString::fromUtf8(faultReset) << rtl;
         };
         row(LanguageKey::Chinese, "变频器", "功能", "当前值", "故障复位", "目标频率",
-            "E0001：加速过电流", false);
+            "E0001：加速过电流",
+            "描述", "故障复位", false);
         row(LanguageKey::French, "Variateur", "Fonction", "Valeur actuelle", "Réarmement défaut",
-            "Fréquence cible", "E0001:Surintensité en accélération", false);
+            "Fréquence cible", "E0001:Surintensité en accélération",
+            "Description", "Réarmer le défaut", false);
         row(LanguageKey::German, "Umrichter", "Funktion", "Aktueller Wert", "Fehlerquittierung",
-            "Sollfrequenz (digital)", "E0001:Überstrom beim Beschleunigen", false);
+            "Sollfrequenz (digital)", "E0001:Überstrom beim Beschleunigen",
+            "Beschreibung", "Fehler quittieren", false);
         row(LanguageKey::Russian, "Преобразователь", "Функция", "Текущее значение",
-            "Сброс аварии", "Целевая частота", "E0001:Перегрузка по току при разгоне", false);
+            "Сброс аварии", "Целевая частота", "E0001:Перегрузка по току при разгоне",
+            "Описание", "Сброс аварии", false);
         row(LanguageKey::Spanish, "Variador", "Función", "Valor actual", "Rearme de fallo",
-            "Frecuencia objetivo", "E0001:Sobrecorriente en aceleración", false);
+            "Frecuencia objetivo", "E0001:Sobrecorriente en aceleración",
+            "Descripción", "Rearmar fallo", false);
         row(LanguageKey::Arabic, "العاكس", "الوظيفة", "القيمة الحالية", "إعادة ضبط العطل",
-            "التردد المستهدف", "E0001:تيار زائد أثناء التسارع", true);
+            "التردد المستهدف", "E0001:تيار زائد أثناء التسارع",
+            "الوصف", "إعادة ضبط العطل", true);
         row(LanguageKey::Portuguese, "Inversor", "Função", "Valor atual", "Reset de falha",
-            "Frequência alvo", "E0001:Sobrecorrente na aceleração", false);
+            "Frequência alvo", "E0001:Sobrecorrente na aceleração",
+            "Descrição", "Resetar falha", false);
         row(LanguageKey::Turkish, "Sürücü", "Fonksiyon", "Geçerli değer", "Arıza sıfırla",
-            "Hedef frekans", "E0001:Hızlanmada aşırı akım", false);
+            "Hedef frekans", "E0001:Hızlanmada aşırı akım",
+            "Açıklama", "Arızayı sıfırla", false);
         row(LanguageKey::Hindi, "ड्राइव", "फ़ंक्शन", "वर्तमान मान", "फ़ॉल्ट रीसेट", "लक्ष्य आवृत्ति",
-            "E0001:त्वरण के दौरान ओवरकरंट", false);
+            "E0001:त्वरण के दौरान ओवरकरंट",
+            "विवरण", "फ़ॉल्ट रीसेट", false);
         row(LanguageKey::Korean, "인버터", "기능", "현재 값", "고장 리셋", "목표 주파수",
-            "E0001:가속 중 과전류", false);
+            "E0001:가속 중 과전류",
+            "설명", "고장 리셋", false);
         row(LanguageKey::Japanese, "インバータ", "機能", "現在値", "故障リセット", "目標周波数",
-            "E0001:加速中過電流", false);
+            "E0001:加速中過電流",
+            "内容", "故障リセット", false);
         row(LanguageKey::TraditionalChinese, "變頻器", "功能", "目前值", "故障復位", "目标频率",
-            "E0001：加速过电流", false);
+            "E0001：加速过电流",
+            "描述", "故障復位", false);
         row(LanguageKey::English, "Converter", "Function", "Current Value", "Fault Reset",
-            "Target frequency", "E0001:Overcurrent during acceleration", false);
+            "Target frequency", "E0001:Overcurrent during acceleration",
+            "Description", "Reset Fault", false);
     }
 
     void languageShowsItsOwnTexts()
@@ -286,6 +325,8 @@ private slots:
         QFETCH(QString, faultResetButton);
         QFETCH(QString, parameterName);
         QFETCH(QString, firstFault);
+        QFETCH(QString, faultDescriptionHeader);
+        QFETCH(QString, faultWindowReset);
         QFETCH(bool, rightToLeft);
 
         switchTo(language);
@@ -314,11 +355,17 @@ private slots:
                      ->text(),
                  faultResetButton);
 
-        // The fault list as the fault window shows it.
-        const QString faults = Dat::instance()->localizedComment(DriveKey::FaultRecordBase);
-        QCOMPARE(faults.section(QLatin1Char('\n'), 0, 0).trimmed(), firstFault);
-        // ---- Fault Manage window: its list and titles are checked here once
-        // ---- it is hosted by the main window.
+        // The fault list in the dictionary, and as the fault window shows it.
+        const QString faultList = Dat::instance()->localizedComment(DriveKey::FaultRecordBase);
+        QCOMPARE(faultList.section(QLatin1Char('\n'), 0, 0).trimmed(), firstFault);
+        QTRY_COMPARE(frameOf(faults)->windowTitle(), child<QAction>("actionFaultManage")->text());
+        auto *states = faults->findChild<QTableView *>(QStringLiteral("tableViewErrorState1"));
+        QVERIFY(states);
+        QCOMPARE(states->model()->headerData(2, Qt::Horizontal).toString(), faultDescriptionHeader);
+        QCOMPARE(states->model()->index(0, 2).data().toString(),
+                 firstFault.section(QRegularExpression(QStringLiteral("[:：]")), 1).trimmed());
+        QCOMPARE(faults->findChild<QPushButton *>(QStringLiteral("pushButtonReset"))->text(),
+                 faultWindowReset);
 
         // Direction: the application, and each window as it lays out.
         const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
@@ -328,6 +375,7 @@ private slots:
         QCOMPARE(window->statusBar()->isRightToLeft(), rightToLeft);
         QCOMPARE(table->isRightToLeft(), rightToLeft);
         QCOMPARE(ControlPanelWidget::instance()->isRightToLeft(), rightToLeft);
+        QCOMPARE(states->isRightToLeft(), rightToLeft);
         // The control panel's buttons show their whole text.
         for (QPushButton *button : ControlPanelWidget::instance()->findChildren<QPushButton *>()) {
             if (button->isVisible() && !button->text().isEmpty())
