@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kRows = 10000;
-constexpr int kRuns = 5;
+constexpr int kRuns = 9;
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
@@ -78,35 +78,26 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    qInstallMessageHandler(quiet);
+    const QString sqlite3 = QStandardPaths::findExecutable("sqlite3");
+    // The two are measured in turns, so a busy machine slows both alike.
     Dat *dat = Dat::instance();
     QList<double> loadMs;
+    QList<double> toolMs;
     for (int run = 0; run < kRuns; ++run) {
+        qInstallMessageHandler(quiet);
         QElapsedTimer timer;
         timer.start();
         dat->loadDat(path);
         loadMs.append(timer.nsecsElapsed() / 1e6);
-    }
-    qInstallMessageHandler(nullptr);
-    if (dat->records.size() != kRows) {
-        out << "loaded " << dat->records.size() << " records, expected " << kRows << "\n";
-        return 1;
-    }
-    out << QStringLiteral("Dat::loadDat, %1 rows: %2 ms (median of %3)\n")
-               .arg(kRows)
-               .arg(median(loadMs), 0, 'f', 1)
-               .arg(kRuns);
-
-    const QString sqlite3 = QStandardPaths::findExecutable("sqlite3");
-    if (sqlite3.isEmpty()) {
-        out << "sqlite3 tool: not found\n";
-        return 0;
-    }
-    QList<double> toolMs;
-    for (int run = 0; run < kRuns; ++run) {
+        qInstallMessageHandler(nullptr);
+        if (dat->records.size() != kRows) {
+            out << "loaded " << dat->records.size() << " records, expected " << kRows << "\n";
+            return 1;
+        }
+        if (sqlite3.isEmpty())
+            continue;
         QProcess process;
         process.setStandardOutputFile(QProcess::nullDevice());
-        QElapsedTimer timer;
         timer.start();
         process.start(sqlite3, {path, "select * from Sheet1;"});
         process.waitForFinished(-1);
@@ -116,8 +107,17 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
+    out << QStringLiteral("Dat::loadDat, %1 rows: %2 ms (median of %3)\n")
+               .arg(kRows)
+               .arg(median(loadMs), 0, 'f', 1)
+               .arg(kRuns);
+    if (sqlite3.isEmpty()) {
+        out << "sqlite3 tool: not found\n";
+        return 0;
+    }
     out << QStringLiteral("sqlite3 tool, select * from Sheet1 to /dev/null: %1 ms (median of %2)\n")
                .arg(median(toolMs), 0, 'f', 1)
                .arg(kRuns);
+    out << QStringLiteral("ratio: %1\n").arg(median(loadMs) / median(toolMs), 0, 'f', 2);
     return 0;
 }

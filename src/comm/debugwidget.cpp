@@ -14,6 +14,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <QTextCharFormat>
 #include <QTextCodec>
@@ -260,7 +262,15 @@ void DebugWidget::onSaveClicked()
     if (fileName.isEmpty())
         return;
 
-    QFile file(fileName);
+    // A file is written beside the target and renamed over it, so a failed
+    // save leaves an earlier log of the same name as it was. Anything that is
+    // not a plain file (a device, a pipe) is written in place: renaming over
+    // it would replace it.
+    const QFileInfo target(fileName);
+    const bool inPlace = target.exists() && !target.isFile();
+    QSaveFile saveFile(fileName);
+    QFile plainFile(fileName);
+    QFileDevice &file = inPlace ? static_cast<QFileDevice &>(plainFile) : saveFile;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         warn(tr("Error"), tr("Cannot write file %1:\n%2").arg(fileName, file.errorString()));
         return;
@@ -269,10 +279,17 @@ void DebugWidget::onSaveClicked()
     out.setCodec(QTextCodec::codecForLocale());
     out << ui->textEditLog->toPlainText();
     out.flush();
-    const bool streamOk = out.status() == QTextStream::Ok;
-    file.close();
+    bool written = out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
+    if (inPlace) {
+        plainFile.close();
+        written = written && plainFile.error() == QFileDevice::NoError;
+    } else if (!written) {
+        saveFile.cancelWriting();
+    } else {
+        written = saveFile.commit();
+    }
     // A short write must not be reported as a saved log.
-    if (!streamOk || file.error() != QFileDevice::NoError) {
+    if (!written) {
         warn(tr("Error"), tr("Cannot write file %1:\n%2").arg(fileName, file.errorString()));
         return;
     }

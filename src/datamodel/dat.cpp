@@ -6,6 +6,7 @@
 #include "mysubject.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -13,12 +14,15 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <sqlite3.h>
+
 #include <atomic>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
-const QString kDatConnection = QStringLiteral("dat_connection");
 const QString kInstructionConnection = QStringLiteral("instruction_dat_connection");
 // The dictionaries are only ever read; a missing file must not be created.
 const QString kReadOnly = QStringLiteral("QSQLITE_OPEN_READONLY");
@@ -158,8 +162,6 @@ Dat::Dat(QObject *parent)
 
 Dat::~Dat()
 {
-    if (QSqlDatabase::contains(kDatConnection))
-        QSqlDatabase::removeDatabase(kDatConnection);
     if (QSqlDatabase::contains(kInstructionConnection)) {
         QSqlDatabase::database(kInstructionConnection, false).close();
         QSqlDatabase::removeDatabase(kInstructionConnection);
@@ -172,94 +174,221 @@ void Dat::init()
     loadInstructions();
 }
 
+namespace {
+
+// The text of one cell: a NULL cell and a column the table lacks read as
+// empty text. Read straight from SQLite's row buffer, without the variant
+// and copies of a driver in between: a language switch reloads all of it.
+QString cellText(sqlite3_stmt *statement, int column)
+{
+    if (column < 0)
+        return QString();
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    if (!text)
+        return QString();
+    return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+}
+
+// A "[" later followed by a "]" on the same line: a limit expression.
+bool isLimitExpression(const QString &text)
+{
+    const int n = text.size();
+    for (int i = text.indexOf(QLatin1Char('[')); i >= 0 && i < n;) {
+        int j = i + 1;
+        while (j < n && text.at(j) != QLatin1Char(']') && text.at(j) != QLatin1Char('\n'))
+            ++j;
+        if (j < n && text.at(j) == QLatin1Char(']'))
+            return true;
+        i = text.indexOf(QLatin1Char('['), j);
+    }
+    return false;
+}
+
+// Cells that repeat across rows (types, units, limits, formulas, option
+// lists) are made once and shared by every record that holds the same text,
+// which saves most of the allocations of a load and of freeing it again.
+template <typename T>
+class SharedCells
+{
+public:
+    template <typename Make>
+    T get(sqlite3_stmt *statement, int column, Make make)
+    {
+        if (column < 0)
+            return T();
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        if (!text)
+            return T();
+        const int size = sqlite3_column_bytes(statement, column);
+        if (size == 0)
+            return T();
+        const QByteArray probe = QByteArray::fromRawData(text, size);
+        const auto it = m_made.constFind(probe);
+        if (it != m_made.constEnd())
+            return it.value();
+        const QByteArray key(text, size); // a deep copy: the row buffer moves on
+        const T value = make(QString::fromUtf8(text, size));
+        m_made.insert(key, value);
+        return value;
+    }
+
+private:
+    QHash<QByteArray, T> m_made;
+};
+
+struct StatementCloser
+{
+    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
+};
+struct DatabaseCloser
+{
+    void operator()(sqlite3 *db) const { sqlite3_close_v2(db); }
+};
+
+} // namespace
+
 void Dat::loadDat(QString path)
 {
-    int count = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kDatConnection);
-        db.setDatabaseName(path);
-        db.setConnectOptions(kReadOnly);
-        qDebug().noquote() << QStringLiteral("正在加载数据文件：") + path;
+    qDebug().noquote() << QStringLiteral("正在加载数据文件：") + path;
 
-        // A missing file reads as a database without the table: nothing is
-        // created on disk and the dictionary ends up empty.
-        if (!QFileInfo(path).isFile()) {
-            records.clear();
-            modbusToKey.clear();
-            qDebug().noquote() << QStringLiteral("准备查询失败");
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(kDatConnection);
-            return;
-        }
-
-        if (!db.open()) {
-            qDebug().noquote() << QStringLiteral("打开dat文件失败");
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(kDatConnection);
-            return;
-        }
-
+    // A missing file reads as a database without the table: nothing is
+    // created on disk and the dictionary ends up empty.
+    if (!QFileInfo(path).isFile()) {
         records.clear();
         modbusToKey.clear();
+        qDebug().noquote() << QStringLiteral("准备查询失败");
+        return;
+    }
 
-        bool ok = true;
-        {
-            QSqlQuery query(db);
-            query.setForwardOnly(true);
-            if (!query.prepare(QStringLiteral("select * from Sheet1"))) {
-                qDebug().noquote() << QStringLiteral("准备查询失败");
-                ok = false;
-            } else if (!query.exec()) {
-                qDebug().noquote() << QStringLiteral("执行查询失败");
-                ok = false;
-            } else {
-                const QSqlRecord columns = query.record();
-                const int indexColumn = columns.indexOf(QStringLiteral("Index"));
-                const int maxColumn = columns.indexOf(QStringLiteral("Max"));
-                const int minColumn = columns.indexOf(QStringLiteral("Min"));
-                int textColumns[sizeof kTextColumns / sizeof kTextColumns[0]];
-                int listColumns[sizeof kListColumns / sizeof kListColumns[0]];
-                for (size_t i = 0; i < sizeof kTextColumns / sizeof kTextColumns[0]; ++i)
-                    textColumns[i] = columns.indexOf(QLatin1String(kTextColumns[i].column));
-                for (size_t i = 0; i < sizeof kListColumns / sizeof kListColumns[0]; ++i)
-                    listColumns[i] = columns.indexOf(QLatin1String(kListColumns[i].column));
-                static const QRegularExpression expression(QStringLiteral("\\[.*\\]"));
+    sqlite3 *rawDb = nullptr;
+    // Read only, and by this thread alone: no locking per call.
+    const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &rawDb,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<sqlite3, DatabaseCloser> db(rawDb);
+    if (opened != SQLITE_OK) {
+        qDebug().noquote() << QStringLiteral("打开dat文件失败");
+        return;
+    }
 
-                while (query.next()) {
-                    DatRecord record;
-                    record.Index = cell(query, indexColumn);
-                    if (record.Index.isEmpty())
-                        break;
-                    for (size_t i = 0; i < sizeof kTextColumns / sizeof kTextColumns[0]; ++i)
-                        record.*(kTextColumns[i].field) = cell(query, textColumns[i]);
-                    for (size_t i = 0; i < sizeof kListColumns / sizeof kListColumns[0]; ++i)
-                        record.*(kListColumns[i].field) = optionList(cell(query, listColumns[i]));
+    records.clear();
+    modbusToKey.clear();
 
-                    const QString max = cell(query, maxColumn);
-                    if (expression.match(max).hasMatch())
-                        record.MaxExpression = max;
-                    else
-                        record.Max = max;
-                    const QString min = cell(query, minColumn);
-                    if (expression.match(min).hasMatch())
-                        record.MinExpression = min;
-                    else
-                        record.Min = min;
+    sqlite3_stmt *rawStatement = nullptr;
+    if (sqlite3_prepare_v2(db.get(), "select * from Sheet1", -1, &rawStatement, nullptr)
+            != SQLITE_OK
+        || !rawStatement) {
+        qDebug().noquote() << QStringLiteral("准备查询失败");
+        return;
+    }
+    std::unique_ptr<sqlite3_stmt, StatementCloser> statement(rawStatement);
 
-                    const uint key = DataConvert::hexToUInt(record.Index + record.SubIndex);
-                    const ushort modbus = ushort(DataConvert::hexToUInt(record.Modbus) & 0xFFFF);
-                    records[key] = std::move(record);
-                    modbusToKey.insert(modbus, key);
-                    ++count;
-                }
+    QHash<QString, int> columnOf;
+    const int columnCount = sqlite3_column_count(statement.get());
+    for (int c = columnCount - 1; c >= 0; --c)
+        columnOf.insert(QString::fromUtf8(sqlite3_column_name(statement.get(), c)), c);
+    auto column = [&](const char *name) { return columnOf.value(QLatin1String(name), -1); };
+    const int indexColumn = column("Index");
+    const int maxColumn = column("Max");
+    const int minColumn = column("Min");
+    constexpr size_t textCount = sizeof kTextColumns / sizeof kTextColumns[0];
+    constexpr size_t listCount = sizeof kListColumns / sizeof kListColumns[0];
+    int textColumns[textCount];
+    int listColumns[listCount];
+    for (size_t i = 0; i < textCount; ++i)
+        textColumns[i] = column(kTextColumns[i].column);
+    for (size_t i = 0; i < listCount; ++i)
+        listColumns[i] = column(kListColumns[i].column);
+
+    // Names and comments are one per row; everything else repeats.
+    bool sharedText[textCount];
+    for (size_t i = 0; i < textCount; ++i) {
+        const QLatin1String name(kTextColumns[i].column);
+        sharedText[i] = !name.startsWith(QLatin1String("ObjectName"))
+                        && !name.startsWith(QLatin1String("Comment"))
+                        && name != QLatin1String("FuncCode") && name != QLatin1String("Modbus");
+    }
+    // A column that feeds two fields ("ObjectNameCh") is read once.
+    int sameAs[textCount];
+    for (size_t i = 0; i < textCount; ++i) {
+        sameAs[i] = -1;
+        for (size_t j = 0; j < i && textColumns[i] >= 0; ++j) {
+            if (textColumns[j] == textColumns[i]) {
+                sameAs[i] = int(j);
+                break;
             }
         }
-        if (ok)
-            qDebug().noquote() << QStringLiteral("加载完成，共读取") << count
-                               << QStringLiteral("条地址记录");
-        db.close();
     }
-    QSqlDatabase::removeDatabase(kDatConnection);
+    std::vector<SharedCells<QString>> textCells(textCount);
+    std::vector<SharedCells<QStringList>> listCells(listCount);
+    SharedCells<QString> limitCells;
+    const auto asText = [](const QString &text) { return text; };
+
+    int count = 0;
+    int row = 0;
+    int stopRow = 0;     // the row with an empty Index, 1-based
+    int rowsNotRead = 0; // rows after it that have an Index
+    int step = SQLITE_ROW;
+    records.reserve(1024);
+    while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        ++row;
+        sqlite3_stmt *st = statement.get();
+        if (stopRow) {
+            if (!cellText(st, indexColumn).isEmpty())
+                ++rowsNotRead;
+            continue;
+        }
+        DatRecord record;
+        record.Index = limitCells.get(st, indexColumn, asText);
+        if (record.Index.isEmpty()) {
+            // The dictionary ends at the first row without an Index. Blank
+            // rows at the end of a sheet are normal; real rows after it are
+            // lost, and that is said below.
+            stopRow = row;
+            continue;
+        }
+        for (size_t i = 0; i < textCount; ++i) {
+            if (sameAs[i] >= 0) {
+                record.*(kTextColumns[i].field) = record.*(kTextColumns[sameAs[i]].field);
+                continue;
+            }
+            record.*(kTextColumns[i].field) = sharedText[i]
+                                                  ? textCells[i].get(st, textColumns[i], asText)
+                                                  : cellText(st, textColumns[i]);
+        }
+        for (size_t i = 0; i < listCount; ++i)
+            record.*(kListColumns[i].field) = listCells[i].get(st, listColumns[i], optionList);
+
+        QString max = limitCells.get(st, maxColumn, asText);
+        if (isLimitExpression(max))
+            record.MaxExpression = std::move(max);
+        else
+            record.Max = std::move(max);
+        QString min = limitCells.get(st, minColumn, asText);
+        if (isLimitExpression(min))
+            record.MinExpression = std::move(min);
+        else
+            record.Min = std::move(min);
+
+        const uint key = DataConvert::hexToUInt(record.Index + record.SubIndex);
+        const ushort modbus = ushort(DataConvert::hexToUInt(record.Modbus) & 0xFFFF);
+        records[key] = std::move(record);
+        modbusToKey.insert(modbus, key);
+        ++count;
+    }
+    if (step != SQLITE_DONE) {
+        qDebug().noquote() << QStringLiteral("执行查询失败");
+        return;
+    }
+    if (rowsNotRead > 0) {
+        qWarning().noquote() << QStringLiteral(
+                                    "Dictionary %1: row %2 has an empty Index, so reading "
+                                    "stopped there; %3 later rows were not loaded.")
+                                    .arg(path)
+                                    .arg(stopRow)
+                                    .arg(rowsNotRead);
+    }
+    qDebug().noquote() << QStringLiteral("加载完成，共读取") << count
+                       << QStringLiteral("条地址记录");
 }
 
 void Dat::loadInstructions()
@@ -595,7 +724,11 @@ QString Dat::resolveFormula(QString formula, bool *allResolved) const
 QString Dat::currentValueOf(uint canopenAddr) const
 {
     const auto it = records.constFind(canopenAddr);
-    return it == records.constEnd() ? QString() : it->CurrentValue;
+    // A failed read leaves the reply's function byte as its text, which is
+    // no value of the parameter: it counts as not read.
+    if (it == records.constEnd() || it->ReadError)
+        return QString();
+    return it->CurrentValue;
 }
 
 void Dat::processRecvData(uint canopenAddr, QString strData, bool isSuccess)

@@ -34,7 +34,8 @@ public:
     uint findAddrByFuncCode(QString funcCode) const;
 
     // Each bracketed hex key of a formula replaced by that key's current value
-    // ("2" when it is empty, not a finite number or has no record; a negative
+    // ("2" when it is empty, failed to read, is not a finite number or has no
+    // record; a negative
     // value in parentheses).
     // *allResolved (optional) tells whether every reference had a real value.
     QString resolveFormula(QString formula, bool *allResolved = nullptr) const;
@@ -50,8 +51,10 @@ public slots:
 
 private:
     explicit Dat(QObject *parent = nullptr);
-    // The limit text, or false while a referenced value is not a number yet.
+    // The limit text, or false while a referenced value is not a number yet
+    // (unread or failed to read).
     bool evaluateLimit(const QString &expression, QString *result) const;
+    // The value as an operand: empty when unread or when the last read failed.
     QString currentValueOf(uint canopenAddr) const;
     QString instructionTextOf(const QString &key, bool second) const;
 };

@@ -19,6 +19,13 @@ enum : unsigned int {
     ControlCommand = 0x207000,
     F01_15 = 0x20810F,
     F01_22 = 0x208116,
+    TerminalSimulation = 0x20880D, // F08.13, simulated terminal states on or off
+    DiSimulation1To5 = 0x20880E,   // F08.14, one decimal digit per terminal
+    DiSimulation6 = 0x20880F,      // F08.15
+    DoSimulation = 0x208A06,       // F10.06, one decimal digit per terminal
+    DriveBaudRate = 0x208C01,      // F12.01
+    DriveDataFormat = 0x208C02,    // F12.02, parity and stop bits
+    DriveStationAddress = 0x208C03, // F12.03
 };
 } // namespace DriveKey
 

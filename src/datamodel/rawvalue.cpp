@@ -3,14 +3,37 @@
 #include "dat.h"
 #include "formulaevaluator.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace {
 
-constexpr double kLowest = -32768;
-constexpr double kHighest = 65535;
+struct Range
+{
+    double lowest;
+    double highest;
+};
 
-RawValue::Result make(RawValue::Status status)
+// The values a 16-bit register of the key's type can hold. Sending the low
+// 16 bits of anything else makes the drive read back another number.
+Range registerRange(uint key)
+{
+    const auto &records = Dat::instance()->records;
+    const auto it = records.constFind(key);
+    const QString type = it == records.constEnd() ? QString() : it->DataType.trimmed();
+    // The display reads an "Integer8" register's low byte as signed.
+    if (type.compare(QLatin1String("Integer8"), Qt::CaseInsensitive) == 0)
+        return {-128, 127};
+    if (type.startsWith(QLatin1String("Integer"), Qt::CaseInsensitive))
+        return {-32768, 32767};
+    if (!type.isEmpty())
+        return {0, 65535};
+    return {-32768, 65535};
+}
+
+RawValue::Result make(RawValue::Status status, uint key = 0)
 {
     RawValue::Result result;
     result.status = status;
@@ -19,24 +42,92 @@ RawValue::Result make(RawValue::Status status)
         result.message = RawValue::invalidHexMessage();
     } else if (status == RawValue::OutOfRange) {
         result.title = RawValue::inputErrorTitle();
-        result.message = RawValue::outOfRangeMessage();
+        result.message = RawValue::outOfRangeMessage(key);
     } else if (status == RawValue::UnresolvedReference) {
         result.title = RawValue::inputErrorTitle();
         result.message = RawValue::unresolvedReferenceMessage();
+    } else if (status == RawValue::FormulaFailed) {
+        result.title = RawValue::inputErrorTitle();
+        result.message = RawValue::formulaFailedMessage();
     }
     return result;
 }
 
-// Writing the low 16 bits of anything wider would send a different value.
-RawValue::Result fromInteger(double value, ushort *raw)
+RawValue::Result fromInteger(uint key, double value, ushort *raw)
 {
     if (!std::isfinite(value))
-        return make(RawValue::OutOfRange);
+        return make(RawValue::OutOfRange, key);
     const double truncated = std::trunc(value);
-    if (truncated < kLowest || truncated > kHighest)
-        return make(RawValue::OutOfRange);
+    const Range range = registerRange(key);
+    if (truncated < range.lowest || truncated > range.highest)
+        return make(RawValue::OutOfRange, key);
     if (raw)
         *raw = ushort(int(truncated) & 0xFFFF);
+    return make(RawValue::Ok);
+}
+
+bool limitNumber(const QString &text, bool hex, double *number)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    bool ok = false;
+    if (hex) {
+        QString digits = trimmed;
+        if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+            digits = digits.mid(2);
+        *number = double(digits.toULongLong(&ok, 16));
+    } else {
+        *number = trimmed.toDouble(&ok);
+    }
+    return ok && std::isfinite(*number);
+}
+
+// The row's Min Value and Max Value when both are numbers (hexadecimal
+// digits on a "HEX" row, as it shows them). A value outside them is refused.
+RawValue::Result checkLimits(uint key, double value, bool hex)
+{
+    const auto &records = Dat::instance()->records;
+    const auto it = records.constFind(key);
+    if (it == records.constEnd())
+        return make(RawValue::Ok);
+    double min = 0;
+    double max = 0;
+    if (!limitNumber(it->Min, hex, &min) || !limitNumber(it->Max, hex, &max))
+        return make(RawValue::Ok);
+    if (value >= min && value <= max)
+        return make(RawValue::Ok);
+    RawValue::Result result;
+    result.status = RawValue::OutsideLimits;
+    result.title = RawValue::inputErrorTitle();
+    result.message = RawValue::outsideLimitsMessage(it->Min.trimmed(), it->Max.trimmed());
+    return result;
+}
+
+// A well-formed decimal number that the conversion still refused has
+// overflowed (1e309): it is out of range like "inf", not unreadable.
+bool overflowingNumber(const QString &text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    return number.match(text).hasMatch();
+}
+
+// A register value typed as it is. The limits apply where it is also the
+// displayed value: on a "HEX" row, or on a row without a conversion formula.
+RawValue::Result fromUnsigned(uint key, qulonglong value, ushort *raw, bool hex)
+{
+    if (value > 0xFFFFull)
+        return make(RawValue::OutOfRange, key);
+    const auto &records = Dat::instance()->records;
+    const auto it = records.constFind(key);
+    const bool displayed = hex || it == records.constEnd() || it->Formula2.isEmpty();
+    const RawValue::Result limits =
+        displayed ? checkLimits(key, double(value), hex) : make(RawValue::Ok);
+    if (!limits.ok())
+        return limits;
+    if (raw)
+        *raw = ushort(value);
     return make(RawValue::Ok);
 }
 
@@ -58,15 +149,35 @@ QString RawValue::unresolvedReferenceMessage()
                           "been read from the device. Please try again in a moment.");
 }
 
-QString RawValue::outOfRangeMessage()
+QString RawValue::formulaFailedMessage()
 {
-    return QStringLiteral("Please enter a value within the register range -32768 to 65535");
+    return QCoreApplication::translate(
+        "RawValue", "The value cannot be converted: the conversion formula of this parameter "
+                    "does not give a number. Nothing was written.");
+}
+
+QString RawValue::outsideLimitsMessage(const QString &min, const QString &max)
+{
+    return QCoreApplication::translate("RawValue", "Please enter a value between %1 and %2")
+        .arg(min, max);
+}
+
+QString RawValue::outOfRangeMessage(uint key)
+{
+    const Range range = key ? registerRange(key) : Range{-32768, 65535};
+    return QStringLiteral("Please enter a value within the register range %1 to %2")
+        .arg(range.lowest)
+        .arg(range.highest);
 }
 
 RawValue::Result RawValue::fromDecimal(uint key, double value, ushort *raw)
 {
     if (!std::isfinite(value))
-        return make(OutOfRange);
+        return make(OutOfRange, key);
+    // The limits are in display units, before any conversion.
+    const Result limits = checkLimits(key, value, false);
+    if (!limits.ok())
+        return limits;
     const auto &records = Dat::instance()->records;
     const auto it = records.constFind(key);
     const QString formula2 = it == records.constEnd() ? QString() : it->Formula2;
@@ -81,19 +192,13 @@ RawValue::Result RawValue::fromDecimal(uint key, double value, ushort *raw)
         // significant digits.
         const double shown = QString::number(value, 'g', 6).toDouble();
         double converted = 0;
-        if (FormulaEvaluator::evaluate(resolved, shown, &converted))
-            value = converted;
+        // The typed number is not the register value: unconverted it would
+        // reach the drive scaled wrong.
+        if (!FormulaEvaluator::evaluate(resolved, shown, &converted))
+            return make(FormulaFailed);
+        value = converted;
     }
-    return fromInteger(value, raw);
-}
-
-static RawValue::Result fromUnsigned(qulonglong value, ushort *raw)
-{
-    if (value > qulonglong(kHighest))
-        return make(RawValue::OutOfRange);
-    if (raw)
-        *raw = ushort(value);
-    return make(RawValue::Ok);
+    return fromInteger(key, value, raw);
 }
 
 RawValue::Result RawValue::fromText(uint key, const QString &text, ushort *raw, Rules rules)
@@ -104,6 +209,7 @@ RawValue::Result RawValue::fromText(uint key, const QString &text, ushort *raw, 
     const auto &records = Dat::instance()->records;
     const auto it = records.constFind(key);
     const QString displayBase = it == records.constEnd() ? QString() : it->DisplayBase;
+    const bool hexRow = displayBase == QLatin1String("HEX");
 
     if (rules == TableRules) {
         bool ok = false;
@@ -112,15 +218,18 @@ RawValue::Result RawValue::fromText(uint key, const QString &text, ushort *raw, 
             const qulonglong value = trimmed.mid(2).remove(QLatin1Char(' ')).toULongLong(&ok, 16);
             if (!ok || value > 0xFFFFFFFFull)
                 return make(NotANumber);
-            return fromUnsigned(value, raw);
+            return fromUnsigned(key, value, raw, hexRow);
         }
         if (displayBase != QLatin1String("DEC")) {
+            bool hex = true;
             qulonglong value = trimmed.toULongLong(&ok, 16);
-            if (!ok)
+            if (!ok) {
                 value = trimmed.toULongLong(&ok, 10);
+                hex = false;
+            }
             if (!ok)
                 return make(NotANumber);
-            return fromUnsigned(value, raw);
+            return fromUnsigned(key, value, raw, hex && hexRow);
         }
     }
 
@@ -128,15 +237,15 @@ RawValue::Result RawValue::fromText(uint key, const QString &text, ushort *raw, 
         bool ok = false;
         const double value = trimmed.toDouble(&ok);
         if (!ok)
-            return make(NotANumber);
+            return make(overflowingNumber(trimmed) ? OutOfRange : NotANumber, key);
         return fromDecimal(key, value, raw);
     }
-    if (displayBase == QLatin1String("HEX")) {
+    if (hexRow) {
         bool ok = false;
         const qulonglong value = trimmed.toULongLong(&ok, 16);
         if (!ok)
             return make(InvalidHex);
-        return fromUnsigned(value, raw);
+        return fromUnsigned(key, value, raw, true);
     }
     return make(UnsupportedBase);
 }

@@ -15,9 +15,11 @@ public:
         Empty,           // nothing typed
         NotANumber,      // "DEC" text that is not a number: dropped silently
         InvalidHex,      // "HEX" text that is not a hexadecimal number
-        OutOfRange,      // not finite, or outside -32768..65535 after conversion
+        OutOfRange,      // not finite, or outside the register's 16-bit range after conversion
         UnsupportedBase, // display base neither "DEC" nor "HEX": dropped silently
         UnresolvedReference, // Formula2 names a key whose value has not been read yet
+        FormulaFailed,   // Formula2 does not evaluate to a finite number
+        OutsideLimits,   // outside the row's Min Value .. Max Value
     };
 
     struct Result
@@ -35,7 +37,10 @@ public:
     // every non-"DEC" row as hexadecimal first, then as decimal.
     enum Rules { BindingRules, TableRules };
 
-    // On Ok, *raw holds the register value; otherwise it is left alone.
+    // On Ok, *raw holds the register value; otherwise it is left alone. A
+    // register whose DataType begins with "Integer" takes -32768..32767
+    // ("Integer8" -128..127), another typed one 0..65535; without a type
+    // either reading is accepted.
     static Result fromText(uint key, const QString &text, ushort *raw,
                            Rules rules = BindingRules);
     // Same for a number already read from "DEC" text.
@@ -43,8 +48,12 @@ public:
 
     static QString inputErrorTitle();      // "Input Error"
     static QString invalidHexMessage();    // "Please enter a valid hexadecimal string"
-    static QString outOfRangeMessage();
+    // The register range of the key's type.
+    static QString outOfRangeMessage(uint key = 0);
     static QString unresolvedReferenceMessage();
+    static QString formulaFailedMessage();
+    // The row's limits as the table shows them.
+    static QString outsideLimitsMessage(const QString &min, const QString &max);
 };
 
 #endif // RAWVALUE_H

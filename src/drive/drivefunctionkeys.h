@@ -3,7 +3,8 @@
 
 #include "drivekeys.h"
 
-// Dictionary keys of the control panel and its terminal table.
+// Dictionary keys of the control panel and its terminal table (the
+// simulation keys are in drivekeys.h: bulk writes must know them too).
 namespace DriveKey {
 enum : unsigned int {
     ParameterInit = 0x208004,    // F00.04
@@ -12,10 +13,7 @@ enum : unsigned int {
     DecTime1 = 0x208118,         // F01.24
     JogFrequency = 0x20821E,     // F02.30
     DiFunctionBase = 0x208800,   // F08.00, DI1..DI6 at +0..+5
-    DiSimulation1To5 = 0x20880E, // F08.14, one decimal digit per terminal
-    DiSimulation6 = 0x20880F,    // F08.15
     DoFunctionBase = 0x208A00,   // F10.00, DO1, DO2, RELAY, RELAY1 at +0..+3
-    DoSimulation = 0x208A06,     // F10.06, one decimal digit per terminal
 };
 } // namespace DriveKey
 

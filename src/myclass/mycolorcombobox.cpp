@@ -2,6 +2,7 @@
 
 #include "mycolorlineedit.h"
 #include "myinifile.h"
+#include "scopechannelsettings.h"
 
 #include <QColorDialog>
 #include <QMouseEvent>
@@ -30,7 +31,6 @@ void MyColorComboBox::onClickColorWidget(QColor color)
     const QColor chosen = dialog.selectedColor();
     m_color = chosen;
     m_colorEdit->setColor(chosen);
-    writeIniValue(QStringLiteral("./sys/sys.ini"),
-                  QStringLiteral("/scope/ch%1_color").arg(m_num), chosen.name());
+    writeIniValue(ScopeChannelSettings::iniPath(), ScopeChannelSettings::colorKey(m_num), chosen.name());
     emit sig_ColorChanged(chosen, m_num);
 }

@@ -79,17 +79,30 @@ bool utf8Content(const QByteArray &content, QByteArray *out)
 // the file's size and millisecond time stamp look unchanged, which misses a
 // quick rewrite of the same length. Every settings object here is therefore
 // opened on a private copy whose name is never used twice in the process.
+// The copy goes to the temporary folder, or, when that cannot be written,
+// beside the file itself or into the working folder: settings must stay
+// readable on a machine whose temporary folder is broken.
 class Snapshot
 {
 public:
-    bool create(const QByteArray &utf8)
+    bool create(const QByteArray &utf8, const QString &nearPath = QString())
     {
         static QAtomicInt counter;
-        m_file.setFileTemplate(QDir(QDir::tempPath())
-                                   .filePath(QStringLiteral("mvini-%1-%2-XXXXXX.ini")
-                                                 .arg(QCoreApplication::applicationPid())
-                                                 .arg(counter.fetchAndAddRelaxed(1))));
-        if (!m_file.open())
+        const QString name = QStringLiteral("mvini-%1-%2-XXXXXX.tmp")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(counter.fetchAndAddRelaxed(1));
+        QStringList folders;
+        if (!QDir::tempPath().isEmpty())
+            folders << QDir::tempPath();
+        if (!nearPath.isEmpty())
+            folders << QFileInfo(nearPath).absolutePath();
+        folders << QDir::currentPath();
+        for (const QString &folder : folders) {
+            m_file.setFileTemplate(QDir(folder).filePath(name));
+            if (m_file.open())
+                break;
+        }
+        if (!m_file.isOpen())
             return false;
         if (m_file.write(utf8) != utf8.size() || !m_file.flush())
             return false;
@@ -102,7 +115,7 @@ private:
     QTemporaryFile m_file;
 };
 
-bool openSnapshot(const QString &path, Snapshot *snapshot)
+bool openSnapshot(const QString &path, Snapshot *snapshot, QByteArray *utf8Out = nullptr)
 {
     QByteArray content;
     if (!readWhole(path, &content))
@@ -110,7 +123,45 @@ bool openSnapshot(const QString &path, Snapshot *snapshot)
     QByteArray utf8;
     if (!utf8Content(content, &utf8))
         return false;
-    return snapshot->create(utf8);
+    if (utf8Out)
+        *utf8Out = utf8;
+    return snapshot->create(utf8, path);
+}
+
+// The text of a key as the file holds it. QSettings reads an unquoted value
+// with a comma as a list and drops the blanks around its parts; such a value
+// is taken from the file's line instead, as it was written.
+QString rawIniText(const QByteArray &utf8, QString key)
+{
+    while (key.startsWith(QLatin1Char('/')))
+        key.remove(0, 1);
+    const int slash = key.indexOf(QLatin1Char('/'));
+    const QString section = slash < 0 ? QStringLiteral("General") : key.left(slash);
+    const QString name = slash < 0 ? key : key.mid(slash + 1).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    QString current = QStringLiteral("General");
+    const QStringList lines = QString::fromUtf8(utf8).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QString t = line.trimmed();
+        if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#')))
+            continue;
+        if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) {
+            current = t.mid(1, t.size() - 2).trimmed();
+            continue;
+        }
+        const int eq = t.indexOf(QLatin1Char('='));
+        if (eq > 0 && current == section && t.left(eq).trimmed() == name)
+            return t.mid(eq + 1).trimmed();
+    }
+    return QString();
+}
+
+QString valueText(const QSettings &settings, const QString &key, const QByteArray &utf8)
+{
+    const QVariant value = settings.value(key);
+    if (value.type() != QVariant::StringList)
+        return value.toString();
+    const QString raw = rawIniText(utf8, key);
+    return raw.isEmpty() ? value.toStringList().join(QStringLiteral(", ")) : raw;
 }
 
 // Writes the settings file: the byte-order mark, then the text QSettings
@@ -123,7 +174,7 @@ bool rewriteSettings(const QString &path, const QByteArray &utf8Text,
                      const QMap<QString, QVariant> &values)
 {
     Snapshot work;
-    if (!work.create(utf8Text))
+    if (!work.create(utf8Text, path))
         return false;
     {
         QSettings settings(work.path(), QSettings::IniFormat);
@@ -173,11 +224,12 @@ bool detectTextCodec(const QByteArray &content)
 QString readIniValue(const QString &path, const QString &key)
 {
     Snapshot snapshot;
-    if (!openSnapshot(path, &snapshot))
+    QByteArray utf8;
+    if (!openSnapshot(path, &snapshot, &utf8))
         return QString();
     QSettings settings(snapshot.path(), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
-    return settings.value(key).toString();
+    return valueText(settings, key, utf8);
 }
 
 int countIniGroupKeys(const QString &path, const QString &group)
@@ -197,15 +249,16 @@ QHash<QString, QString> readIniGroup(const QString &path, const QString &group)
 {
     QHash<QString, QString> values;
     Snapshot snapshot;
-    if (!openSnapshot(path, &snapshot))
+    QByteArray utf8;
+    if (!openSnapshot(path, &snapshot, &utf8))
         return values;
     QSettings settings(snapshot.path(), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     settings.beginGroup(group);
     const QStringList keys = settings.childKeys();
-    for (const QString &key : keys)
-        values.insert(key, settings.value(key).toString());
     settings.endGroup();
+    for (const QString &key : keys)
+        values.insert(key, valueText(settings, group + QLatin1Char('/') + key, utf8));
     return values;
 }
 
@@ -221,7 +274,7 @@ QString convertIniToUtf8(const QString &path)
     if (!utf8Content(content, &utf8))
         return QString();
     Snapshot source;
-    if (!source.create(utf8))
+    if (!source.create(utf8, path))
         return QString();
 
     // Every key at any depth, so nested groups survive the rewrite.

@@ -161,11 +161,10 @@ QWidget *CurrentValueDelegate::createEditor(QWidget *parent, const QStyleOptionV
         ushort raw = 0;
         const RawValue::Result result = RawValue::fromText(key, text, &raw, RawValue::TableRules);
         if (!result.ok()) {
-            // An entry the register cannot hold, or one whose conversion rests
-            // on a parameter not read yet, is refused with a box; other
-            // unreadable entries are dropped silently.
-            if (result.status == RawValue::OutOfRange
-                || result.status == RawValue::UnresolvedReference)
+            // An entry outside the row's limits or the register's range, or
+            // one that does not convert, is refused with a box; text that is
+            // no number is dropped silently.
+            if (result.needsWarning())
                 MyMessageBox::warning(nullptr, result.title, result.message);
             return;
         }

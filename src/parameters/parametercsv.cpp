@@ -29,7 +29,9 @@ QString ParameterCsv::header()
 
 QString ParameterCsv::quoteField(const QString &field)
 {
-    if (!field.contains(QLatin1Char(',')) && !field.contains(kQuote)
+    // Plain fields are read back trimmed, so blanks at either end need quotes too.
+    const bool blankEnds = !field.isEmpty() && (field.front().isSpace() || field.back().isSpace());
+    if (!blankEnds && !field.contains(QLatin1Char(',')) && !field.contains(kQuote)
         && !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
         return field;
     QString escaped = field;
@@ -96,6 +98,14 @@ ParameterCsv::Result ParameterCsv::parse(const QByteArray &content)
     const int n = text.size();
     int pos = headerEnd < 0 ? n : headerEnd + 1;
     int lineNumber = 2;
+    // Once a quote has run unclosed to the end of the file, quoted values may
+    // no longer span lines: each later line would otherwise be read to the
+    // end again, and a hostile file would take quadratic time.
+    bool singleLine = false;
+    auto unreadable = [&](int line) {
+        ++result.unreadableLines;
+        result.unreadableLineNumbers << line;
+    };
     while (pos < n) {
         const int recordStart = pos;
         const int recordLine = lineNumber;
@@ -119,15 +129,12 @@ ParameterCsv::Result ParameterCsv::parse(const QByteArray &content)
                     }
                     continue;
                 }
-                if (c == QLatin1Char('\r') && pos + 1 < n && text.at(pos + 1) == QLatin1Char('\n')) {
-                    // A line end inside a value, written as CR LF on some systems.
-                    field += QLatin1Char('\n');
-                    pos += 2;
+                // A line end inside a value is kept as it is, CR LF included.
+                if (c == QLatin1Char('\n')) {
+                    if (singleLine)
+                        break;
                     ++lineNumber;
-                    continue;
                 }
-                if (c == QLatin1Char('\n'))
-                    ++lineNumber;
                 field += c;
                 ++pos;
                 continue;
@@ -164,7 +171,9 @@ ParameterCsv::Result ParameterCsv::parse(const QByteArray &content)
         if (inQuotes) {
             // An unterminated quote must not swallow the rest of the file:
             // its line is unreadable and reading goes on with the next one.
-            ++result.unreadableLines;
+            unreadable(recordLine);
+            if (pos >= n)
+                singleLine = true;
             const int next = text.indexOf(QLatin1Char('\n'), recordStart);
             pos = next < 0 ? n : next + 1;
             lineNumber = recordLine + 1;
@@ -176,7 +185,7 @@ ParameterCsv::Result ParameterCsv::parse(const QByteArray &content)
         Line line;
         line.lineNumber = recordLine;
         if (broken || fields.size() != 4 || !parseKey(fields.at(1), &line.key)) {
-            ++result.unreadableLines;
+            unreadable(recordLine);
             continue;
         }
         line.funcCode = fields.at(0);

@@ -7,9 +7,9 @@
 
 // The parameter CSV file: header "FuncCode,CANOpen,Value,Correct", then one
 // line per parameter "FuncCode,0x<key>,Value,true|false". A field holding a
-// comma, a double quote or a line break is written in double quotes (inner
-// quotes doubled); every other line is the plain comma-joined form, which
-// older readers split at each comma.
+// comma, a double quote, a line break or blanks at either end is written in
+// double quotes (inner quotes doubled); every other line is the plain
+// comma-joined form, which older readers split at each comma.
 class ParameterCsv
 {
 public:
@@ -42,6 +42,7 @@ public:
         // Lines that are neither empty nor usable: not four fields, a key
         // that is 0 or not hexadecimal, an unterminated quote.
         int unreadableLines = 0;
+        QList<int> unreadableLineNumbers; // 1-based, in file order
     };
 
     // Reads the whole file content (UTF-8, optional byte-order mark, LF or

@@ -2,6 +2,7 @@
 #include "ui_parameterwidget.h"
 
 #include "borderdelegate.h"
+#include "bulkwritepolicy.h"
 #include "commsettingdialog.h"
 #include "currentvaluedelegate.h"
 #include "dat.h"
@@ -43,6 +44,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace {
 
@@ -1166,6 +1168,40 @@ void ParameterWidget::onTableClicked(const QModelIndex &index)
 // ---------------------------------------------------------------------------
 // Write All
 
+namespace {
+
+// How many refused entries a warning names; the rest are counted.
+constexpr int kNamedSkips = 5;
+
+QString keyName(uint key)
+{
+    const QString funcCode = Dat::instance()->records.value(key).FuncCode;
+    return funcCode.isEmpty() ? QStringLiteral("0x%1").arg(key, 0, 16) : funcCode;
+}
+
+QString skipText(uint key, const QString &value, const RawValue::Result &result)
+{
+    QString reason = result.message;
+    if (reason.isEmpty()) {
+        reason = result.status == RawValue::Empty
+                     ? QCoreApplication::translate("ParameterWidget", "no value")
+                     : QCoreApplication::translate("ParameterWidget", "not a number");
+    }
+    return QCoreApplication::translate("ParameterWidget", "%1 = %2 (%3)")
+        .arg(keyName(key), value, reason);
+}
+
+QString namedList(const QStringList &named, int total)
+{
+    QString text = named.join(QStringLiteral("; "));
+    if (total > named.size())
+        text += QCoreApplication::translate("ParameterWidget", "; and %1 more")
+                    .arg(total - named.size());
+    return text;
+}
+
+} // namespace
+
 void ParameterWidget::onToolButtonWriteAllClicked()
 {
     if (CommSettingDialog::instance()->connectionState != ConnectionState::Connected) {
@@ -1184,28 +1220,45 @@ void ParameterWidget::onToolButtonWriteAllClicked()
     GVar *gvar = GVar::instance();
     int count = 0;
     const auto &records = Dat::instance()->records;
+    QList<uint> keys;
+    QHash<uint, ushort> raws;
+    QStringList refused;
+    int refusedCount = 0;
     for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
         const DatRecord &record = it.value();
         if (record.Attribute != QLatin1String("RW") || record.CurrentValue.isEmpty())
+            continue;
+        // Commands are never replayed from a reading.
+        if (BulkWritePolicy::isCommand(it.key()))
             continue;
         // The text a failed read leaves is the reply's function byte, not a
         // value of the parameter.
         if (record.ReadError)
             continue;
         ushort raw = 0;
-        if (!RawValue::fromText(it.key(), record.CurrentValue, &raw, RawValue::TableRules).ok()) {
+        const RawValue::Result result =
+            RawValue::fromText(it.key(), record.CurrentValue, &raw, RawValue::TableRules);
+        if (!result.ok()) {
             qDebug().noquote() << "Write All skips" << QStringLiteral("0x%1").arg(it.key(), 0, 16)
                                << "value" << record.CurrentValue;
+            if (++refusedCount <= kNamedSkips)
+                refused << skipText(it.key(), record.CurrentValue, result);
             continue;
         }
+        keys << it.key();
+        raws.insert(it.key(), raw);
+    }
+    std::sort(keys.begin(), keys.end());
+    for (uint key : BulkWritePolicy::ordered(keys)) {
+        const ushort raw = raws.value(key);
         gvar->writeAllActive = true;
         qDebug().noquote() << (gvar->writeAllActive ? "true" : "false");
         qDebug().noquote() << "Writing to device - Address:"
-                           << QStringLiteral("0x%1").arg(it.key(), 0, 16) << "Value:" << raw;
-        gvar->writeData(it.key(), raw);
+                           << QStringLiteral("0x%1").arg(key, 0, 16) << "Value:" << raw;
+        gvar->writeData(key, raw);
         // Writes still queued when the completion box closes keep the EEPROM
         // address form they were queued for.
-        gvar->pendingWrites.pinAddressForm(it.key(), true);
+        gvar->pendingWrites.pinAddressForm(key, true);
         ++count;
     }
 
@@ -1214,6 +1267,11 @@ void ParameterWidget::onToolButtonWriteAllClicked()
         tr("Successfully written %1 parameters to the device.").arg(count));
     gvar->writeAllActive = false;
     qDebug().noquote() << (gvar->writeAllActive ? "true" : "false");
+    if (refusedCount > 0)
+        MyMessageBox::warning(this, tr("Warning"),
+                              tr("Parameters not written to the device: %1. %2")
+                                  .arg(refusedCount)
+                                  .arg(namedList(refused, refusedCount)));
 }
 
 // ---------------------------------------------------------------------------
@@ -1339,8 +1397,11 @@ constexpr int kProgressLingerMs = 500;
 QString startFolder(const QString &key)
 {
     const QString stored = readIniValue(kSettingsPath, key);
-    return stored.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
-                            : stored;
+    if (!stored.isEmpty())
+        return stored;
+    // Without a desktop folder the dialog would propose a file named after it.
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
 }
 
 // A window-modal, frameless bar over the parameter window while the export
@@ -1607,36 +1668,68 @@ void ParameterWidget::onToolButtonImportClicked()
 
     GVar *gvar = GVar::instance();
     Dat *dat = Dat::instance();
-    int notWritten = 0;
-    int unknownKeys = 0;
+    // Every line that is not used is counted; the first few are named.
+    int skipped = 0;
+    QStringList named;
+    auto skip = [&](int lineNumber, const QString &what) {
+        if (++skipped <= kNamedSkips)
+            named << tr("line %1: %2").arg(lineNumber).arg(what);
+    };
+    // Unreadable lines come first in the list only when they come first in the file.
+    QList<int> unreadable = parsed.unreadableLineNumbers;
+    auto skipUnreadableBefore = [&](int lineNumber) {
+        while (!unreadable.isEmpty() && unreadable.first() < lineNumber)
+            skip(unreadable.takeFirst(), tr("not a parameter line"));
+    };
+    QList<uint> writeKeys;
+    QHash<uint, ushort> writeValues;
     for (const ParameterCsv::Line &line : parsed.lines) {
+        skipUnreadableBefore(line.lineNumber);
         const auto record = dat->records.constFind(line.key);
         if (record == dat->records.constEnd()) {
-            ++unknownKeys;
+            skip(line.lineNumber, tr("0x%1 is not a parameter of this drive").arg(line.key, 0, 16));
             continue;
         }
         if (!deviceMode) {
             dat->processRecvData(line.key, line.value, line.correct);
             continue;
         }
+        // Read-only parameters are in every export; they are not the file's
+        // business in the drive.
         if (record->Attribute != QLatin1String("RW"))
             continue;
-        // A failed read left the reply's function byte, not a value; a value
-        // that does not convert would reach the drive as some other number.
-        ushort raw = 0;
-        if (!line.correct
-            || !RawValue::fromText(line.key, line.value, &raw, RawValue::TableRules).ok()) {
-            qDebug().noquote() << "Import skips line" << line.lineNumber << "key"
-                               << QStringLiteral("0x%1").arg(line.key, 0, 16) << "value"
-                               << line.value << (line.correct ? "" : "(failed read)");
-            ++notWritten;
+        // A command in a file (the motor ran while it was exported) must
+        // never start anything.
+        if (BulkWritePolicy::isCommand(line.key)) {
+            skip(line.lineNumber, tr("%1 is a command, never imported").arg(keyName(line.key)));
             continue;
         }
-        gvar->writeData(line.key, raw);
+        // A failed read left the reply's function byte, not a value; a value
+        // that does not convert would reach the drive as some other number.
+        if (!line.correct) {
+            skip(line.lineNumber, tr("%1 comes from a failed read").arg(keyName(line.key)));
+            continue;
+        }
+        ushort raw = 0;
+        const RawValue::Result result =
+            RawValue::fromText(line.key, line.value, &raw, RawValue::TableRules);
+        if (!result.ok()) {
+            qDebug().noquote() << "Import skips line" << line.lineNumber << "key"
+                               << QStringLiteral("0x%1").arg(line.key, 0, 16) << "value"
+                               << line.value;
+            skip(line.lineNumber, skipText(line.key, line.value, result));
+            continue;
+        }
+        if (!writeValues.contains(line.key))
+            writeKeys << line.key;
+        writeValues.insert(line.key, raw);
     }
-    if (parsed.unreadableLines > 0 || unknownKeys > 0)
-        qDebug().noquote() << "Import skipped" << parsed.unreadableLines << "unreadable lines and"
-                           << unknownKeys << "lines of unknown keys";
+    skipUnreadableBefore(std::numeric_limits<int>::max());
+    // The drive's own line settings last: they end the conversation.
+    for (uint key : BulkWritePolicy::ordered(writeKeys))
+        gvar->writeData(key, writeValues.value(key));
+    if (skipped > 0)
+        qDebug().noquote() << "Import skipped" << skipped << "lines";
 
     if (!deviceMode) {
         const QString shownFile = tableModel->property("currentFilePath").toString();
@@ -1648,10 +1741,9 @@ void ParameterWidget::onToolButtonImportClicked()
     }
     link->startConnectionCheck();
 
-    if (notWritten > 0)
-        MyMessageBox::warning(
-            this, tr("Warning"),
-            tr("%1 parameters of the file were not written to the device: their values could "
-               "not be converted or come from a failed read.")
-                .arg(notWritten));
+    if (skipped > 0)
+        MyMessageBox::warning(this, tr("Warning"),
+                              tr("Lines of the file not imported: %1. %2")
+                                  .arg(skipped)
+                                  .arg(namedList(named, skipped)));
 }

@@ -7,6 +7,7 @@
 #include "parameterwidget.h"
 #include "ribbongroup.h"
 #include "ribbonpage.h"
+#include "scopewidget.h"
 
 #include <QAction>
 #include <QDebug>
@@ -123,9 +124,13 @@ void GroupFunction::converterScopeActTriggered()
 
 void GroupFunction::scopeActTriggered()
 {
-    // The waveform oscilloscope (ScopeWidget::instance()) joins with its subsystem.
     openProcessWide(QStringLiteral("Oscilloscope"), [] { return tr("Oscilloscope"); }, QIcon(OscilloscopeIcon),
-                    notAvailable, "Oscilloscope is already open",
+                    [] {
+                        QWidget *window = ScopeWidget::instance();
+                        window->setAutoFillBackground(true);
+                        return window;
+                    },
+                    "Oscilloscope is already open",
                     "ScopeWidget already has parent widget, removing first");
 }
 

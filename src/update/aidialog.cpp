@@ -30,6 +30,7 @@ const QString AiDialog::BaseAddressDefault = QStringLiteral("https://chat.mvdriv
 
 namespace {
 const int TypingPiece = 30;
+const qint64 MaxReplyBytes = 4 * 1024 * 1024;
 
 QString systemPrompt()
 {
@@ -287,6 +288,8 @@ void AiDialog::onNetworkReply(QNetworkReply *reply)
         addSystemNotice(tr("Error: %1").arg(reply->errorString().toHtmlEscaped()));
     } else if (status < 200 || status > 299) {
         addSystemNotice(tr("Error: %1").arg(tr("the service answered with status %1").arg(status)));
+    } else if (reply->bytesAvailable() > MaxReplyBytes) {
+        addSystemNotice(tr("Error: %1").arg(tr("the answer is too large")));
     } else {
         const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
         const QJsonArray choices = doc.object().value(QStringLiteral("choices")).toArray();

@@ -29,10 +29,19 @@ QUrl joined(const QUrl &base, const QString &path)
 {
     if (!isAcceptable(base))
         return QUrl();
-    QString text = base.toString(QUrl::FullyEncoded);
-    while (text.endsWith(QLatin1Char('/')))
-        text.chop(1);
-    const QUrl url(text + path, QUrl::StrictMode);
+    // Appended to a base with a query or fragment, the path would become part
+    // of them and the request would go to the base's own page.
+    if (base.hasQuery() || base.hasFragment()) {
+        qDebug().noquote() << "Base address with a query or fragment, ignored:"
+                           << base.toString();
+        return QUrl();
+    }
+    QString basePath = base.path(QUrl::FullyEncoded);
+    while (basePath.endsWith(QLatin1Char('/')))
+        basePath.chop(1);
+    // Set as a path, a '?' or '#' in it stays a character of the path.
+    QUrl url = base;
+    url.setPath(QUrl::fromPercentEncoding(basePath.toUtf8()) + path, QUrl::DecodedMode);
     return isAcceptable(url) ? url : QUrl();
 }
 

@@ -28,8 +28,9 @@ bool isAcceptable(const QUrl &url);
 // The address stored under `key`, else `builtIn`; an empty QUrl (and one debug
 // line) when the chosen text is not an acceptable address.
 QUrl configured(const QString &key, const QString &builtIn);
-// `base` (its text, with any trailing '/' removed) followed by `path`; empty
-// when the result is not acceptable.
+// `base` (its path without trailing '/') followed by `path`, which stays in
+// the path whatever it holds; empty when the base has a query or fragment or
+// the result is not acceptable.
 QUrl joined(const QUrl &base, const QString &path);
 // `base` (typically an address ending in '?') followed directly by `text` in
 // its query, percent-encoded so the text cannot add parameters, fragments or

@@ -115,8 +115,7 @@ bool isSymlinkEntry(zip_t *archive, zip_uint64_t index)
 
 // Copies one entry into a save file next to its destination; the
 // destination is replaced only once every byte was read and checked.
-bool writeEntry(zip_t *archive, zip_uint64_t index, const QString &destination, time_t mtime, bool existed,
-                QString *why)
+bool writeEntry(zip_t *archive, zip_uint64_t index, const QString &destination, time_t mtime, QString *why)
 {
     zip_file_t *entry = zip_fopen_index(archive, index, 0);
     if (!entry) {
@@ -155,7 +154,6 @@ bool writeEntry(zip_t *archive, zip_uint64_t index, const QString &destination, 
         *why = out.errorString();
         return false;
     }
-    Q_UNUSED(existed);
     QFile file(destination);
     if (file.open(QIODevice::ReadWrite)) {
         file.setFileTime(QDateTime::fromSecsSinceEpoch(qint64(mtime)), QFileDevice::FileModificationTime);
@@ -263,13 +261,12 @@ bool extractZipFile(const QString &zipPath, const QString &targetFolder)
         }
         const bool existed = existing.exists();
         const time_t mtime = (stat.valid & ZIP_STAT_MTIME) ? stat.mtime : time(nullptr);
-        if (!writeEntry(archive, index, canonicalParent + QLatin1Char('/') + fileName, mtime, existed, &why)) {
+        if (!writeEntry(archive, index, canonicalParent + QLatin1Char('/') + fileName, mtime, &why)) {
             qDebug().noquote() << "Error: Cannot extract file:" << ('"' + name + '"') << why;
             return fail();
         }
         if (!existed)
             created.files << destination;
-        Q_UNUSED(fileName);
     }
     zip_discard(archive);
     return true;

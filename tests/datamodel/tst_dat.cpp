@@ -107,19 +107,30 @@ void TestDat::loadStopsAtEmptyIndex_data()
     QTest::addColumn<QList<Row>>("rows");
     QTest::addColumn<int>("records");
     QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("warning"); // empty: no warning expected
     const Row a = keyRow(K1);
     const Row b = keyRow(K2);
     const Row emptyIndex = keyRow(K3, {{"Index", ""}});
     Row nullIndex = keyRow(K3);
     nullIndex.remove("Index");
+    const Row blank{{"Index", ""}};
+    const QString lost = QStringLiteral(
+        "Dictionary MVDriver.dat: row %1 has an empty Index, so reading stopped there; %2 later "
+        "rows were not loaded.");
     QTest::newRow("empty index third") << QList<Row>{a, b, emptyIndex, keyRow(K4)} << 2
-                                       << QString("加载完成，共读取 2 条地址记录");
+                                       << QString("加载完成，共读取 2 条地址记录")
+                                       << lost.arg(3).arg(1);
     QTest::newRow("null index third") << QList<Row>{a, b, nullIndex, keyRow(K4)} << 2
-                                      << QString("加载完成，共读取 2 条地址记录");
+                                      << QString("加载完成，共读取 2 条地址记录")
+                                      << lost.arg(3).arg(1);
     QTest::newRow("empty index first") << QList<Row>{emptyIndex, a, b} << 0
-                                       << QString("加载完成，共读取 0 条地址记录");
+                                       << QString("加载完成，共读取 0 条地址记录")
+                                       << lost.arg(1).arg(2);
+    QTest::newRow("blank rows at the end") << QList<Row>{a, b, blank, blank} << 2
+                                           << QString("加载完成，共读取 2 条地址记录")
+                                           << QString();
     QTest::newRow("all rows") << QList<Row>{a, b, keyRow(K4)} << 3
-                              << QString("加载完成，共读取 3 条地址记录");
+                              << QString("加载完成，共读取 3 条地址记录") << QString();
 }
 
 void TestDat::loadStopsAtEmptyIndex()
@@ -127,11 +138,16 @@ void TestDat::loadStopsAtEmptyIndex()
     QFETCH(QList<Row>, rows);
     QFETCH(int, records);
     QFETCH(QString, line);
+    QFETCH(QString, warning);
     DictFixture::LogCapture log;
     QVERIFY(load(rows));
     QCOMPARE(dat()->records.size(), records);
     QVERIFY2(log.contains(line), qPrintable(log.lines().join('|')));
     QVERIFY(log.contains(QStringLiteral("正在加载数据文件：MVDriver.dat")));
+    const bool warned = !log.lines().filter(QStringLiteral("empty Index")).isEmpty();
+    QCOMPARE(warned, !warning.isEmpty());
+    if (!warning.isEmpty())
+        QVERIFY2(log.contains(warning), qPrintable(log.lines().join('|')));
     QVERIFY(!QSqlDatabase::contains(QStringLiteral("dat_connection")));
 }
 
@@ -542,25 +558,32 @@ void TestDat::processRecvData_data()
     QTest::addColumn<bool>("isSuccess");
     QTest::addColumn<QString>("max");
     QTest::addColumn<QString>("min");
-    QTest::newRow("times two") << "[208102]*2" << "" << "50" << "" << true << "100" << "";
-    QTest::newRow("referenced empty") << "[208102]*2" << "" << "" << "" << true << "" << "";
-    QTest::newRow("failed read keeps") << "[208102]*2" << "" << "50" << "" << false << "" << "";
-    QTest::newRow("sum") << "[208102]+[208103]" << "" << "10" << "5" << true << "15" << "";
+    QTest::addColumn<bool>("read2"); // the last read of K2 succeeded
+    QTest::newRow("times two") << "[208102]*2" << "" << "50" << "" << true << "100" << "" << true;
+    QTest::newRow("referenced empty") << "[208102]*2" << "" << "" << "" << true << "" << "" << true;
+    QTest::newRow("failed read keeps") << "[208102]*2" << "" << "50" << "" << false << "" << "" << true;
+    QTest::newRow("sum") << "[208102]+[208103]" << "" << "10" << "5" << true << "15" << "" << true;
     QTest::newRow("sum second empty") << "[208102]+[208103]" << "" << "10" << "" << true << ""
-                                      << "";
-    QTest::newRow("negative minus") << "" << "10-[208102]" << "-2" << "" << true << "" << "12";
+                                      << "" << true;
+    QTest::newRow("negative minus") << "" << "10-[208102]" << "-2" << "" << true << "" << "12" << true;
     QTest::newRow("negative times") << "[208102]*[208103]" << "" << "-2" << "-3" << true << "6"
-                                    << "";
-    QTest::newRow("non-numeric value") << "[208102]*2" << "" << "abc" << "" << true << "" << "";
+                                    << "" << true;
+    QTest::newRow("non-numeric value") << "[208102]*2" << "" << "abc" << "" << true << "" << "" << true;
     QTest::newRow("hex text is not a number") << "[208102]*2" << "" << "1A" << "" << true << ""
-                                              << "";
-    QTest::newRow("script text value") << "[208102]" << "" << "Math.PI" << "" << true << "" << "";
-    QTest::newRow("decimal value") << "[208102]/2" << "" << "12.5" << "" << true << "6.25" << "";
-    QTest::newRow("rejected expression") << "[208102]*)" << "" << "5" << "" << true << "" << "";
-    QTest::newRow("non-finite result") << "[208102]/0" << "" << "5" << "" << true << "" << "";
-    QTest::newRow("prefix and blanks") << "[0x20 81 02]+1" << "" << "4" << "" << true << "5" << "";
-    QTest::newRow("no record") << "[999999]+1" << "" << "4" << "" << true << "" << "";
-    QTest::newRow("both limits") << "[208102]" << "-[208102]" << "7" << "" << true << "7" << "-7";
+                                              << "" << true;
+    QTest::newRow("script text value") << "[208102]" << "" << "Math.PI" << "" << true << "" << "" << true;
+    QTest::newRow("decimal value") << "[208102]/2" << "" << "12.5" << "" << true << "6.25" << "" << true;
+    QTest::newRow("rejected expression") << "[208102]*)" << "" << "5" << "" << true << "" << "" << true;
+    QTest::newRow("non-finite result") << "[208102]/0" << "" << "5" << "" << true << "" << "" << true;
+    QTest::newRow("prefix and blanks") << "[0x20 81 02]+1" << "" << "4" << "" << true << "5" << "" << true;
+    QTest::newRow("no record") << "[999999]+1" << "" << "4" << "" << true << "" << "" << true;
+    // A failed read leaves the reply's function byte as text ("83"), which is
+    // no value of the referenced parameter.
+    QTest::newRow("referenced read failed") << "[208102]*2" << "" << "83" << "" << true << ""
+                                            << "" << false;
+    QTest::newRow("one of two failed") << "[208102]+[208103]" << "" << "3" << "5" << true << ""
+                                       << "" << false;
+    QTest::newRow("both limits") << "[208102]" << "-[208102]" << "7" << "" << true << "7" << "-7" << true;
 }
 
 void TestDat::processRecvData()
@@ -570,10 +593,11 @@ void TestDat::processRecvData()
     QFETCH(QString, value2);
     QFETCH(QString, value3);
     QFETCH(bool, isSuccess);
+    QFETCH(bool, read2);
     QFETCH(QString, max);
     QFETCH(QString, min);
     QVERIFY(load({keyRow(K1, {{"Max", maxCell}, {"Min", minCell}}), keyRow(K2), keyRow(K3)}));
-    dat()->processRecvData(K2, value2, true);
+    dat()->processRecvData(K2, value2, read2);
     dat()->processRecvData(K3, value3, true);
     dat()->processRecvData(K1, "1", isSuccess);
     const DatRecord r = dat()->records.value(K1);
@@ -610,17 +634,21 @@ void TestDat::resolveFormula_data()
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("current"); // CurrentValue of 0x20810F
     QTest::addColumn<QString>("resolved");
-    QTest::newRow("value") << "N*[20810F]/10" << "5" << "N*5/10";
-    QTest::newRow("empty value") << "N*[20810F]/10" << "" << "N*2/10";
-    QTest::newRow("no record") << "N*[20810E]/10" << "5" << "N*2/10";
-    QTest::newRow("negative value") << "N-[20810F]" << "-3" << "N-(-3)";
-    QTest::newRow("non-numeric value") << "N*[20810F]" << "abc" << "N*2";
-    QTest::newRow("lower-case digits") << "N*[20810f]" << "5" << "N*5";
-    QTest::newRow("every occurrence") << "[20810F]+[20810F]" << "4" << "4+4";
-    QTest::newRow("nine digits untouched") << "N*[120810F0F]" << "5" << "N*[120810F0F]";
-    QTest::newRow("other characters untouched") << "N*[0x20810F]" << "5" << "N*[0x20810F]";
-    QTest::newRow("empty formula") << "" << "5" << "";
-    QTest::newRow("no reference") << "N/100" << "5" << "N/100";
+    QTest::addColumn<bool>("readOk"); // the last read of 0x20810F succeeded
+    QTest::addColumn<bool>("allResolved");
+    QTest::newRow("value") << "N*[20810F]/10" << "5" << "N*5/10" << true << true;
+    QTest::newRow("empty value") << "N*[20810F]/10" << "" << "N*2/10" << true << false;
+    QTest::newRow("no record") << "N*[20810E]/10" << "5" << "N*2/10" << true << false;
+    QTest::newRow("negative value") << "N-[20810F]" << "-3" << "N-(-3)" << true << true;
+    QTest::newRow("non-numeric value") << "N*[20810F]" << "abc" << "N*2" << true << false;
+    QTest::newRow("lower-case digits") << "N*[20810f]" << "5" << "N*5" << true << true;
+    QTest::newRow("every occurrence") << "[20810F]+[20810F]" << "4" << "4+4" << true << true;
+    QTest::newRow("nine digits untouched") << "N*[120810F0F]" << "5" << "N*[120810F0F]" << true << true;
+    QTest::newRow("other characters untouched") << "N*[0x20810F]" << "5" << "N*[0x20810F]" << true << true;
+    QTest::newRow("empty formula") << "" << "5" << "" << true << true;
+    QTest::newRow("no reference") << "N/100" << "5" << "N/100" << true << true;
+    // The text of a failed read (the reply's function byte) is never an operand.
+    QTest::newRow("failed read") << "N*[20810F]/10" << "3" << "N*2/10" << false << false;
 }
 
 void TestDat::resolveFormula()
@@ -628,9 +656,13 @@ void TestDat::resolveFormula()
     QFETCH(QString, formula);
     QFETCH(QString, current);
     QFETCH(QString, resolved);
+    QFETCH(bool, readOk);
+    QFETCH(bool, allResolved);
     QVERIFY(load({keyRow(0x20810F)}));
-    dat()->processRecvData(0x20810F, current, true);
-    QCOMPARE(dat()->resolveFormula(formula), resolved);
+    dat()->processRecvData(0x20810F, current, readOk);
+    bool all = false;
+    QCOMPARE(dat()->resolveFormula(formula, &all), resolved);
+    QCOMPARE(all, allResolved);
 }
 
 MV_TEST_MAIN(TestDat)

@@ -1,3 +1,4 @@
+#include <climits>
 #include "dat.h"
 #include "dictfixture.h"
 #include "gvar.h"
@@ -23,6 +24,10 @@ const uint KDec = 0x208101;
 const uint KHex = 0x208102;
 const uint KRead = 0x208103;
 const uint KOther = 0x208104;
+constexpr int kNothing = INT_MIN;
+const uint KSigned = 0x208105;  // Integer16, DEC
+const uint KLimited = 0x208106; // Integer16, DEC, -10.0 .. 300.0, N*10
+const uint KByte = 0x208107;    // Integer8, DEC
 
 const QString kBorderStyle = QStringLiteral(
     "QLineEdit { border: 1px solid #C0C0C0; } QLineEdit:focus { border: 1px solid #808080; } "
@@ -104,9 +109,13 @@ void TestMyObserver::initTestCase()
          keyRow(KHex, {{"DataType", "Unsigned16"}, {"Attribute", "RW"}, {"Display base", "HEX"}}),
          keyRow(KRead, {{"Attribute", "R"}, {"Display base", "DEC"}, {"Unit", "V"}}),
          keyRow(KOther, {{"DataType", "Unsigned16"}, {"Attribute", "RW"}, {"Display base", "OCT"}}),
+         keyRow(KSigned, {{"DataType", "Integer16"}, {"Attribute", "RW"}, {"Display base", "DEC"}}),
+         keyRow(KLimited, {{"DataType", "Integer16"}, {"Attribute", "RW"}, {"Display base", "DEC"},
+                           {"Min", "-10.0"}, {"Max", "300.0"}, {"Unit", "%"}}),
+         keyRow(KByte, {{"DataType", "Integer8"}, {"Attribute", "RW"}, {"Display base", "DEC"}}),
          keyRow(0x20810F)}));
     Dat::instance()->init();
-    QCOMPARE(Dat::instance()->records.size(), 5);
+    QCOMPARE(Dat::instance()->records.size(), 8);
     QVERIFY(MyObserver::instance());
     MyMessageBox::setPrompter(recordWarning);
 }
@@ -241,37 +250,62 @@ void TestMyObserver::returnConversions_data()
     QTest::addColumn<uint>("key");
     QTest::addColumn<QString>("formula2");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("queued"); // -1: nothing queued
+    QTest::addColumn<int>("queued"); // kNothing: nothing queued
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QString>("referenceValue"); // current value of 0x20810F
     const QString badHex = RawValue::invalidHexMessage();
-    const QString range = RawValue::outOfRangeMessage();
+    const QString range = QStringLiteral("Please enter a value within the register range 0 to 65535");
+    const QString signedRange =
+        QStringLiteral("Please enter a value within the register range -32768 to 32767");
     const QString unread = RawValue::unresolvedReferenceMessage();
+    const QString formula = RawValue::formulaFailedMessage();
+    const QString limits = QStringLiteral("Please enter a value between -10.0 and 300.0");
     QTest::newRow("times ten") << KDec << "N*10" << "12.5" << 125 << "" << "";
     QTest::newRow("no formula truncates") << KDec << "" << "12.5" << 12 << "" << "";
-    QTest::newRow("minus one") << KDec << "" << "-1" << 0xFFFF << "" << "";
-    QTest::newRow("negative truncates toward zero") << KDec << "" << "-2.9" << 0xFFFE << "" << "";
+    // An unsigned register cannot hold a negative value: -1 would read back as 65535.
+    QTest::newRow("minus one unsigned") << KDec << "" << "-1" << kNothing << range << "";
+    QTest::newRow("minus one signed") << KSigned << "" << "-1" << -1 << "" << "";
+    QTest::newRow("negative truncates toward zero") << KSigned << "" << "-2.9" << -2 << "" << "";
     QTest::newRow("six digits") << KDec << "N-1234000" << "1234567" << 570 << "" << "";
-    QTest::newRow("six digits then too large") << KDec << "N" << "1234567" << -1 << range << "";
-    QTest::newRow("too large") << KDec << "" << "70000" << -1 << range << "";
+    QTest::newRow("six digits then too large") << KDec << "N" << "1234567" << kNothing << range << "";
+    QTest::newRow("too large") << KDec << "" << "70000" << kNothing << range << "";
     QTest::newRow("largest") << KDec << "" << "65535" << 65535 << "" << "";
-    QTest::newRow("lowest") << KDec << "" << "-32768" << 0x8000 << "" << "";
-    QTest::newRow("below lowest") << KDec << "" << "-32769" << -1 << range << "";
-    QTest::newRow("formula too large") << KDec << "N*10" << "7000" << -1 << range << "";
-    QTest::newRow("infinite") << KDec << "" << "inf" << -1 << range << "";
-    QTest::newRow("not a number text") << KDec << "" << "nan" << -1 << range << "";
-    QTest::newRow("formula infinite falls back") << KDec << "N/0" << "5" << 5 << "" << "";
-    QTest::newRow("formula error unconverted") << KDec << "N*)" << "12.5" << 12 << "" << "";
+    QTest::newRow("signed largest") << KSigned << "" << "32767" << 0x7FFF << "" << "";
+    // 32768 on a signed register would read back as -32768.
+    QTest::newRow("signed too large") << KSigned << "" << "32768" << kNothing << signedRange << "";
+    // The display reads an 8-bit register's low byte as signed: 200 would show as -56.
+    QTest::newRow("byte largest") << KByte << "" << "127" << 127 << "" << "";
+    QTest::newRow("byte too large") << KByte << "" << "200" << kNothing
+                                    << "Please enter a value within the register range -128 to 127"
+                                    << "";
+    QTest::newRow("lowest") << KSigned << "" << "-32768" << -32768 << "" << "";
+    QTest::newRow("below lowest") << KSigned << "" << "-32769" << kNothing << signedRange << "";
+    QTest::newRow("formula too large") << KDec << "N*10" << "7000" << kNothing << range << "";
+    QTest::newRow("infinite") << KDec << "" << "inf" << kNothing << range << "";
+    QTest::newRow("overflowing number") << KDec << "" << "1e309" << kNothing << range << "";
+    QTest::newRow("overflowing negative") << KSigned << "" << "-1e309" << kNothing << signedRange << "";
+    QTest::newRow("not a number text") << KDec << "" << "nan" << kNothing << range << "";
+    // The typed number is not the register value: it is never sent unconverted.
+    QTest::newRow("formula infinite") << KDec << "N/0" << "5" << kNothing << formula << "";
+    QTest::newRow("formula syntax error") << KDec << "N*)" << "12.5" << kNothing << formula << "";
+    QTest::newRow("formula unknown name") << KDec << "N*scale" << "12.5" << kNothing << formula << "";
+    QTest::newRow("formula not a number") << KDec << "Math.sqrt(-N)" << "4" << kNothing << formula << "";
     // A stand-in for an unread reference would write a different value.
-    QTest::newRow("formula reference unread") << KDec << "N*[20810F]" << "3" << -1 << unread << "";
+    QTest::newRow("formula reference unread") << KDec << "N*[20810F]" << "3" << kNothing << unread << "";
     QTest::newRow("formula reference") << KDec << "N*[20810F]" << "3" << 30 << "" << "10";
-    QTest::newRow("formula reference negative") << KDec << "N*[20810F]" << "3" << 0xFFFA << "" << "-2";
-    QTest::newRow("not a number") << KDec << "" << "abc" << -1 << "" << "";
+    QTest::newRow("formula reference negative")
+        << KSigned << "N*[20810F]" << "3" << -6 << "" << "-2";
+    // Limits are in display units, checked before the conversion.
+    QTest::newRow("within limits") << KLimited << "N*10" << "250.5" << 2505 << "" << "";
+    QTest::newRow("upper limit") << KLimited << "N*10" << "300" << 3000 << "" << "";
+    QTest::newRow("above limits") << KLimited << "N*10" << "3300.0" << kNothing << limits << "";
+    QTest::newRow("below limits") << KLimited << "N*10" << "-10.5" << kNothing << limits << "";
+    QTest::newRow("not a number") << KDec << "" << "abc" << kNothing << "" << "";
     QTest::newRow("hex") << KHex << "" << "1A" << 0x1A << "" << "";
     QTest::newRow("hex largest") << KHex << "" << "FFFF" << 0xFFFF << "" << "";
-    QTest::newRow("hex too large") << KHex << "" << "10000" << -1 << range << "";
-    QTest::newRow("hex invalid") << KHex << "" << "1G" << -1 << badHex << "";
-    QTest::newRow("other base") << KOther << "" << "12" << -1 << "" << "";
+    QTest::newRow("hex too large") << KHex << "" << "10000" << kNothing << range << "";
+    QTest::newRow("hex invalid") << KHex << "" << "1G" << kNothing << badHex << "";
+    QTest::newRow("other base") << KOther << "" << "12" << kNothing << "" << "";
 }
 
 void TestMyObserver::returnConversions()
@@ -301,7 +335,7 @@ void TestMyObserver::returnConversions()
     QTest::keyClick(lineEdit, Qt::Key_Return);
 
     GVar *g = GVar::instance();
-    if (queued < 0) {
+    if (queued == kNothing) {
         QVERIFY(g->pendingWrites.isEmpty());
     } else {
         QCOMPARE(g->pendingWrites.keys(), QList<uint>{key});
@@ -396,6 +430,8 @@ void TestMyObserver::rawValueShared_data()
     QTest::newRow("hex prefix") << KHex << "0x1a" << int(RawValue::Ok) << 0x1A;
     QTest::newRow("hex invalid") << KHex << "0xZZ" << int(RawValue::InvalidHex) << -1;
     QTest::newRow("hex nine digits") << KHex << "123456789" << int(RawValue::OutOfRange) << -1;
+    QTest::newRow("outside limits") << KLimited << "301" << int(RawValue::OutsideLimits) << -1;
+    QTest::newRow("overflow") << KDec << "1e400" << int(RawValue::OutOfRange) << -1;
     QTest::newRow("other base") << KOther << "1" << int(RawValue::UnsupportedBase) << -1;
     QTest::newRow("no record") << 0x20FFFFu << "1" << int(RawValue::UnsupportedBase) << -1;
 }
@@ -410,7 +446,9 @@ void TestMyObserver::rawValueShared()
     const RawValue::Result result = RawValue::fromText(key, text, &value);
     QCOMPARE(int(result.status), status);
     QCOMPARE(int(value), raw < 0 ? 0xBEEF : raw);
-    QCOMPARE(result.needsWarning(), status == RawValue::InvalidHex || status == RawValue::OutOfRange);
+    QCOMPARE(result.needsWarning(), status == RawValue::InvalidHex || status == RawValue::OutOfRange
+                                        || status == RawValue::FormulaFailed
+                                        || status == RawValue::OutsideLimits);
 }
 
 MV_TEST_MAIN(TestMyObserver)

@@ -70,6 +70,10 @@ private slots:
     void decimalPlaces_data();
     void decimalPlaces();
     void compiledFormulaKeepsNoState();
+    void formulasShareNoBuiltins_data();
+    void formulasShareNoBuiltins();
+    void runawayFormulaFails_data();
+    void runawayFormulaFails();
 };
 
 void TestMySubject::initTestCase()
@@ -251,7 +255,8 @@ void TestMySubject::formulaEquivalence_data()
         "var x=N; x*2", "z=N", "N/100 // c", "('N').length", "{} + N", "function f(){}\n(N)",
         "N); (N", "-N", "N>5?N:missingName", "N.toFixed(1)", "2N", "N\n++N", "N/*x*/+1",
         "/N/.source.length", "[N][0]", "this.N0 = N", "N, N*3", "010+N", "`${N}`.length",
-        "Math.max(N, 3)", "(N)", "N;", "__p", "N ? 1 : 0"};
+        "Math.max(N, 3)", "(N)", "N;", "__p", "N ? 1 : 0", "arguments.length + N",
+        "this === undefined ? N : -1", "new.target === undefined ? N : -1", "[this][0] ? N : -2"};
     for (const QString &f : formulas)
         QTest::newRow(qPrintable(QString(f).replace('\n', "\\n"))) << f;
 }
@@ -304,6 +309,71 @@ void TestMySubject::compiledFormulaKeepsNoState()
     QCOMPARE(r, 5.0);
     QVERIFY(FormulaEvaluator::evaluate("q = N", 1, &r));
     QVERIFY(!FormulaEvaluator::evaluate("q + N", 1, &r)); // q is not defined in a fresh engine
+}
+
+void TestMySubject::formulasShareNoBuiltins_data()
+{
+    // A first formula tries to change the world; the second must not notice.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<double>("expected"); // second formula with N = 3
+    QTest::newRow("Math.pow replaced")
+        << "(Math.pow = function(){ return 0; }, N)" << "Math.pow(N, 2)" << 9.0;
+    QTest::newRow("Math property added") << "(Math.k = 100, N)"
+                                         << "Math.k === undefined ? N : -1" << 3.0;
+    QTest::newRow("global through sloppy this")
+        << "(function(){ this.leak = 7; return N; })()"
+        << "typeof leak === typeof undefined ? N : -1" << 3.0;
+    QTest::newRow("object prototype") << "(Object.prototype.k = 5, N)"
+                                      << "({}).k === undefined ? N : -1" << 3.0;
+    QTest::newRow("array prototype") << "(Array.prototype.push = null, N)"
+                                     << "[].push ? N : -1" << 3.0;
+    QTest::newRow("number prototype") << "(Number.prototype.toFixed = function(){ return 0; }, N)"
+                                      << "parseFloat(N.toFixed(1))" << 3.0;
+}
+
+void TestMySubject::formulasShareNoBuiltins()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(double, expected);
+    double r = 0;
+    FormulaEvaluator::evaluate(first, 1, &r);
+    QString text;
+    FormulaEvaluator::evaluateExpression(QString(first).replace('N', "(1)"), &text);
+    QVERIFY(FormulaEvaluator::evaluate(second, 3, &r));
+    QCOMPARE(r, expected);
+    QVERIFY(FormulaEvaluator::evaluateExpression(QString(second).replace('N', "(3)"), &text));
+    QCOMPARE(text.toDouble(), expected);
+}
+
+void TestMySubject::runawayFormulaFails_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<bool>("expression"); // a limit expression rather than a formula in N
+    QTest::newRow("compiled loop") << "(function(){ while (true) {} })() + N" << false;
+    QTest::newRow("statement loop") << "for (;;) {} N" << false;
+    QTest::newRow("loop on the value") << "(function(){ while (N > 0) {} })()" << false;
+    QTest::newRow("limit loop") << "(function(){ for (;;) {} })()" << true;
+    QTest::newRow("limit statement loop") << "while (1) {}" << true;
+}
+
+void TestMySubject::runawayFormulaFails()
+{
+    QFETCH(QString, formula);
+    QFETCH(bool, expression);
+    double r = 0;
+    QString text;
+    for (int i = 0; i < 2; ++i) {
+        const bool ok = expression ? FormulaEvaluator::evaluateExpression(formula, &text)
+                                   : FormulaEvaluator::evaluate(formula, 5, &r);
+        QVERIFY(!ok);
+    }
+    // The engines are usable again afterwards.
+    QVERIFY(FormulaEvaluator::evaluate("N/100", 250, &r));
+    QCOMPARE(r, 2.5);
+    QVERIFY(FormulaEvaluator::evaluateExpression("[1][0]+1", &text));
+    QCOMPARE(text, QStringLiteral("2"));
 }
 
 MV_TEST_MAIN(TestMySubject)

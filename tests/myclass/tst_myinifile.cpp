@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QScopeGuard>
+#include <QTemporaryFile>
 #include <QTextCodec>
 
 namespace {
@@ -64,6 +66,9 @@ private slots:
     void readIniValue_data();
     void readIniValue();
     void readMissingFile();
+    void readGroupWithComma();
+    void brokenTemporaryFolder_data();
+    void brokenTemporaryFolder();
     void readLeavesGbFileUntouched();
     void readSeesQuickRewriteOfSameSize();
     void countIniGroupKeys_data();
@@ -137,6 +142,17 @@ void TestMyIniFile::readIniValue_data()
                                     << QString::fromUtf8("嵌套值");
     QTest::newRow("gb18030 general") << gb18030(kGbText) << "top" << QString::fromUtf8("顶层");
     QTest::newRow("empty file") << QByteArray() << "/sys/portName" << QString();
+    // An unquoted comma makes QSettings read a list; the text comes back as written.
+    const QByteArray commas("[sys]\nports=COM3,COM4\nname=Motor 1, left \nthree=a, b ,c\n"
+                            "quoted=\"x,y\"\nend=1,\n[Address]\nSub\\x=p,q\n");
+    QTest::newRow("comma") << commas << "/sys/ports" << "COM3,COM4";
+    QTest::newRow("comma and blanks") << commas << "sys/name" << "Motor 1, left";
+    QTest::newRow("three parts") << commas << "sys/three" << "a, b ,c";
+    QTest::newRow("quoted comma") << commas << "sys/quoted" << "x,y";
+    QTest::newRow("trailing comma") << commas << "sys/end" << "1,";
+    QTest::newRow("nested comma") << commas << "Address/Sub/x" << "p,q";
+    QTest::newRow("gb18030 comma") << gb18030(kGbText) << "g/list" << "a, b";
+    QTest::newRow("general comma") << QByteArray("top=1,2\n[sys]\ntop=3\n") << "top" << "1,2";
 }
 
 void TestMyIniFile::readIniValue()
@@ -155,6 +171,53 @@ void TestMyIniFile::readMissingFile()
     QCOMPARE(::countIniGroupKeys(QStringLiteral("ini/none.ini"), QStringLiteral("sys")), 0);
     QVERIFY(::readIniGroup(QStringLiteral("ini/none.ini"), QStringLiteral("sys")).isEmpty());
     QVERIFY(!QFile::exists(QStringLiteral("ini/none.ini")));
+}
+
+void TestMyIniFile::readGroupWithComma()
+{
+    const QString path = fresh(QStringLiteral("group.ini"));
+    writeFile(path, "[Address]\n1=0x208100\n2=a,b\n");
+    const QHash<QString, QString> values = ::readIniGroup(path, QStringLiteral("Address"));
+    QCOMPARE(values.value("1"), QStringLiteral("0x208100"));
+    QCOMPARE(values.value("2"), QStringLiteral("a,b"));
+}
+
+void TestMyIniFile::brokenTemporaryFolder_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("utf-8") << QByteArray("[sys]\nlanguage=English\n[Address]\n1=0x1\n2=0x2\n");
+    QTest::newRow("with bom") << kBom + QByteArray("[sys]\nlanguage=English\n[Address]\n1=0x1\n2=0x2\n");
+    QTest::newRow("gb18030") << gb18030(QString::fromUtf8("[sys]\nlanguage=English\nname=中文\n"
+                                                          "[Address]\n1=0x1\n2=0x2\n"));
+}
+
+// Settings and parameter files stay readable and writable when the
+// temporary folder cannot be written; no copy is left behind.
+void TestMyIniFile::brokenTemporaryFolder()
+{
+    QFETCH(QByteArray, content);
+    const QString path = fresh(QStringLiteral("tmpless.ini"));
+    writeFile(path, content);
+    // Nothing can be created inside a plain file, not even by root.
+    writeFile(QStringLiteral("ini/not-a-folder"), "x");
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QDir::current().absoluteFilePath("ini/not-a-folder").toUtf8());
+    auto restore = qScopeGuard([previous] {
+        if (previous.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previous);
+    });
+    QVERIFY(!QTemporaryFile(QDir::temp().filePath("probe-XXXXXX")).open());
+
+    QCOMPARE(::readIniValue(path, "/sys/language"), QStringLiteral("English"));
+    QCOMPARE(::countIniGroupKeys(path, "Address"), 2);
+    QCOMPARE(::readIniGroup(path, "Address").value("2"), QStringLiteral("0x2"));
+    ::writeIniValue(path, "/sys/portName", "COM9");
+    QCOMPARE(::readIniValue(path, "/sys/portName"), QStringLiteral("COM9"));
+    QCOMPARE(::readIniValue(path, "/sys/language"), QStringLiteral("English"));
+    QCOMPARE(QDir(QStringLiteral("ini")).entryList({"mvini-*"}, QDir::Files), QStringList());
+    QCOMPARE(QDir::current().entryList({"mvini-*"}, QDir::Files), QStringList());
 }
 
 void TestMyIniFile::readLeavesGbFileUntouched()

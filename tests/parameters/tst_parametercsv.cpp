@@ -16,6 +16,7 @@
 #include "testmain.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QProgressBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -38,6 +39,12 @@ constexpr uint KOther = 0x20810B;   // attribute "W"      Sub/s.ini
 constexpr uint KPercent = 0x208A0F; // RW, HEX, FuncCode "P%1"   Zed/z.ini (folder without Property.ini)
 constexpr uint KOutside = 0x208F01; // RW, in no parameter file
 constexpr uint KMissing = 0x20FFFF; // not in the dictionary
+// Keys no bulk write may send, or must send last; in no parameter file.
+constexpr uint KCommand = 0x207000;   // C00.00 control command
+constexpr uint KSimulation = 0x20880E; // F08.14 DI simulation
+constexpr uint KBaud = 0x208C01;      // F12.01 the drive's baud rate
+constexpr uint KStation = 0x208C03;   // F12.03 the drive's station address
+constexpr uint KDelay = 0x208C04;     // F12.04 an ordinary parameter
 
 const QString IniPath = QStringLiteral("./sys/sys.ini");
 
@@ -179,7 +186,10 @@ private slots:
              param(KOptions, "F01.02", "RW", "DEC", {{"Combobox", "0: Off\n1: On"}}),
              param(KRead, "F01.03", "R", "DEC"), param(KHex, "F01.04", "RW", "HEX"),
              param(KRead2, "F01.10", "R", "DEC"), param(KOther, "F01.11", "W", "DEC"),
-             param(KPercent, "P%1", "RW", "HEX"), param(KOutside, "F15.01", "RW", "DEC")}));
+             param(KPercent, "P%1", "RW", "HEX"), param(KOutside, "F15.01", "RW", "DEC"),
+             param(KCommand, "C00.00", "RW", "DEC"), param(KSimulation, "F08.14", "RW", "DEC"),
+             param(KBaud, "F12.01", "RW", "DEC"), param(KStation, "F12.03", "RW", "DEC"),
+             param(KDelay, "F12.04", "RW", "DEC")}));
 
         // Export order: the root's own files by number (d 1, a 2, then b and c
         // without a number in name order), then the sub-folders (Sub 1, then
@@ -244,7 +254,9 @@ private slots:
         QTest::newRow("failed read") << "F01.10" << 0x20810Au << "83" << true << "F01.10,0x20810a,83,false";
         QTest::newRow("no leading zeros") << "D" << 0xABCDu << "1" << false << "D,0xabcd,1,true";
         QTest::newRow("empty value") << "F" << 0x1u << "" << false << "F,0x1,,true";
-        QTest::newRow("blanks stay") << "F" << 0x1u << " 1: On " << false << "F,0x1, 1: On ,true";
+        // A plain field reads back trimmed: blanks at its ends need quotes.
+        QTest::newRow("blanks are quoted") << "F" << 0x1u << " 1: On " << false << "F,0x1,\" 1: On \",true";
+        QTest::newRow("trailing tab") << "F" << 0x1u << "5\t" << false << "F,0x1,\"5\t\",true";
         QTest::newRow("percent signs") << "P%1" << 0x1u << "%2%3" << false << "P%1,0x1,%2%3,true";
         QTest::newRow("comma") << "F" << 0x1u << "1,5" << false << "F,0x1,\"1,5\",true";
         QTest::newRow("quote") << "F" << 0x1u << "say \"hi\"" << false << "F,0x1,\"say \"\"hi\"\"\",true";
@@ -323,7 +335,7 @@ private slots:
             << ok << "1|1,5|true;2|say \"hi\"|false;3| 7 |true;4||true" << 0;
         QTest::newRow("quoted line break")
             << Header + "F,0x1,\"a\nb\",true\nF,0x2,\"c\r\nd\",true\r\nF,0x3,4,true\n" << ok
-            << "1|a\nb|true;2|c\nd|true;3|4|true" << 0;
+            << "1|a\nb|true;2|c\r\nd|true;3|4|true" << 0;
         QTest::newRow("unterminated quote spoils its line only")
             << Header + "F,0x1,\"abc,true\nF,0x2,5,true\n" << ok << "2|5|true" << 1;
         QTest::newRow("text after a closing quote") << Header + "F,0x1,\"a\"b,true\nF,0x2,5,true\n" << ok
@@ -410,13 +422,32 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{written});
     }
 
-    // The start folder: the desktop until a file was chosen, then that
-    // file's folder; export and import keep theirs apart.
+    // The start folder: the desktop until a file was chosen (the home folder
+    // when there is no desktop folder), then that file's folder; export and
+    // import keep theirs apart.
+    void startFolders_data()
+    {
+        QTest::addColumn<bool>("haveDesktop");
+        QTest::newRow("desktop folder") << true;
+        QTest::newRow("no desktop folder") << false;
+    }
     void startFolders()
     {
+        QFETCH(bool, haveDesktop);
         writeIniValue(IniPath, "/sys/lastExportPath", QString());
         writeIniValue(IniPath, "/sys/lastImportPath", QString());
-        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        // The desktop as the user's folder settings name it, inside the test's folder.
+        const QString desktopDir = QDir::current().absoluteFilePath("desk");
+        QDir(desktopDir).removeRecursively();
+        if (haveDesktop)
+            QVERIFY(QDir().mkpath(desktopDir));
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QVERIFY(config.startsWith(QDir::currentPath()));
+        QVERIFY(QDir().mkpath(config));
+        QVERIFY(writeFile(config + "/user-dirs.dirs",
+                          "XDG_DESKTOP_DIR=\"" + desktopDir.toUtf8() + "\"\n"));
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), desktopDir);
+        const QString desktop = haveDesktop ? desktopDir : QDir::homePath();
         dialogs.answer.clear();
         w->findChild<QToolButton *>("toolButtonExport")->click();
         w->findChild<QToolButton *>("toolButtonImport")->click();
@@ -599,8 +630,12 @@ private slots:
         QCOMPARE(cellText(KRead2), QString("11"));
         QCOMPARE(cellText(KOptions), QString("1: On"));
         QCOMPARE(cellColour(KOther), QColor(Qt::red));
-        // Only the table's own boxes again, from showing the file anew.
-        QCOMPARE(prompts.texts(), tableBoxes);
+        // The table's own boxes again, from showing the file anew, and the
+        // line the import could not use.
+        QCOMPARE(prompts.texts(),
+                 tableBoxes
+                     + QStringList{"Lines of the file not imported: 1. line 5: 0x20ffff is not a "
+                                   "parameter of this drive"});
     }
 
     // Connected: "No" queues exactly the file's writable lines, in file order,
@@ -627,7 +662,7 @@ private slots:
                                       "g,0x20ffff,4,true\n"       // unknown key: ignored
                                       "h,0x208a0f,0x20,true\n"    // 32
                                       "i,0x208f01,70000,true\n"   // beyond 16 bits: left out
-                                      "j,0x208005,-5,true\n"      // 65531
+                                      "j,0x208005,-5,true\n"      // unsigned: left out
                                       "k,0x208102,,true\n"));     // empty: left out
         importFrom(path);
 
@@ -642,15 +677,18 @@ private slots:
                          "Select 'Yes' to disconnect and open parameter viewing.\n"
                          "Select 'No' to stay connected and import parameters into the device.\n"
                          "Select 'Cancel' to abort import."));
+        // Every line not written is counted, the first five named.
         QCOMPARE(prompts.seen.last().text,
-                 QString("4 parameters of the file were not written to the device: their values "
-                         "could not be converted or come from a failed read."));
+                 QString("Lines of the file not imported: 6. line 5: F00.05 = abc (not a number); "
+                         "line 7: F01.02 comes from a failed read; line 8: 0x20ffff is not a "
+                         "parameter of this drive; line 10: F15.01 = 70000 (Please enter a value "
+                         "within the register range 0 to 65535); line 11: F00.05 = -5 (Please "
+                         "enter a value within the register range 0 to 65535); and 1 more"));
         const PendingWrites &queued = GVar::instance()->pendingWrites;
-        QCOMPARE(queued.keys(), (QList<uint>{KHex, KFormula, KPercent, KDec}));
+        QCOMPARE(queued.keys(), (QList<uint>{KHex, KFormula, KPercent}));
         QCOMPARE(queued.value(KHex), 31);
         QCOMPARE(queued.value(KFormula), 1234);
         QCOMPARE(queued.value(KPercent), 32);
-        QCOMPARE(queued.value(KDec), 65531);
         // The column waits for the drive's values; the dictionary keeps its own.
         QCOMPARE(cellText(KDec), QString());
         QCOMPARE(record(KDec).CurrentValue, QString("50"));
@@ -741,6 +779,135 @@ private slots:
         QCOMPARE(stored("sys/lastExportPath"), exportBefore);
         QCOMPARE(cellText(KDec), QString("50"));
         QVERIFY(w->findChildren<QProgressBar *>().isEmpty());
+    }
+
+    // ------------------------------------------------- bulk writes' keys
+
+    // Neither a device import nor Write All sends a command or a terminal
+    // simulation; the drive's own line settings go out after everything else.
+    void bulkWritesSkipCommandsAndEndWithLink_data()
+    {
+        QTest::addColumn<bool>("writeAll");
+        QTest::newRow("device import") << false;
+        QTest::newRow("Write All") << true;
+    }
+    void bulkWritesSkipCommandsAndEndWithLink()
+    {
+        QFETCH(bool, writeAll);
+        Dat::instance()->clearAllCurrentValues();
+        setConnected(true);
+        const QList<QPair<uint, QString>> values{{KStation, "2"}, {KCommand, "1"}, {KBaud, "3"},
+                                                 {KSimulation, "11"}, {KDelay, "5"}, {KDec, "7"}};
+        if (writeAll) {
+            for (const auto &v : values)
+                setValue(v.first, v.second);
+            prompts.answer = QMessageBox::Yes;
+            w->onToolButtonWriteAllClicked();
+            QCOMPARE(boxTitles(), (QStringList{"Confirm Write", "Write Complete"}));
+            QCOMPARE(prompts.seen.last().text,
+                     QString("Successfully written 4 parameters to the device."));
+        } else {
+            QByteArray file = Header;
+            for (const auto &v : values)
+                file += QStringLiteral("%1,0x%2,%3,true\n")
+                            .arg(record(v.first).FuncCode, QString::number(v.first, 16), v.second)
+                            .toUtf8();
+            const QString path = out + "/commands.csv";
+            QVERIFY(writeFile(path, file));
+            prompts.answer = QMessageBox::No;
+            importFrom(path);
+            QCOMPARE(boxTitles(), (QStringList{"Connection Active", "Warning"}));
+            QCOMPARE(prompts.seen.last().text,
+                     QString("Lines of the file not imported: 2. line 3: C00.00 is a command, "
+                             "never imported; line 5: F08.14 is a command, never imported"));
+        }
+        const PendingWrites &queued = GVar::instance()->pendingWrites;
+        const QList<uint> order = writeAll ? QList<uint>{KDec, KDelay, KBaud, KStation}
+                                           : QList<uint>{KDelay, KDec, KBaud, KStation};
+        QCOMPARE(queued.keys(), order);
+        QCOMPARE(queued.value(KStation), 2);
+        QCOMPARE(queued.value(KBaud), 3);
+    }
+
+    // ------------------------------------------------------- hostile files
+
+    // Malformed files of 100,000 lines are read in linear time (a quadratic
+    // reader runs into the test's time-out here).
+    void hostileFiles_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("usable");
+        QTest::addColumn<int>("unreadable");
+        QTest::newRow("a\",\"") << QByteArray("a\",\"\n") << 0 << 100000;
+        QTest::newRow("open quote per line") << QByteArray("F,0x208101,\"50\n") << 0 << 50000;
+        // Records as python3's csv module counts them: a quote spans lines.
+        QTest::newRow("lone quote") << QByteArray("\"\n") << 0 << 50000;
+        QTest::newRow("open quote then good line")
+            << QByteArray("F,0x1,\"a\nF,0x208101,5,true\n") << 25000 << 25000;
+    }
+    void hostileFiles()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, usable);
+        QFETCH(int, unreadable);
+        QByteArray content = Header;
+        const int copies = 100000 / int(line.count('\n'));
+        for (int i = 0; i < copies; ++i)
+            content += line;
+        const ParameterCsv::Result result = ParameterCsv::parse(content);
+        QCOMPARE(result.status, ParameterCsv::Ok);
+        QCOMPARE(result.lines.size(), usable);
+        QCOMPARE(result.unreadableLines, unreadable);
+        QCOMPARE(result.unreadableLineNumbers.size(), unreadable);
+    }
+
+    // ------------------------------------------------ python3's csv module
+
+    // The export read by python3's csv module gives back every value exactly,
+    // and a file python3 wrote imports exactly.
+    void roundTripWithPython_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("leading blanks") << "  12.5";
+        QTest::newRow("trailing blank") << "1: On ";
+        QTest::newRow("CR LF inside") << "first\r\nsecond";
+        QTest::newRow("LF inside") << "a\nb";
+        QTest::newRow("comma and quotes") << "say \"1,5\"";
+        QTest::newRow("blank only") << " ";
+        QTest::newRow("plain") << "50.00";
+    }
+    void roundTripWithPython()
+    {
+        QFETCH(QString, value);
+        const QString python = QStandardPaths::findExecutable("python3");
+        QVERIFY2(!python.isEmpty(), "python3 is needed as the independent CSV reader");
+        Dat::instance()->clearAllCurrentValues();
+        setValue(KRead2, value);
+        const QString exported = out + "/python-in.csv";
+        exportTo(exported);
+
+        const QString script = QStringLiteral(
+            "import csv, sys\n"
+            "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+            "    rows = list(csv.reader(f))\n"
+            "assert rows[0] == ['FuncCode', 'CANOpen', 'Value', 'Correct'], rows[0]\n"
+            "row = [r for r in rows[1:] if r[1] == '0x20810a'][0]\n"
+            "sys.stdout.buffer.write(row[2].encode('utf-8'))\n"
+            "with open(sys.argv[2], 'w', newline='', encoding='utf-8') as f:\n"
+            "    w = csv.writer(f, quoting=csv.QUOTE_ALL)\n"
+            "    w.writerow(['FuncCode', 'CANOpen', 'Value', 'Correct'])\n"
+            "    w.writerow(['F01.10', '0x20810a', row[2], 'true'])\n");
+        const QString written = out + "/python-out.csv";
+        QProcess process;
+        process.start(python, {"-c", script, exported, written});
+        QVERIFY(process.waitForFinished(30000));
+        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), value);
+
+        Dat::instance()->clearAllCurrentValues();
+        importFrom(written);
+        QVERIFY2(prompts.seen.isEmpty(), qPrintable(prompts.texts().join('|')));
+        QCOMPARE(record(KRead2).CurrentValue, value);
     }
 };
 

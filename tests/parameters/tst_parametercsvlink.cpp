@@ -225,8 +225,8 @@ private slots:
 
         QCOMPARE(prompts.texts(),
                  (QStringList{prompts.seen.value(0).text,
-                              "2 parameters of the file were not written to the device: their "
-                              "values could not be converted or come from a failed read."}));
+                              "Lines of the file not imported: 2. line 6: F01.08 = abc (not a "
+                              "number); line 7: F01.07 comes from a failed read"}));
         QCOMPARE(prompts.seen.first().title, QString("Connection Active"));
         QCOMPARE(dialog->connectionState, int(ConnectionState::Connected));
         QTRY_VERIFY_WITH_TIMEOUT(GVar::instance()->pendingWrites.isEmpty(), 5000);

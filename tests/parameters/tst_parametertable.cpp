@@ -14,12 +14,14 @@
 #include "parametertablemodel.h"
 #include "parameterwidget.h"
 #include "selectalllineedit.h"
+#include "rawvalue.h"
 #include "testmain.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QPointer>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTextEdit>
@@ -536,8 +538,13 @@ private slots:
         QTest::newRow("hex beyond 16 bits") << KHex << "10000" << -1 << "" << true;
         QTest::newRow("formula") << KFormula << "12.34" << 1234 << "12.34" << false;
         QTest::newRow("truncated") << KDec << "12.9" << 12 << "12" << false;
-        QTest::newRow("negative fraction") << KDec << "-0.5" << 0 << "0" << false;
-        QTest::newRow("negative") << KDec << "-5" << 65531 << "65531" << false;
+        // KDec is unsigned and limited to 0 .. 500: -5 would read back as 65531.
+        QTest::newRow("negative fraction") << KDec << "-0.5" << -1 << "" << true;
+        QTest::newRow("negative") << KDec << "-5" << -1 << "" << true;
+        QTest::newRow("upper limit") << KDec << "500" << 500 << "500" << false;
+        QTest::newRow("above the limit") << KDec << "500.5" << -1 << "" << true;
+        QTest::newRow("prefix above the limit") << KDec << "0x1F5" << -1 << "" << true;
+        QTest::newRow("overflowing number") << KDec << "1e309" << -1 << "" << true;
         QTest::newRow("negative, signed record") << KSigned << "-5" << 65531 << "-5" << false;
         QTest::newRow("not a number") << KDec << "abc" << -1 << "" << false;
         QTest::newRow("decimal beyond 16 bits") << KDec << "70000" << -1 << "" << true;
@@ -574,6 +581,36 @@ private slots:
         QCOMPARE(prompts.seen.size(), warning ? 1 : 0);
         if (warning)
             QCOMPARE(prompts.seen.first().title, QString("Input Error"));
+    }
+
+    // A Formula2 that does not evaluate refuses the entry with a box: the
+    // typed number is never written unconverted.
+    void failingFormulaIsRefused_data()
+    {
+        QTest::addColumn<QString>("formula2");
+        QTest::newRow("syntax error") << "N*)";
+        QTest::newRow("unknown name") << "N*gain";
+        QTest::newRow("not finite") << "N/0";
+        QTest::newRow("endless loop") << "(function(){ for (;;) {} })() + N";
+    }
+    void failingFormulaIsRefused()
+    {
+        QFETCH(QString, formula2);
+        showMainFile();
+        const QString saved = Dat::instance()->records[KFormula].Formula2;
+        Dat::instance()->records[KFormula].Formula2 = formula2;
+        auto restore = qScopeGuard([saved] { Dat::instance()->records[KFormula].Formula2 = saved; });
+        Dat::instance()->records[KFormula].CurrentValue.clear();
+        auto *editor = openEditor<SelectAllLineEdit>(KFormula);
+        QVERIFY(editor);
+        editor->setText("12.34");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(GVar::instance()->pendingWrites.isEmpty());
+        QVERIFY(Dat::instance()->record(KFormula).CurrentValue.isEmpty());
+        QCOMPARE(prompts.seen.size(), 1);
+        QCOMPARE(prompts.seen.first().title, QString("Input Error"));
+        QCOMPARE(prompts.seen.first().text, RawValue::formulaFailedMessage());
     }
 
     void escapeWritesNothing()
@@ -689,8 +726,10 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<bool>("writes");
+        // The value that does not convert is named after the completion box.
         QTest::newRow("confirmed") << true << int(QMessageBox::Yes)
-                                   << QStringList{"Confirm Write", "Write Complete"} << true;
+                                   << QStringList{"Confirm Write", "Write Complete", "Warning"}
+                                   << true;
         QTest::newRow("declined") << true << int(QMessageBox::No) << QStringList{"Confirm Write"}
                                   << false;
         QTest::newRow("not connected") << false << int(QMessageBox::Yes) << QStringList{"Warning"}
@@ -738,8 +777,10 @@ private slots:
             gvar->eepromSave = true;
             return;
         }
-        QCOMPARE(prompts.seen.last().text,
+        QCOMPARE(prompts.seen.at(1).text,
                  QString("Successfully written 4 parameters to the device."));
+        QCOMPARE(prompts.seen.last().text,
+                 QString("Parameters not written to the device: 1. F208108 = abc (not a number)"));
         QVERIFY(activeWhileBoxOpen);
         QList<uint> keys = pending.keys();
         std::sort(keys.begin(), keys.end());

@@ -3,6 +3,7 @@
 #include "commsettingdialog.h"
 #include "drivekeys.h"
 #include "groupversion.h"
+#include "loopbackserver.h"
 #include "gvar.h"
 #include "linkopener.h"
 #include "mainwindow.h"
@@ -14,6 +15,7 @@
 #include "ribbongroup.h"
 #include "ribbonpage.h"
 #include "switchlanguagedialog.h"
+#include "updatedialog.h"
 #include "versiondialog.h"
 #include "webaddress.h"
 
@@ -28,6 +30,7 @@
 #include <QNetworkProxy>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QToolButton>
@@ -617,7 +620,6 @@ private slots:
         QTest::addColumn<QString>("objectName");
         QTest::addColumn<QString>("identity");
         QTest::newRow("Scope") << "actionConverterScope" << "Scope";
-        QTest::newRow("Oscilloscope") << "actionScope" << "Oscilloscope";
     }
 
     void windowsOfLaterSubsystemsOpenNothing()
@@ -817,6 +819,48 @@ private slots:
         QCOMPARE(modals.size(), 1);
         QCOMPARE(modals.at(0).text, QStringLiteral("There are currently no updates available."));
         qDeleteAll(held);
+        QFile::remove(QStringLiteral("sys/version.json"));
+    }
+
+    void checkUpdateShowsTheUpdateDialogOnce()
+    {
+        RealBoxes realBoxes;
+        TestPki pki;
+        QVERIFY2(pki.make(QDir::current().filePath(QStringLiteral("pki"))), qPrintable(pki.error));
+        const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration config = saved;
+        config.setCaCertificates({pki.ca});
+        QSslConfiguration::setDefaultConfiguration(config);
+        LoopbackServer server(pki.server, pki.serverKey);
+        QVERIFY(server.start());
+        LoopbackServer::Route route;
+        route.body = "{\"version\": \"9.0\"}";
+        server.routes.insert(QStringLiteral("/Download/software/MC/MVDriverUpdate/version.json"), route);
+        writeIniValue(WebAddress::SettingsFile, WebAddress::UpdatePrimaryKey, server.baseAddress());
+        QFile file(QStringLiteral("sys/version.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"version\": \"1.0\"}");
+        file.close();
+
+        // While the dialog is open the action comes again: the shared guard
+        // answers it, and no second dialog or box follows.
+        bool busyDuringDialog = false;
+        onModal = [&](QWidget *) {
+            busyDuringDialog = UpdateDialog::offerRunning();
+            action(2, 0, 1)->trigger();
+        };
+        action(2, 0, 1)->trigger();
+        onModal = nullptr;
+
+        QCOMPARE(modals.size(), 1);
+        QCOMPARE(modals.at(0).className, QStringLiteral("UpdateDialog"));
+        QCOMPARE(modals.at(0).title, QStringLiteral("Update"));
+        QCOMPARE(modals.at(0).parent, static_cast<QWidget *>(window));
+        QVERIFY(busyDuringDialog);
+        QVERIFY(!UpdateDialog::offerRunning());
+        // One check and the dialog's own fetch; the refused second trigger asked nobody.
+        QCOMPARE(server.paths.size(), 2);
+        QSslConfiguration::setDefaultConfiguration(saved);
         QFile::remove(QStringLiteral("sys/version.json"));
     }
 

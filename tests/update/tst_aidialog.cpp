@@ -225,6 +225,7 @@ private slots:
                                                << "Error: TLS initialization failed. Please check your SSL configuration.";
         QTest::newRow("connection refused") << "refused" << "Error: Connection refused";
         QTest::newRow("200 that is not JSON") << "html" << "";
+        QTest::newRow("answer too large") << "huge" << "Error: the answer is too large";
         QTest::newRow("redirect not followed") << "302" << "Error: the service answered with status 302";
         QTest::newRow("no API key: nothing sent")
             << "nokey" << "Error: Unable to establish secure connection. The assistant will operate in offline mode.";
@@ -275,6 +276,8 @@ private slots:
             answer("{\"error\": \"nope\"}", mode.toInt());
         } else if (mode == QLatin1String("html")) {
             answer("<html>maintenance</html>");
+        } else if (mode == QLatin1String("huge")) {
+            answer(answerBody(QString(5 * 1024 * 1024, QLatin1Char('a'))));
         } else {
             answer(answerBody(QStringLiteral("fine")));
         }

@@ -143,6 +143,8 @@ private slots:
         QCOMPARE(ReleaseFixture::files(staging), QStringList({"MVDriver", "MVDriver.zip", "padding.bin", "pdf/guide.txt",
                                                     "sys/version.json"}));
         QCOMPARE(ReleaseFixture::readAll(staging + QStringLiteral("/MVDriver.zip")), archive);
+        // The program's folder, not the working folder, holds the staging folder.
+        QVERIFY(!QFileInfo::exists(QStringLiteral("Update")));
         QCOMPARE(server->paths, QStringList({VersionPath, ArchivePath, SignaturePath}));
         for (const QByteArray &agent : server->userAgents)
             QCOMPARE(agent, QByteArray("MorvuConverter"));
@@ -219,8 +221,8 @@ private slots:
             route.closeEarly = true;
             server->routes.insert(ArchivePath, route);
         }
-        if (fault == QLatin1String("nokey"))
-            UpdateVerifier::setPublicKeyPem(QByteArray());
+        if (fault == QLatin1String("nokey")) // what a build without a usable key has
+            UpdateVerifier::setPublicKeyPem("-----BEGIN PUBLIC KEY-----\n-----END PUBLIC KEY-----\n");
         const QString outside = QDir::current().filePath(QStringLiteral("outside"));
         QDir(outside).removeRecursively();
         if (fault == QLatin1String("stagelink")) {

@@ -61,6 +61,14 @@ private slots:
         QTest::newRow("host only") << "https://a.example" << "/v.json" << "https://a.example/v.json";
         QTest::newRow("trailing slashes") << "https://a.example/acct//" << "/v.json" << "https://a.example/acct/v.json";
         QTest::newRow("not acceptable") << "http://a.example" << "/v.json" << "";
+        // The path must never end up in the base's query or fragment.
+        QTest::newRow("base with a query") << "https://a.example/d?x=1" << "/v.json" << "";
+        QTest::newRow("base with an empty query") << "https://a.example/d?" << "/v.json" << "";
+        QTest::newRow("base with a fragment") << "https://a.example/d#top" << "/v.json" << "";
+        QTest::newRow("question mark in the path")
+            << "https://a.example/d" << "/v.json?x" << "https://a.example/d/v.json%3Fx";
+        QTest::newRow("encoded base path")
+            << "https://a.example/my%20files/" << "/v.json" << "https://a.example/my%20files/v.json";
     }
 
     void joined()
@@ -68,7 +76,12 @@ private slots:
         QFETCH(QString, base);
         QFETCH(QString, path);
         QFETCH(QString, expected);
-        QCOMPARE(WebAddress::joined(QUrl(base), path).toString(), expected);
+        const QUrl url = WebAddress::joined(QUrl(base), path);
+        QCOMPARE(url.toString(QUrl::FullyEncoded), expected);
+        if (!url.isEmpty()) {
+            QVERIFY(!url.hasQuery());
+            QVERIFY(!url.hasFragment());
+        }
     }
 
     void queryIsPercentEncoded_data()

@@ -193,6 +193,21 @@ private slots:
         QCOMPARE(tree(target), QStringList{"plugins"});
     }
 
+    void namesWithoutTheUtf8FlagAreCp437()
+    {
+        const QString work = freshFolder();
+        const QString zip = work + QStringLiteral("/in.zip");
+        QVERIFY(buildArchive(zip, QJsonArray{entry("GrXe.txt", "x")}).isEmpty());
+        // 0x81 is 'ü' in code page 437; the name carries no UTF-8 flag.
+        QByteArray data = readAll(zip);
+        QCOMPARE(data.count("GrXe.txt"), 2);
+        data.replace("GrXe.txt", "Gr\x81" "e.txt");
+        QVERIFY(writeFile(zip, data));
+        const QString target = work + QStringLiteral("/target");
+        QVERIFY(extractZipFile(zip, target));
+        QCOMPARE(tree(target), QStringList{QStringLiteral("Grüe.txt")});
+    }
+
     void damagedEntryFailsAndLeavesNothing()
     {
         const QString work = freshFolder();

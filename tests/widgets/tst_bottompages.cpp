@@ -26,6 +26,10 @@
 #include <QTextEdit>
 #include <QTranslator>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace {
 
 QByteArray hex(const char *text)
@@ -423,6 +427,43 @@ private slots:
         QVERIFY(GVar::instance()->debugMode);
         QVERIFY(child<QCheckBox>("checkBoxDebugMode")->isChecked());
         QVERIFY(child<QGroupBox>("groupBoxCustom")->isEnabled());
+    }
+
+    // A save that fails part-way (the disk full; here the process's file
+    // size limit) reports it and leaves the earlier log of that name whole.
+    void failedSaveKeepsEarlierLog()
+    {
+        saveName = QDir::current().filePath(QStringLiteral("debug_full.log"));
+        const QByteArray earlier("earlier log\n");
+        {
+            QFile old(saveName);
+            QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            old.write(earlier);
+        }
+        for (int i = 0; i < 200; ++i)
+            page->appendLog(QStringLiteral("line %1 of a long session").arg(i));
+
+        rlimit previous{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = previous;
+        small.rlim_cur = 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        warnings.clear();
+        child<QPushButton>("pushButtonSave")->click();
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().startsWith(QStringLiteral("Error|Cannot write file ") + saveName),
+                 qPrintable(warnings.first()));
+        QFile file(saveName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+        QVERIFY(!logLines().last().startsWith(QStringLiteral("Log saved")));
+        QCOMPARE(QDir::current().entryList({"debug_full.log*"}, QDir::Files),
+                 QStringList{"debug_full.log"});
+        child<QPushButton>("pushButtonClear")->click();
     }
 
     void saveLog_data()

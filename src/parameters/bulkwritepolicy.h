@@ -1,0 +1,23 @@
+#ifndef BULKWRITEPOLICY_H
+#define BULKWRITEPOLICY_H
+
+#include <QList>
+
+// Which keys a bulk write (Write All, a CSV import into the drive) may send,
+// and in what order.
+class BulkWritePolicy
+{
+public:
+    // Commands of the control group (run, stop, jog, fault reset) and the
+    // terminal simulation: a value kept in a file or read while the motor ran
+    // must never start it or fake its terminals.
+    static bool isCommand(uint key);
+    // The drive's own line settings (baud rate, data format, station address):
+    // once one of them is written the drive stops answering on the current
+    // link, so they go after everything else.
+    static bool changesLink(uint key);
+    // The keys with the link settings moved to the end, otherwise in order.
+    static QList<uint> ordered(const QList<uint> &keys);
+};
+
+#endif // BULKWRITEPOLICY_H
