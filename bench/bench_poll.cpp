@@ -14,6 +14,7 @@
 #include "mymessagebox.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -74,7 +75,11 @@ bool simLine(DriveSimProcess &sim, Line *line)
 double engineReadsPerSecond(DriveSimProcess &sim, int baud, Line *line)
 {
     CommSettingDialog *dialog = CommSettingDialog::instance();
-    dialog->setModbusParityType(ModbusParityType::Even81);
+    // The open button takes the parity from the box, as a user sets it.
+    auto *parity = dialog->findChild<QComboBox *>(QStringLiteral("comboBoxParity"));
+    if (!parity)
+        return -1;
+    parity->setCurrentIndex(ModbusParityType::Even81);
     int delivered = 0;
     const QMetaObject::Connection counter =
         QObject::connect(ModbusProtocol::instance(), &ModbusProtocol::sigUpdateData,

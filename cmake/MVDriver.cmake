@@ -22,7 +22,7 @@ function(mv_test name)
     set(ARG_TIMEOUT 120)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MVDRIVER_APP_DIR=${MVDRIVER_APP_DIR};MVDRIVER_SOURCE_DIR=${CMAKE_SOURCE_DIR};MVDRIVER_DRIVESIM=$<TARGET_FILE:drivesim>")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MVDRIVER_APP_DIR=${MVDRIVER_APP_DIR};MVDRIVER_SOURCE_DIR=${CMAKE_SOURCE_DIR};MVDRIVER_DRIVESIM=$<TARGET_FILE:drivesim>;${MV_SANITIZER_TEST_ENV}")
 endfunction()
 
 # mv_folder_library(name LIBS ...): a static library of every source in the

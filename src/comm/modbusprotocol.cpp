@@ -17,6 +17,10 @@
 #include <QTimer>
 #include <chrono>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 QAtomicPointer<ModbusProtocol> s_instance;
 
@@ -98,8 +102,8 @@ ModbusProtocol::ModbusProtocol(QObject *parent) : QObject(parent)
 
     MySerialPort *port = MySerialPort::instance();
     CommSettingDialog *dialog = CommSettingDialog::instance();
-    connect(port, &QIODevice::readyRead, this, &ModbusProtocol::processRecvData,
-            Qt::QueuedConnection);
+    connect(port, &QIODevice::readyRead, this, &ModbusProtocol::onPortReadyRead,
+            Qt::DirectConnection);
     // Whatever was on the line is gone once the port closes (user close, link
     // loss, or a reopen at another rate by the baud-rate search).
     connect(port, &QIODevice::aboutToClose, this, &ModbusProtocol::onPortAboutToClose,
@@ -207,8 +211,31 @@ void ModbusProtocol::resetPortOccurFlag()
 
 // ------------------------------------------------------------ request engine
 
+void ModbusProtocol::onPortReadyRead()
+{
+    const GVar *g = GVar::instance();
+    // A reply while polling is taken at once, in the port's own notification:
+    // a posted event per reply costs the chain a measurable share of the
+    // line. Scope traffic, debug mode and anything arriving while a reply is
+    // still being handled (a window that runs the event loop) keep the
+    // queued path and its ordering.
+    if (!receiving && !g->scopeDriverMode && !g->debugMode && awaitedEcho.isEmpty()
+        && CommSettingDialog::instance()->communicationState == CommunicationState::Normal) {
+        processRecvData();
+        return;
+    }
+    QMetaObject::invokeMethod(this, &ModbusProtocol::processRecvData, Qt::QueuedConnection);
+}
+
 void ModbusProtocol::processRecvData()
 {
+    receiving = true;
+    struct Done
+    {
+        bool &flag;
+        ~Done() { flag = false; }
+    } done{receiving};
+
     CommSettingDialog *dialog = CommSettingDialog::instance();
     dialog->replySeen = true;
 
@@ -261,9 +288,13 @@ void ModbusProtocol::processRecvData()
     const QList<QByteArray> replies = ModbusRtu::cutRepliesTo(recvBuffer, g->driverID,
                                                               lastSendData, portOccurFlag);
     if (replies.isEmpty()) {
-        if (dialog->communicationState == CommunicationState::Normal && replyArrivedUnusable())
+        if (dialog->communicationState == CommunicationState::Normal && replyArrivedUnusable()) {
             giveUpReply();
-        else
+            return;
+        }
+        // Armed once per reply; when it fires it looks at the last byte's time.
+        sinceLastByte.start();
+        if (!replyGapTimer->isActive())
             replyGapTimer->start(replyGapMs());
         return;
     }
@@ -349,6 +380,11 @@ void ModbusProtocol::onReplyStalled()
         || dialog->communicationState != CommunicationState::Normal
         || !MySerialPort::instance()->isOpen())
         return;
+    const qint64 quietMs = sinceLastByte.isValid() ? sinceLastByte.elapsed() : replyGapMs();
+    if (quietMs < replyGapMs()) {
+        replyGapTimer->start(int(replyGapMs() - quietMs));
+        return;
+    }
     // Bytes came and then nothing for longer than any healthy reply pauses:
     // the reply was damaged on the line. It fails like a bad CRC, and the
     // chain goes on.
@@ -533,6 +569,26 @@ bool ModbusProtocol::writeRequest(const QByteArray &frame)
     MySerialPort *port = MySerialPort::instance();
     if (!port->isOpen())
         return false;
+#ifdef Q_OS_UNIX
+    // Straight onto the line when nothing waits in the port's own queue: the
+    // queued path wakes the event loop twice more per request, which the
+    // chain pays on every reply.
+    if (port->bytesToWrite() == 0 && port->handle() >= 0) {
+        const ssize_t n = ::write(port->handle(), frame.constData(), size_t(frame.size()));
+        if (n == frame.size()) {
+            markRequestInFlight();
+            return true;
+        }
+        if (n > 0) {
+            const QByteArray rest = frame.mid(int(n));
+            if (port->write(rest) != rest.size())
+                return false;
+            port->flush();
+            markRequestInFlight();
+            return true;
+        }
+    }
+#endif
     if (port->write(frame) != frame.size())
         return false;
     port->flush();

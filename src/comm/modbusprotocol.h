@@ -67,6 +67,7 @@ public slots:
     void resetStopResendCount();
 
 private slots:
+    void onPortReadyRead();
     void processRecvData();
     void processNormalState();
     void processScopeDriverState(QByteArray recvData);
@@ -113,11 +114,13 @@ private:
     // up after this much silence, not at the watchdog's next tick.
     QTimer *replyGapTimer = nullptr;
     int bytesSinceRequest = 0;
+    QElapsedTimer sinceLastByte;
     QByteArray rawSinceRequest;
     // Registers that more than one dictionary row reads, with those rows'
     // keys; found again on every connection change (a model switch reloads
     // the dictionary and announces it so).
     QHash<ushort, QList<uint>> sharedRegisters;
+    bool receiving = false;
     bool lastDebugMode = false;
     bool lastScopeDriverMode = false;
     // The register-write frame whose echo the scope stream is searched for.

@@ -5,6 +5,7 @@
 #include "mymessagebox.h"
 #include "mysubject.h"
 #include "rawvalue.h"
+#include "valuecoalescer.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -32,6 +33,20 @@ const QString kLineEditStyle = QStringLiteral(
     "QLineEdit { border: 1px solid #C0C0C0; } QLineEdit:focus { border: 1px solid #808080; } "
     "QLineEdit:hover { border: 1px solid #808080; }");
 
+// A style sheet set again, even unchanged, repolishes the widget and lays out
+// its window anew: with a value every few milliseconds that was most of the
+// program's CPU.
+void setStyleSheetIfChanged(QWidget *widget, const QString &style)
+{
+    if (widget->styleSheet() != style)
+        widget->setStyleSheet(style);
+}
+
+bool isWithin(const QWidget *widget, const QWidget *window)
+{
+    return !window || widget == window || window->isAncestorOf(widget);
+}
+
 } // namespace
 
 MyObserver *MyObserver::instance()
@@ -49,7 +64,40 @@ MyObserver *MyObserver::instance()
 
 MyObserver::MyObserver(QObject *parent) : QObject(parent)
 {
-    connect(MySubject::instance(), &MySubject::sigUpdateData, this, &MyObserver::processRecvData);
+    m_coalescer = new ValueCoalescer(
+        [this](uint key, const QString &text, bool isSuccess) {
+            processRecvData(key, text, isSuccess);
+        },
+        this);
+    connect(MySubject::instance(), &MySubject::sigUpdateData, this,
+            [this](uint key, const QString &text, bool isSuccess) {
+                if (m_lineEdits.contains(key) || m_comboBoxes.contains(key))
+                    m_coalescer->add(key, text, isSuccess);
+            });
+}
+
+QString MyObserver::notLiveStyle()
+{
+    return QStringLiteral("color: gray;");
+}
+
+void MyObserver::markNotLive(const QWidget *window)
+{
+    const QString grey = notLiveStyle();
+    for (auto it = m_lineEdits.cbegin(); it != m_lineEdits.cend(); ++it) {
+        QLineEdit *lineEdit = it.value().widget.data();
+        if (!lineEdit || !isWithin(lineEdit, window))
+            continue;
+        m_coalescer->forget(it.key());
+        setStyleSheetIfChanged(lineEdit, grey);
+    }
+    for (auto it = m_comboBoxes.cbegin(); it != m_comboBoxes.cend(); ++it) {
+        QComboBox *comboBox = it.value().widget.data();
+        if (!comboBox || !isWithin(comboBox, window))
+            continue;
+        m_coalescer->forget(it.key());
+        setStyleSheetIfChanged(comboBox, grey);
+    }
 }
 
 void MyObserver::attach(uint canopenAddr, QLineEdit *lineEdit, QComboBox *comboBox)
@@ -59,7 +107,7 @@ void MyObserver::attach(uint canopenAddr, QLineEdit *lineEdit, QComboBox *comboB
     const DatRecord record = it == records.constEnd() ? DatRecord() : it.value();
 
     if (lineEdit) {
-        m_lineEdits.insert(canopenAddr, lineEdit);
+        m_lineEdits.insert(canopenAddr, Bound<QLineEdit>{lineEdit, lineEdit});
         m_keyOfLineEdit.insert(lineEdit, canopenAddr);
         lineEdit->setReadOnly(record.Attribute != QLatin1String("RW"));
         lineEdit->setStyleSheet(kLineEditStyle);
@@ -70,7 +118,7 @@ void MyObserver::attach(uint canopenAddr, QLineEdit *lineEdit, QComboBox *comboB
                 Qt::UniqueConnection);
     }
     if (comboBox) {
-        m_comboBoxes.insert(canopenAddr, comboBox);
+        m_comboBoxes.insert(canopenAddr, Bound<QComboBox>{comboBox, comboBox});
         comboBox->addItem(record.Unit);
         connect(comboBox, &QObject::destroyed, this, &MyObserver::onWidgetDestroyed,
                 Qt::UniqueConnection);
@@ -82,17 +130,26 @@ uint MyObserver::keyOfLineEdit(QLineEdit *lineEdit) const
     return m_keyOfLineEdit.value(lineEdit, 0);
 }
 
+template<typename Widget>
+QList<QPointer<Widget>> MyObserver::widgetsOf(const QMultiMap<uint, Bound<Widget>> &map, uint key)
+{
+    QList<QPointer<Widget>> widgets;
+    for (auto it = map.constFind(key); it != map.cend() && it.key() == key; ++it)
+        widgets.append(it.value().widget);
+    return widgets;
+}
+
 void MyObserver::onWidgetDestroyed(QObject *object)
 {
     m_keyOfLineEdit.remove(object);
     for (auto it = m_lineEdits.begin(); it != m_lineEdits.end();) {
-        if (it.value().isNull() || static_cast<const QObject *>(it.value().data()) == object)
+        if (it.value().object == object || it.value().widget.isNull())
             it = m_lineEdits.erase(it);
         else
             ++it;
     }
     for (auto it = m_comboBoxes.begin(); it != m_comboBoxes.end();) {
-        if (it.value().isNull() || static_cast<const QObject *>(it.value().data()) == object)
+        if (it.value().object == object || it.value().widget.isNull())
             it = m_comboBoxes.erase(it);
         else
             ++it;
@@ -104,16 +161,18 @@ void MyObserver::processRecvData(uint canopenAddr, QString strData, bool isSucce
     const QString style = isSuccess ? QString() : QStringLiteral("color: red;");
 
     // Copies: a slot reacting to the new text may attach or destroy widgets.
-    const QList<QPointer<QLineEdit>> lineEdits = m_lineEdits.values(canopenAddr);
+    const QList<QPointer<QLineEdit>> lineEdits = widgetsOf(m_lineEdits, canopenAddr);
     for (const QPointer<QLineEdit> &lineEdit : lineEdits) {
         if (lineEdit.isNull() || lineEdit->hasFocus())
             continue;
-        lineEdit->setText(strData);
-        if (!lineEdit.isNull())
-            lineEdit->setStyleSheet(style);
+        // The colour first: a slot reacting to the text sees whether it is a
+        // failed read.
+        setStyleSheetIfChanged(lineEdit.data(), style);
+        if (!lineEdit.isNull() && lineEdit->text() != strData)
+            lineEdit->setText(strData);
     }
 
-    const QList<QPointer<QComboBox>> comboBoxes = m_comboBoxes.values(canopenAddr);
+    const QList<QPointer<QComboBox>> comboBoxes = widgetsOf(m_comboBoxes, canopenAddr);
     if (comboBoxes.isEmpty())
         return;
     const QString code = codeOf(strData);
@@ -134,10 +193,10 @@ void MyObserver::processRecvData(uint canopenAddr, QString strData, bool isSucce
             if (ok && n >= 0 && n < count)
                 match = n;
         }
-        if (match >= 0)
+        if (match >= 0 && match != comboBox->currentIndex())
             comboBox->setCurrentIndex(match);
         if (!comboBox.isNull())
-            comboBox->setStyleSheet(style);
+            setStyleSheetIfChanged(comboBox.data(), style);
     }
 }
 

@@ -114,10 +114,6 @@ void ControlPanelWidget::initTerminalTable()
     QHeaderView *header = table->horizontalHeader();
     header->setMinimumSectionSize(40);
     header->setDefaultSectionSize(80);
-    table->setColumnWidth(0, 70);
-    table->setColumnWidth(1, 180);
-    table->setColumnWidth(2, 50);
-    table->setColumnWidth(3, 20);
     header->setStretchLastSection(true);
     table->verticalHeader()->setDefaultSectionSize(25);
 
@@ -128,6 +124,7 @@ void ControlPanelWidget::initTerminalTable()
     headerFont.setFamily(kTableFontFamily);
     headerFont.setBold(true);
     header->setFont(headerFont);
+    fitTerminalColumns();
 
     GVar *g = GVar::instance();
     Dat *dat = Dat::instance();
@@ -185,6 +182,28 @@ void ControlPanelWidget::initTerminalTable()
     }
 }
 
+void ControlPanelWidget::fitTerminalColumns()
+{
+    // At least their header in the current language ("Simulation" is wider
+    // than its switch).
+    static const int widths[] = {70, 180, 50, 20};
+    QTableWidget *table = ui->tableWidgetTerminal;
+    QHeaderView *header = table->horizontalHeader();
+    for (int column = 0; column < 4 && column < table->columnCount(); ++column)
+        table->setColumnWidth(column, qMax(widths[column], header->sectionSizeHint(column)));
+}
+
+void ControlPanelWidget::fitFieldLabels()
+{
+    // The labels are as wide as their text; their boxes grow with them.
+    for (QLabel *label : {ui->label, ui->label_2, ui->label_3, ui->label_4}) {
+        label->setMaximumWidth(QWIDGETSIZE_MAX);
+        label->setMinimumWidth(qMax(70, label->fontMetrics().horizontalAdvance(label->text()) + 2));
+    }
+    for (QWidget *box : {static_cast<QWidget *>(ui->groupBox), static_cast<QWidget *>(ui->groupBox_2)})
+        box->setMaximumWidth(QWIDGETSIZE_MAX);
+}
+
 void ControlPanelWidget::refillTerminalFunctions()
 {
     QTableWidget *table = ui->tableWidgetTerminal;
@@ -207,8 +226,8 @@ void ControlPanelWidget::connectSignals()
     MySubject *subject = MySubject::instance();
     connect(MyLinguist::instance(), &MyLinguist::sigLanguageChanged, this,
             &ControlPanelWidget::changeLanguage, Qt::UniqueConnection);
-    connect(subject, &MySubject::sigUpdateData, m_monitorTable, &MonitorTableView::processRecvData,
-            Qt::UniqueConnection);
+    connect(subject, &MySubject::sigUpdateData, m_monitorTable,
+            &MonitorTableView::onValueDispatched, Qt::UniqueConnection);
     connect(CommSettingDialog::instance(), &CommSettingDialog::sigConnectionChanged, this,
             &ControlPanelWidget::updateConnectionState, Qt::UniqueConnection);
     connect(subject, &MySubject::sigUpdateData, this, &ControlPanelWidget::updateTerminalIndicators);
@@ -255,6 +274,7 @@ void ControlPanelWidget::bindParameterFields()
         }
         field.label->setToolTip(field.label->text());
     }
+    fitFieldLabels();
 }
 
 void ControlPanelWidget::registerMonitorKeys()
@@ -380,7 +400,8 @@ void ControlPanelWidget::onSimulationToggled(int row, bool checked)
 void ControlPanelWidget::setLamp(int row, bool on)
 {
     QLabel *lamp = m_lamps.value(row);
-    if (!lamp)
+    // Terminal states arrive many times a second and seldom change.
+    if (!lamp || (lamp->property("lit").isValid() && lamp->property("lit").toBool() == on))
         return;
     lamp->setPixmap(QPixmap(on ? kLampOn : kLampOff));
     // The state itself, readable without comparing pictures.
@@ -402,6 +423,7 @@ void ControlPanelWidget::updateConnectionState()
         return;
     for (int row = 0; row < m_lamps.size(); ++row)
         setLamp(row, false);
+    MyObserver::instance()->markNotLive(this);
     discardQueuedMotorCommands();
 }
 
@@ -450,6 +472,8 @@ void ControlPanelWidget::changeLanguage()
     ui->label_4->setToolTip(ui->label_4->text());
     m_monitorTable->changeLanguage();
     refillTerminalFunctions();
+    fitFieldLabels();
+    fitTerminalColumns();
     for (int row = 0; row < kTerminalRows; ++row) {
         if (auto *button = qobject_cast<QToolButton *>(ui->tableWidgetTerminal->cellWidget(row, 2)))
             button->setText(button->isChecked() ? tr("ON") : tr("OFF"));

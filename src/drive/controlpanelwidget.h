@@ -46,6 +46,8 @@ private:
     void installMonitorTable();
     void initTerminalTable();
     void refillTerminalFunctions();
+    void fitTerminalColumns();
+    void fitFieldLabels();
     void connectSignals();
     void bindParameterFields();
     void registerMonitorKeys();

@@ -1,5 +1,6 @@
 #include "monitortableview.h"
 
+#include "commsettingdialog.h"
 #include "dat.h"
 #include "dataconvert.h"
 #include "drivekeys.h"
@@ -9,6 +10,7 @@
 #include "myspinlock.h"
 #include "parameterwidget.h"
 #include "selectaddrdialog.h"
+#include "valuecoalescer.h"
 
 #include <QAction>
 #include <QBrush>
@@ -47,6 +49,41 @@ MonitorTableView::MonitorTableView(QWidget *parent)
     initContextMenu();
     loadAddresses();
     connect(this, &MyTableView::sigRowMoved, this, &MonitorTableView::onRowMoved);
+    m_coalescer = new ValueCoalescer(
+        [this](uint key, const QString &text, bool isSuccess) {
+            processRecvData(key, text, isSuccess);
+        },
+        this);
+    CommSettingDialog *link = CommSettingDialog::instance();
+    m_wasConnected = link->connectionState == ConnectionState::Connected;
+    connect(link, &CommSettingDialog::sigConnectionChanged, this,
+            &MonitorTableView::onConnectionChanged);
+}
+
+void MonitorTableView::onValueDispatched(uint canopenAddr, const QString &strData, bool isSuccess)
+{
+    if (canopenAddr == 0)
+        return;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (keyOfItem(m_model->item(row, ValueColumn)) == canopenAddr) {
+            m_coalescer->add(canopenAddr, strData, isSuccess);
+            return;
+        }
+    }
+}
+
+void MonitorTableView::onConnectionChanged()
+{
+    const bool connected =
+        CommSettingDialog::instance()->connectionState == ConnectionState::Connected;
+    if (m_wasConnected && !connected) {
+        m_coalescer->clear();
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            if (QStandardItem *value = m_model->item(row, ValueColumn))
+                value->setForeground(QBrush(Qt::gray));
+        }
+    }
+    m_wasConnected = connected;
 }
 
 MonitorTableView::~MonitorTableView()
@@ -111,6 +148,7 @@ void MonitorTableView::changeLanguage()
             item->setToolTip(unit);
         }
     }
+    fitNameColumn();
 }
 
 QList<uint> MonitorTableView::addresses() const
@@ -165,6 +203,17 @@ void MonitorTableView::addAddressRow(uint key)
 
     updateAddressList();
     renumberRows();
+    fitNameColumn();
+}
+
+void MonitorTableView::fitNameColumn()
+{
+    // Names are long ("Input terminal state at power-on"); the list scrolls
+    // sideways rather than cut one off. Never narrower than the header.
+    const int width = qMax(horizontalHeader()->sectionSizeHint(NameColumn),
+                           sizeHintForColumn(NameColumn));
+    if (width > columnWidth(NameColumn))
+        setColumnWidth(NameColumn, width);
 }
 
 void MonitorTableView::registerRun()
@@ -354,6 +403,7 @@ void MonitorTableView::showEvent(QShowEvent *event)
 {
     MyTableView::showEvent(event);
     reregisterRun();
+    fitNameColumn();
 }
 
 void MonitorTableView::hideEvent(QHideEvent *event)

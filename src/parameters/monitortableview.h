@@ -12,6 +12,7 @@ class QHideEvent;
 class QMenu;
 class QShowEvent;
 class QStandardItemModel;
+class ValueCoalescer;
 
 // The watch list: chosen dictionary keys with function code, name, live value
 // and unit, kept in "./sys/sys.ini" under "MonitorAddress" and polled through
@@ -54,7 +55,11 @@ public:
     static QString terminalStateText(const QString &strData);
 
 public slots:
+    // Shows one value at once.
     void processRecvData(uint canopenAddr, QString strData, bool isSuccess);
+    // A dispatched value; it reaches the list through a coalescer, so the list
+    // repaints at most once per interval.
+    void onValueDispatched(uint canopenAddr, const QString &strData, bool isSuccess);
     void onAddAction();
     void onDeleteAction();
     void onRowMoved(int sourceRowIndex, int targetRowIndex);
@@ -70,6 +75,11 @@ private:
     // Takes out the copy this view holds (if any) and appends the current run.
     void reregisterRun();
     void renumberRows();
+    // Widens the name column to its longest visible name.
+    void fitNameColumn();
+    // Greys the values once the link has dropped: they are the last the drive
+    // said, not its state now.
+    void onConnectionChanged();
     void setHeaderLabels();
 
     QStandardItemModel *m_model = nullptr;
@@ -81,6 +91,8 @@ private:
     // on hide, so a later withdrawal cannot take another window's copy.
     QList<uint> m_registeredRun;
     bool m_registered = false;
+    ValueCoalescer *m_coalescer = nullptr;
+    bool m_wasConnected = false;
 };
 
 #endif // MONITORTABLEVIEW_H

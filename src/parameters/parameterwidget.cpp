@@ -17,6 +17,7 @@
 #include "parametertablemodel.h"
 #include "rawvalue.h"
 #include "selectalllineedit.h"
+#include "valuecoalescer.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -182,6 +183,7 @@ ParameterWidget::ParameterWidget(QWidget *parent)
     letParagraphsFollowTheirText(ui->textBrowserAddressNote->document());
     initTable();
     initConnections();
+    m_wasConnected = CommSettingDialog::instance()->connectionState == ConnectionState::Connected;
     loadParameterTree();
 
     QList<uint> &monitor = GVar::instance()->monitorAddrList;
@@ -653,8 +655,21 @@ void ParameterWidget::initConnections()
     // The dictionary stores each value (error flag, limits) before the table
     // shows it, so it must be connected first.
     Dat::instance();
+    m_valueCoalescer = new ValueCoalescer(
+        [this](uint key, const QString &text, bool) {
+            MySpinLockGuard guard(&GVar::instance()->spinLock);
+            showCurrentValue(key, text);
+        },
+        this);
     connect(MySubject::instance(), &MySubject::sigUpdateData, this,
-            &ParameterWidget::processRecvData, Qt::UniqueConnection);
+            &ParameterWidget::onValueDispatched, Qt::UniqueConnection);
+    // An edit committed into a cell is newer than any read still waiting.
+    connect(tableModel, &QStandardItemModel::itemChanged, this, [this](QStandardItem *item) {
+        if (m_showingValue || !item || item->column() != ParameterColumn::CurrentValue)
+            return;
+        if (const QStandardItem *keyItem = tableModel->item(item->row(), ParameterColumn::Address))
+            m_valueCoalescer->forget(keyItem->data(ParameterRole::Key).toUInt());
+    });
     connect(ui->tableViewParameters->verticalScrollBar(), &QAbstractSlider::valueChanged, this,
             [this]() { subscribeVisibleRows(); });
     connect(ui->comboBoxSeries, &QComboBox::currentTextChanged, this,
@@ -663,8 +678,20 @@ void ParameterWidget::initConnections()
 
 void ParameterWidget::onConnectionChanged()
 {
-    if (CommSettingDialog::instance()->connectionState != ConnectionState::Connected)
+    const bool connected =
+        CommSettingDialog::instance()->connectionState == ConnectionState::Connected;
+    if (!connected)
         ui->comboBoxSeries->setEnabled(true);
+    if (m_wasConnected && !connected) {
+        m_valueCoalescer->clear();
+        m_valuesNotLive = true;
+        const QColor grey(Qt::gray);
+        for (int r = 0; r < tableModel->rowCount(); ++r) {
+            if (QStandardItem *cell = tableModel->item(r, ParameterColumn::CurrentValue))
+                cell->setForeground(grey);
+        }
+    }
+    m_wasConnected = connected;
 }
 
 void ParameterWidget::onCheckBoxEEPROMStateChanged(int state)
@@ -689,7 +716,11 @@ void ParameterWidget::retranslateTexts()
     // The model selector's item texts are set again too; that must not
     // rebuild the tree a second time.
     const bool blocked = ui->comboBoxSeries->blockSignals(true);
+    // The form's own title is a placeholder; the window that hosts this one
+    // gives it its translated title, which must survive.
+    const QString title = windowTitle();
     ui->retranslateUi(this);
+    setWindowTitle(title);
     ui->comboBoxSeries->blockSignals(blocked);
     ui->checkBoxCustom->setToolTip(tr("The function codes that are selected and modified later "
                                       "will be stored in the EEprom"));
@@ -974,6 +1005,17 @@ void ParameterWidget::resetView()
     ui->textEditComment->clear();
 }
 
+void ParameterWidget::onValueDispatched(uint canopenAddr, const QString &strData, bool isSuccess)
+{
+    GVar *gvar = GVar::instance();
+    if (!gvar->scopeAddrList.isEmpty() || canopenAddr == 0)
+        return;
+    MySpinLockGuard guard(&gvar->spinLock);
+    if (rowOfKey(canopenAddr) >= 0)
+        m_valueCoalescer->add(canopenAddr, strData, isSuccess);
+    followDriveModel(canopenAddr, strData, isSuccess);
+}
+
 void ParameterWidget::processRecvData(uint canopenAddr, QString strData, bool isSuccess)
 {
     GVar *gvar = GVar::instance();
@@ -982,7 +1024,14 @@ void ParameterWidget::processRecvData(uint canopenAddr, QString strData, bool is
     MySpinLockGuard guard(&gvar->spinLock);
     if (canopenAddr == 0)
         return;
+    // Shown now: a value still waiting for this key is older.
+    m_valueCoalescer->forget(canopenAddr);
+    showCurrentValue(canopenAddr, strData);
+    followDriveModel(canopenAddr, strData, isSuccess);
+}
 
+void ParameterWidget::showCurrentValue(uint canopenAddr, const QString &strData)
+{
     const int row = rowOfKey(canopenAddr);
     const auto &records = Dat::instance()->records;
     const auto record = records.constFind(canopenAddr);
@@ -1002,9 +1051,14 @@ void ParameterWidget::processRecvData(uint canopenAddr, QString strData, bool is
                     const int match = CurrentValueDelegate::matchOption(options, value);
                     shown = match >= 0 ? options.at(match) : value;
                 }
+                const QColor colour = m_valuesNotLive ? QColor(Qt::gray)
+                    : record->ReadError              ? QColor(Qt::red)
+                                                     : QColor(Qt::black);
+                m_showingValue = true;
                 cell->setText(shown);
                 cell->setToolTip(strData);
-                cell->setForeground(record->ReadError ? QColor(Qt::red) : QColor(Qt::black));
+                cell->setForeground(colour);
+                m_showingValue = false;
             }
         }
         if (!record->MaxExpression.isEmpty()) {
@@ -1022,7 +1076,10 @@ void ParameterWidget::processRecvData(uint canopenAddr, QString strData, bool is
         if (ui->toolButtonCompare->isChecked())
             compareWithDefaults(row);
     }
+}
 
+void ParameterWidget::followDriveModel(uint canopenAddr, const QString &strData, bool isSuccess)
+{
     if (canopenAddr == DriveKey::DriveModelCode && isSuccess && !strData.isEmpty()) {
         QString model;
         if (strData == QLatin1String("100"))
@@ -1112,6 +1169,8 @@ void ParameterWidget::clearCurrentValues()
 {
     if (!tableModel)
         return;
+    m_valueCoalescer->clear();
+    m_valuesNotLive = false;
     for (int r = 0; r < tableModel->rowCount(); ++r) {
         if (QStandardItem *cell = tableModel->item(r, ParameterColumn::CurrentValue)) {
             cell->setText(QString());

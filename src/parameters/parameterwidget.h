@@ -21,6 +21,7 @@ class QHideEvent;
 class QShowEvent;
 class QStandardItem;
 class QStandardItemModel;
+class ValueCoalescer;
 
 namespace Ui {
 class ParameterWidget;
@@ -141,6 +142,10 @@ private:
     // The editor open on a cell of the table, null when none.
     QWidget *editorOpenOn(const QModelIndex &index) const;
     void onConnectionChanged();
+    // A dispatched value: the drive model at once, the table through the coalescer.
+    void onValueDispatched(uint canopenAddr, const QString &strData, bool isSuccess);
+    void showCurrentValue(uint canopenAddr, const QString &strData);
+    void followDriveModel(uint canopenAddr, const QString &strData, bool isSuccess);
     void retranslateTexts();
     QString treeItemKey(const QStandardItem *item) const;
 
@@ -150,6 +155,13 @@ private:
     // A CSV export or import is running; both process events meanwhile, and
     // a second one must not start inside the first.
     bool m_csvBusy = false;
+    ValueCoalescer *m_valueCoalescer = nullptr;
+    // The link dropped after the column was filled: what it shows is the last
+    // the drive said, not its state now; until the column is emptied again.
+    bool m_valuesNotLive = false;
+    bool m_wasConnected = false;
+    // The table's own cell updates, told apart from an edit's.
+    bool m_showingValue = false;
 };
 
 #endif // PARAMETERWIDGET_H

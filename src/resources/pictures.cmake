@@ -32,7 +32,7 @@ foreach(rel IN LISTS _mv_raster_sources)
     foreach(size IN LISTS MV_ICO_SIZES)
       set(_png ${_mv_pictures_dir}/ico/MorvuConverter_${size}.png)
       add_custom_command(OUTPUT ${_png}
-        COMMAND mv_resgen png ${_src} ${_png} ${size}
+        COMMAND ${MV_BUILD_TOOL_LAUNCHER} $<TARGET_FILE:mv_resgen> png ${_src} ${_png} ${size}
         DEPENDS mv_resgen ${_src}
         VERBATIM)
       list(APPEND _pngs ${_png})
@@ -47,7 +47,7 @@ foreach(rel IN LISTS _mv_raster_sources)
   else()
     set(_out ${_mv_pictures_dir}/${_stem}.png)
     add_custom_command(OUTPUT ${_out}
-      COMMAND mv_resgen png ${_src} ${_out} ${MV_PNG_SIZE}
+      COMMAND ${MV_BUILD_TOOL_LAUNCHER} $<TARGET_FILE:mv_resgen> png ${_src} ${_out} ${MV_PNG_SIZE}
       DEPENDS mv_resgen ${_src}
       COMMENT "Rendering ${_stem}.png"
       VERBATIM)

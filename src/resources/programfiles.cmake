@@ -4,7 +4,7 @@
 set(_mv_guide_source ${CMAKE_CURRENT_SOURCE_DIR}/help/userguide.html)
 set(_mv_guide_pdf ${MVDRIVER_APP_DIR}/pdf/MVDriver_User_Guide.pdf)
 add_custom_command(OUTPUT ${_mv_guide_pdf}
-  COMMAND mv_resgen pdf ${_mv_guide_source} ${_mv_guide_pdf} "MVDriver User Guide"
+  COMMAND ${MV_BUILD_TOOL_LAUNCHER} $<TARGET_FILE:mv_resgen> pdf ${_mv_guide_source} ${_mv_guide_pdf} "MVDriver User Guide"
   DEPENDS mv_resgen ${_mv_guide_source}
   COMMENT "Typesetting the user guide"
   VERBATIM)

@@ -328,6 +328,10 @@ void MainWindow::setFullScreen(bool on)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // A read that fails (or succeeds again) with the same text changes only
+    // the colour of the hidden fault code.
+    if (watched == faultCodeEdit && event->type() == QEvent::StyleChange)
+        onFaultCodeChanged(faultCodeEdit->text());
     if (watchdogPausedByMouse && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         watchdogPausedByMouse = false;
@@ -742,8 +746,9 @@ void MainWindow::setupStatusBar()
     bar->setStyleSheet(kStatusBarButtonRule);
     bar->showMessage(tr("Ready"));
 
-    faultLabel = new QLabel(tr("Current fault: No fault").toHtmlEscaped());
-    faultLabel->setStyleSheet(kFaultGreen);
+    // Nothing is connected yet: no fault is known.
+    faultLabel = new QLabel(tr("Current fault: Unknown").toHtmlEscaped());
+    faultLabel->setStyleSheet(kFaultGray);
     faultLabel->setMinimumWidth(150);
     faultLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     faultLabel->setTextFormat(Qt::RichText);
@@ -752,18 +757,21 @@ void MainWindow::setupStatusBar()
     connect(faultLabel, &QLabel::linkActivated, this, &MainWindow::resetFault);
     bar->addPermanentWidget(containerFor(faultLabel, bar), 1);
 
+    // The fields are as wide as the widest value they show (seven characters,
+    // "-599.00"), so that six values, their titles and the link state fit a
+    // 1366-pixel screen.
+    const int valueWidth =
+        qMax(48, fontMetrics().horizontalAdvance(QStringLiteral("-000.00")) + 12);
     for (QLineEdit *edit : qAsConst(valueEdits)) {
         edit->setReadOnly(true);
         edit->setAlignment(Qt::AlignRight);
-        edit->setFixedWidth(60);
+        edit->setFixedWidth(valueWidth);
     }
-    // Titles take their whole text where the bar has room (at least 70 px);
-    // in a narrow window they give way first, shortened with an ellipsis
-    // (the tool tip keeps the whole title).
-    for (QLabel *title : qAsConst(valueTitleLabels)) {
-        title->setMinimumWidth(36);
+    // Titles take their whole text on one line where the bar has room; in a
+    // narrower window they go onto two lines (the tool tip keeps the whole
+    // title).
+    for (QLabel *title : qAsConst(valueTitleLabels))
         title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
 
     GVar *gvar = GVar::instance();
     MyObserver *observer = MyObserver::instance();
@@ -775,10 +783,11 @@ void MainWindow::setupStatusBar()
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(2);
         auto *unit = new QLabel(QString::fromUtf8(kLiveValues[i].unit), group);
-        unit->setFixedSize(20, 20);
+        unit->setFixedSize(qMax(12, unit->fontMetrics().horizontalAdvance(unit->text()) + 2), 20);
         unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The bar's own gap follows; a small one more sets the groups apart.
         auto *spacer = new QWidget(group);
-        spacer->setFixedWidth(10);
+        spacer->setFixedWidth(4);
 
         layout->addWidget(valueTitleLabels.at(i));
         layout->addWidget(valueEdits.at(i));
@@ -849,15 +858,35 @@ void MainWindow::updateConnectionState()
     connectionLabel->setText(QStringLiteral("<a href='#' style='color:%1;'>%2</a>")
                                  .arg(colour, text.toHtmlEscaped()));
     connectionLabel->setStyleSheet(QString());
+    if (state != ConnectionState::Connected)
+        showValuesNotLive();
     // The link keeps its whole text; the live-value titles give way first.
     connectionLabel->setMinimumWidth(80);
     connectionLabel->setMinimumWidth(qMax(80, connectionLabel->sizeHint().width()));
+}
+
+void MainWindow::showValuesNotLive()
+{
+    MyObserver::instance()->markNotLive(statusBar());
+    // The fault is unknown too; the next reply of the drive tells it again.
+    if (faultCodeEdit->text().isEmpty())
+        onFaultCodeChanged(QString());
+    else
+        faultCodeEdit->clear();
 }
 
 void MainWindow::onFaultCodeChanged(QString code)
 {
     if (!faultLabel)
         return;
+    // No code read since the link was made, or the last read failed (its text
+    // is the reply's function byte, not a fault code).
+    if (code.trimmed().isEmpty()
+        || faultCodeEdit->styleSheet().contains(QLatin1String("color: red;"))) {
+        faultLabel->setText(tr("Current fault: Unknown").toHtmlEscaped());
+        faultLabel->setStyleSheet(kFaultGray);
+        return;
+    }
     bool ok = false;
     const qlonglong number = code.trimmed().toLongLong(&ok, 10);
     if (!ok) {
@@ -912,12 +941,7 @@ void MainWindow::onFaultCodeChanged(QString code)
 
 void MainWindow::retranslateFaultLabel()
 {
-    if (!faultCodeEdit->text().isEmpty()) {
-        onFaultCodeChanged(faultCodeEdit->text());
-    } else if (faultLabel) {
-        faultLabel->setText(tr("Current fault: No fault").toHtmlEscaped());
-        faultLabel->setStyleSheet(kFaultGreen);
-    }
+    onFaultCodeChanged(faultCodeEdit->text());
     if (faultLabel)
         faultLabel->setToolTip(tr("Click to reset fault"));
 }

@@ -120,6 +120,8 @@ private:
     void showTabContextMenu(QTabBar *tabBar, const QPoint &pos);
     void onSplitterMoved();
     void retranslateFaultLabel();
+    // Greys the live values and forgets the fault: nothing is connected.
+    void showValuesNotLive();
     void retitleHostedWindows();
     // Frames the widget in a new, shown and active sub-window under the
     // identity's current title and icon.

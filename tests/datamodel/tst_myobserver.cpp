@@ -7,6 +7,7 @@
 #include "mysubject.h"
 #include "rawvalue.h"
 #include "testmain.h"
+#include "valuesettle.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -74,6 +75,7 @@ bool focus(QWidget *w)
 void emitValue(uint key, const QString &text, bool ok)
 {
     emit MySubject::instance()->sigUpdateData(key, text, ok);
+    QVERIFY(ValueSettle::settle(MyObserver::instance()));
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "mylinguist.h"
 #include "mymessagebox.h"
 #include "mysubject.h"
+#include "myobserver.h"
+#include "valuesettle.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -76,6 +78,8 @@ private:
         return widget;
     }
     QPushButton *button(const QString &name) const { return child<QPushButton>(name); }
+    // Waits until the dispatched values have reached the panel's widgets.
+    void settle() const { QVERIFY(ValueSettle::settle({MyObserver::instance(), panel})); }
 
     // The observer's warnings; the parameter initialisation tests face the real box.
     static MyMessageBox::StandardButton answerAtOnce(const MyMessageBox::Request &)
@@ -153,6 +157,7 @@ private slots:
 
         watch->addAddressRow(DriveKey::TargetFrequency);
         emit MySubject::instance()->sigUpdateData(DriveKey::TargetFrequency, QStringLiteral("42"), true);
+        settle();
         QCOMPARE(watch->itemModel()->item(0, 2)->text(), QStringLiteral("42"));
     }
 
@@ -163,7 +168,9 @@ private slots:
         QVERIFY(!target->isReadOnly());
         QVERIFY(acc->isReadOnly()); // "R" in this dictionary
         emit MySubject::instance()->sigUpdateData(DriveKey::TargetFrequency, QStringLiteral("35"), true);
+        settle();
         emit MySubject::instance()->sigUpdateData(DriveKey::AccTime1, QStringLiteral("3"), true);
+        settle();
         QCOMPARE(target->text(), QStringLiteral("35"));
         QCOMPARE(acc->text(), QStringLiteral("3"));
         QCOMPARE(child<QLabel>(QStringLiteral("label"))->toolTip(), QStringLiteral("Target Frequency"));
@@ -408,6 +415,7 @@ private slots:
     {
         QComboBox *combo = functionCombo(panel, 2);
         emit MySubject::instance()->sigUpdateData(DriveKey::DiFunctionBase + 2, QStringLiteral("12"), true);
+        settle();
         QCOMPARE(combo->currentIndex(), 3);
         QVERIFY(g()->pendingWrites.isEmpty());
 
@@ -492,6 +500,7 @@ private slots:
         panel->updateTerminalIndicators(DriveKey::InputTerminalState, QStringLiteral("15"), true);
         panel->updateTerminalIndicators(DriveKey::OutputTerminalState, QStringLiteral("3"), true);
         emit MySubject::instance()->sigUpdateData(key, data, success);
+        settle();
         QCOMPARE(litLamps(panel), lit);
     }
 
@@ -514,8 +523,10 @@ private slots:
         QFETCH(QList<bool>, successes);
         QFETCH(QString, model);
         QFETCH(bool, hidden);
-        for (int i = 0; i < texts.size(); ++i)
+        for (int i = 0; i < texts.size(); ++i) {
             emit MySubject::instance()->sigUpdateData(DriveKey::DriveModelCode, texts.at(i), successes.at(i));
+            settle();
+        }
         QCOMPARE(panel->driveModel(), model);
         QTableWidget *table = terminalTable(panel);
         for (int row = 0; row < 10; ++row) {
@@ -523,6 +534,7 @@ private slots:
             QCOMPARE(table->isRowHidden(row), hidden && missing);
         }
         emit MySubject::instance()->sigUpdateData(DriveKey::DriveModelCode, QStringLiteral("200"), true);
+        settle();
     }
 
     // Texts, tool tips and function lists follow the language; nothing is
@@ -560,6 +572,7 @@ private slots:
 
         // The next received value selects again.
         emit MySubject::instance()->sigUpdateData(DriveKey::DiFunctionBase, QStringLiteral("2"), true);
+        settle();
         QCOMPARE(di1->currentIndex(), 2);
 
         QCoreApplication::removeTranslator(&translator);

@@ -129,8 +129,9 @@ private slots:
         QVERIFY(button("pushButtonForwardRun")->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(panel->driveModel(), QStringLiteral("MV200"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!currentValue(DriveKey::TargetFrequency).isEmpty(), 5000);
-        QCOMPARE(panel->findChild<QLineEdit *>(QStringLiteral("lineEditTargetFreq"))->text(),
-                 QStringLiteral("20"));
+        // The field follows within one batch of the coalesced values.
+        QTRY_COMPARE(panel->findChild<QLineEdit *>(QStringLiteral("lineEditTargetFreq"))->text(),
+                     QStringLiteral("20"));
     }
 
     void cleanupTestCase()
@@ -346,6 +347,13 @@ private slots:
         }
         QCOMPARE(litLamps(panel), 0);
         QVERIFY(!GVar::instance()->pendingWrites.contains(key));
+        // The fields keep the last values, greyed: they are not the drive's now.
+        auto *target = panel->findChild<QLineEdit *>(QStringLiteral("lineEditTargetFreq"));
+        QCOMPARE(target->text(), QStringLiteral("20"));
+        for (const char *name : {"lineEditTargetFreq", "lineEditJogFreq", "lineEditAccTime1",
+                                 "lineEditDecTime1"})
+            QCOMPARE(panel->findChild<QLineEdit *>(QLatin1String(name))->styleSheet(),
+                     QStringLiteral("color: gray;"));
         QTRY_VERIFY(!dialog->isVisible());
 
         QCOMPARE(sim.command(QStringLiteral("silent off")), QStringLiteral("OK silent off"));
@@ -354,6 +362,7 @@ private slots:
         QVERIFY(asked.isEmpty()); // nothing left to send from the offline time
         QVERIFY(button("pushButtonForwardRun")->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(litLamps(panel), 0x1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(target->styleSheet(), QString(), 5000);
         QTest::qWait(500);
         QVERIFY(writesTo(ushort(key & 0xFFFF)).isEmpty());
         QVERIFY(writesTo(ushort(key & 0x7FFF)).isEmpty());

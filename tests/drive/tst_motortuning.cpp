@@ -231,18 +231,20 @@ private slots:
         QTest::newRow("rated frequency, F01.15 unread") << "lineEditMotorRatedFrequency" << "" << "50" << -1
                                                         << RawValue::unresolvedReferenceMessage();
         QTest::newRow("rated frequency too large for 16 bits") << "lineEditMotorRatedFrequency" << "2" << "700" << -1
-                                                               << RawValue::outOfRangeMessage();
+                                                               << RawValue::outOfRangeMessage(0x208305);
         QTest::newRow("rated power through N*10") << "lineEditMotorRatedPower" << "2" << "7.5" << 75 << "";
         QTest::newRow("no formula: truncated") << "lineEditMotorRatedSpeed" << "2" << "12.7" << 12 << "";
-        QTest::newRow("no formula: -1") << "lineEditMotorRatedSpeed" << "2" << "-1" << 0xFFFF << "";
+        // An unsigned register takes no negative value: -1 would reach the drive as 65535.
+        QTest::newRow("no formula: -1 refused") << "lineEditMotorRatedSpeed" << "2" << "-1" << -1
+                                                << RawValue::outsideLimitsMessage(QStringLiteral("0"), QStringLiteral("65535"));
         QTest::newRow("above 16 bits refused, not cut") << "lineEditMotorRatedSpeed" << "2" << "70000" << -1
-                                                        << RawValue::outOfRangeMessage();
+                                                        << RawValue::outsideLimitsMessage(QStringLiteral("0"), QStringLiteral("65535"));
         QTest::newRow("not a number: silently nothing") << "lineEditMotorRatedSpeed" << "2" << "abc" << -1 << "";
         QTest::newRow("hexadecimal with blanks") << "lineEditEncoderLines" << "2" << " 1A " << 0x1A << "";
         QTest::newRow("bad hexadecimal") << "lineEditEncoderLines" << "2" << "G1" << -1
                                          << RawValue::invalidHexMessage();
         QTest::newRow("five hex digits refused") << "lineEditEncoderLines" << "2" << "12345" << -1
-                                                 << RawValue::outOfRangeMessage();
+                                                 << RawValue::outOfRangeMessage(0x208401);
         QTest::newRow("result field") << "lineEditAsyncStatorResistance" << "2" << "0.512" << 512 << "";
     }
 

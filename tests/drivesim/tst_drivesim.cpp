@@ -301,6 +301,8 @@ private slots:
     void speedMismatch();
     void replyKnobs_data();
     void replyKnobs();
+    void lineNoise_data();
+    void lineNoise();
     void frameLog();
     void scopeFrames_data();
     void scopeFrames();
@@ -567,6 +569,65 @@ void TestDriveSim::replyKnobs()
         QCOMPARE(readFor(fd, 600, 100).toHex(), good.toHex());
     }
     ::close(fd);
+}
+
+void TestDriveSim::lineNoise_data()
+{
+    QTest::addColumn<QString>("knob");
+    QTest::addColumn<double>("flipShare"); // of the reply bytes sent
+    QTest::addColumn<double>("dropShare");
+    QTest::newRow("every byte flipped") << "noise 1 0 7" << 1.0 << 0.0;
+    QTest::newRow("every byte lost") << "noise 0 1 7" << 0.0 << 1.0;
+    QTest::newRow("one byte in ten flipped") << "noise 0.1 0 7" << 0.1 << 0.0;
+    QTest::newRow("flips and losses") << "noise 0.06 0.04 7" << 0.06 << 0.04;
+    QTest::newRow("off") << "noise off" << 0.0 << 0.0;
+}
+
+// Single bytes of the drive's output damaged on the way, at the given rates:
+// a flipped byte differs from the sent one in exactly one bit, a lost one is
+// missing; the same seed damages the same bytes again.
+void TestDriveSim::lineNoise()
+{
+    QFETCH(QString, knob);
+    QFETCH(double, flipShare);
+    QFETCH(double, dropShare);
+    constexpr int Requests = 150;
+    const QByteArray request = withCrc(bytes({0x01, 0x03, 0x81, 0x0A, 0x00, 0x01}));
+    const QByteArray good = withCrc(bytes({0x01, 0x03, 0x02, 0x13, 0x88}));
+
+    QList<QByteArray> runs;
+    for (int run = 0; run < 2; ++run) {
+        DriveSimProcess sim;
+        startSim(sim, {QStringLiteral("--baud"), QStringLiteral("115200")});
+        QVERIFY(sim.command(knob).startsWith(QLatin1String("OK")));
+        const int fd = openLine(sim.portName(), 115200);
+        QVERIFY(fd >= 0);
+        QByteArray all;
+        int flipped = 0;
+        int lost = 0;
+        for (int i = 0; i < Requests; ++i) {
+            QVERIFY(sendRaw(fd, request));
+            const QByteArray got = readFor(fd, 40, 8);
+            all += got;
+            lost += good.size() - got.size();
+            if (got.size() == good.size()) {
+                for (int b = 0; b < good.size(); ++b) {
+                    const int diff = quint8(got[b]) ^ quint8(good[b]);
+                    QVERIFY2(diff == 0 || (diff & (diff - 1)) == 0, "more than one bit of a byte changed");
+                    flipped += diff != 0;
+                }
+            }
+        }
+        ::close(fd);
+        const double sent = Requests * good.size();
+        QVERIFY2(qAbs(lost / sent - dropShare) <= 0.03 + dropShare * 0.3,
+                 qPrintable(QStringLiteral("%1 of %2 lost").arg(lost).arg(sent)));
+        if (dropShare == 0)
+            QVERIFY2(qAbs(flipped / sent - flipShare) <= 0.03 + flipShare * 0.3,
+                     qPrintable(QStringLiteral("%1 of %2 flipped").arg(flipped).arg(sent)));
+        runs.append(all);
+    }
+    QCOMPARE(runs.at(0).toHex(), runs.at(1).toHex());
 }
 
 void TestDriveSim::frameLog()

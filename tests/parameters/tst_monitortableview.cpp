@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "commsettingdialog.h"
 #include "dat.h"
 #include "dictfixture.h"
 #include "drivekeys.h"
@@ -9,6 +10,7 @@
 #include "paramfixture.h"
 #include "parameterwidget.h"
 #include "selectaddrdialog.h"
+#include "valuesettle.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -489,6 +491,55 @@ private slots:
                 QCOMPARE(view.itemModel()->item(r, 2)->text(), QString());
         }
         QCOMPARE(cell->text(), shown);
+    }
+
+    void greysWhenTheLinkDrops_data()
+    {
+        QTest::addColumn<int>("after");
+        QTest::newRow("link lost") << int(ConnectionState::LinkLost);
+        QTest::newRow("disconnected") << int(ConnectionState::NotConnected);
+    }
+
+    // Dispatched values arrive coalesced; once the link drops, what the list
+    // holds is greyed, and a value still waiting is not shown after it.
+    void greysWhenTheLinkDrops()
+    {
+        QFETCH(int, after);
+        writeStored(positions({hex(kStatus), hex(kFrequency)}));
+        CommSettingDialog *link = CommSettingDialog::instance();
+        const int before = link->connectionState;
+        link->connectionState = ConnectionState::Connected;
+        MonitorTableView view;
+        QStandardItem *status = view.itemModel()->item(view.addresses().indexOf(kStatus), 2);
+        QStandardItem *frequency = view.itemModel()->item(view.addresses().indexOf(kFrequency), 2);
+
+        view.onValueDispatched(kStatus, "3", true);
+        view.onValueDispatched(kFrequency, "83", false);
+        view.onValueDispatched(kStatus, "4", true);
+        QVERIFY(ValueSettle::settle(&view));
+        QCOMPARE(status->text(), QStringLiteral("4"));
+        QCOMPARE(status->foreground().color(), QColor(Qt::black));
+        QCOMPARE(frequency->foreground().color(), QColor(Qt::red));
+
+        view.onValueDispatched(kStatus, "5", true);
+        view.onValueDispatched(kStatus, "6", true);
+        link->connectionState = after;
+        emit link->sigConnectionChanged();
+        QVERIFY(ValueSettle::settle(&view));
+        QTest::qWait(2 * ValueCoalescer::DefaultIntervalMs);
+        // "5" may have gone through at once; "6" was still waiting.
+        QVERIFY2(status->text() != QLatin1String("6"), qPrintable(status->text()));
+        QCOMPARE(status->foreground().color(), QColor(Qt::gray));
+        QCOMPARE(frequency->foreground().color(), QColor(Qt::gray));
+
+        // Live again with the next value.
+        link->connectionState = ConnectionState::Connected;
+        emit link->sigConnectionChanged();
+        view.onValueDispatched(kStatus, "7", true);
+        QVERIFY(ValueSettle::settle(&view));
+        QTRY_COMPARE(status->text(), QStringLiteral("7"));
+        QCOMPARE(status->foreground().color(), QColor(Qt::black));
+        link->connectionState = before;
     }
 
     // Add runs the key chooser modally; only OK changes the rows.

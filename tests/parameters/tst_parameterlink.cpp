@@ -385,6 +385,59 @@ private slots:
         QVERIFY(!Dat::instance()->record(GoodExtra).ReadError);
     }
 
+    void valuesGreyWithoutLink_data()
+    {
+        QTest::addColumn<bool>("silent"); // false: the user disconnects
+        QTest::newRow("disconnected") << false;
+        QTest::newRow("drive silent, link lost") << true;
+    }
+
+    // Without the drive the column keeps the last values, greyed (also when
+    // the file is shown anew); the link back empties it and live values
+    // return in black.
+    void valuesGreyWithoutLink()
+    {
+        QFETCH(bool, silent);
+        showFile(extraFile);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(GoodExtra).isEmpty() && !shown(FailingKey).isEmpty(), 5000);
+        QCOMPARE(shownColour(GoodExtra), QColor(Qt::black));
+        QTRY_COMPARE_WITH_TIMEOUT(shownColour(FailingKey), QColor(Qt::red), 5000);
+        auto allGrey = [this]() {
+            int filled = 0;
+            for (int r = 0; r < w->tableModel->rowCount(); ++r) {
+                const QModelIndex cell = w->tableModel->index(r, ParameterColumn::CurrentValue);
+                if (cell.data().toString().isEmpty())
+                    continue;
+                ++filled;
+                if (cell.data(Qt::ForegroundRole).value<QBrush>().color() != QColor(Qt::gray))
+                    return false;
+            }
+            return filled > 0;
+        };
+
+        if (silent) {
+            QCOMPARE(sim.command(QStringLiteral("silent on")), QStringLiteral("OK silent on"));
+            QTRY_COMPARE_WITH_TIMEOUT(dialog->connectionState, int(ConnectionState::LinkLost), 8000);
+        } else {
+            disconnectLink();
+        }
+        QVERIFY(allGrey());
+        QCOMPARE(shown(GoodExtra), QStringLiteral("77"));
+        showFile(f01File);
+        showFile(extraFile);
+        QCOMPARE(shown(GoodExtra), QStringLiteral("77"));
+        QVERIFY(allGrey());
+
+        if (silent)
+            QCOMPARE(sim.command(QStringLiteral("silent off")), QStringLiteral("OK silent off"));
+        QTRY_VERIFY(!dialog->isVisible());
+        QVERIFY(connectLink());
+        QVERIFY(shown(GoodExtra).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(shown(GoodExtra), QStringLiteral("77"), 5000);
+        QCOMPARE(shownColour(GoodExtra), QColor(Qt::black));
+        QTRY_COMPARE_WITH_TIMEOUT(shownColour(FailingKey), QColor(Qt::red), 5000);
+    }
+
     // Opening the serial port empties the Current Value column at once (the
     // red failure too); the values come back by polling.
     void portOpenEmptiesColumn()

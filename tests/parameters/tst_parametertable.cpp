@@ -16,6 +16,7 @@
 #include "selectalllineedit.h"
 #include "rawvalue.h"
 #include "testmain.h"
+#include "valuesettle.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -98,6 +99,7 @@ class TestParameterTable : public QObject
     static void receive(uint key, const QString &text, bool ok = true)
     {
         emit MySubject::instance()->sigUpdateData(key, text, ok);
+        QVERIFY(ValueSettle::settle(ParameterWidget::instance()));
     }
     template<typename Editor>
     Editor *openEditor(uint key)

@@ -644,6 +644,10 @@ void TestRibbon::perform(const QString &how)
     } else if (how == QLatin1String("fold button")) {
         QTest::mouseClick(m_bar->buttonForAction(m_fold), Qt::LeftButton);
     } else if (how == QLatin1String("shortcut")) {
+        // A window shortcut needs its window active; a slow run (sanitizers)
+        // may not have given the activation back after the last row's popup.
+        QApplication::setActiveWindow(m_window);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
         QTest::keyClick(m_window, Qt::Key_F1, Qt::ControlModifier);
     } else if (how == QLatin1String("context menu")) {
         answerNextMenu([](QMenu *menu) {
@@ -815,10 +819,12 @@ void TestRibbon::screenshot()
     QVERIFY(!shot.isNull());
     QVERIFY(shot.save(QStringLiteral("ribbon.png")));
     QVERIFY(QFile::exists(QStringLiteral("ribbon.png")));
-    // A copy for people to look at; a missing notes folder is no test failure.
-    QFile::remove(QStringLiteral("/work/notes/ribbon.png"));
-    if (!QFile::copy(QStringLiteral("ribbon.png"), QStringLiteral("/work/notes/ribbon.png")))
-        qWarning("could not copy the screenshot to /work/notes/ribbon.png");
+    // A copy for people to look at, where the build keeps its test artefacts.
+    const QString kept = qEnvironmentVariable("MVDRIVER_SCREENSHOT");
+    if (!kept.isEmpty()) {
+        QFile::remove(kept);
+        QVERIFY2(QFile::copy(QStringLiteral("ribbon.png"), kept), qPrintable(kept));
+    }
 
     // The page area is white and the tab row around it light grey.
     const QImage image = shot.toImage();

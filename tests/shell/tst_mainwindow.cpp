@@ -18,6 +18,7 @@
 #include "ribbonbar.h"
 #include "ribbonpage.h"
 #include "ribbonquickaccessbar.h"
+#include "valuesettle.h"
 
 #include <QAction>
 #include <QLabel>
@@ -373,6 +374,7 @@ private slots:
         QVERIFY(edit->isReadOnly());
         QVERIFY(edit->isVisible());
         MySubject::instance()->updateData(key, ushort(raw), QByteArray(), ok);
+        QVERIFY(ValueSettle::settle(MyObserver::instance()));
         if (ok) {
             QCOMPARE(edit->text(), text);
         } else {
@@ -500,8 +502,10 @@ private slots:
         // Through the dispatcher, as a reply would arrive; a different value
         // first, so the text really changes.
         MySubject::instance()->updateData(DriveKey::CurrentFaultCode, 1, QByteArray(), true);
+        QVERIFY(ValueSettle::settle(MyObserver::instance()));
         MySubject::instance()->updateData(DriveKey::CurrentFaultCode, ushort(code), QByteArray(),
                                           true);
+        QVERIFY(ValueSettle::settle(MyObserver::instance()));
         QLabel *label = faultLabel();
         QVERIFY(label);
         QCOMPARE(shownText(label), shown);
@@ -513,6 +517,50 @@ private slots:
 
         if (dictionary != QLatin1String("MVDriver.dat"))
             dat->loadDat(QStringLiteral("MVDriver.dat"));
+    }
+
+    // A failed read of the fault code carries the reply's function byte, not
+    // a code: the fault is unknown then, whatever that byte reads as.
+    void failedFaultReadIsUnknown_data()
+    {
+        QTest::addColumn<int>("failedData");
+        QTest::newRow("reads as no fault") << 0;
+        QTest::newRow("reads as a fault code") << 0x83;
+        QTest::newRow("same text as the last good code") << 12;
+    }
+
+    void failedFaultReadIsUnknown()
+    {
+        QFETCH(int, failedData);
+        QLabel *label = faultLabel();
+        MySubject::instance()->updateData(DriveKey::CurrentFaultCode, 12, QByteArray(), true);
+        QVERIFY(ValueSettle::settle(MyObserver::instance()));
+        QCOMPARE(shownText(label), QStringLiteral("Current fault: E12:Overcurrent during acceleration"));
+
+        MySubject::instance()->updateData(DriveKey::CurrentFaultCode, ushort(failedData), QByteArray(),
+                                          false);
+        QVERIFY(ValueSettle::settle(MyObserver::instance()));
+        QCOMPARE(shownText(label), QStringLiteral("Current fault: Unknown"));
+        QVERIFY(label->styleSheet().contains(QLatin1String("color: gray;")));
+        QVERIFY(!label->text().contains(QLatin1String("<a")));
+
+        MySubject::instance()->updateData(DriveKey::CurrentFaultCode, 12, QByteArray(), true);
+        QVERIFY(ValueSettle::settle(MyObserver::instance()));
+        QCOMPARE(shownText(label), QStringLiteral("Current fault: E12:Overcurrent during acceleration"));
+    }
+
+    // Nothing connected, nothing known: the label never claims "No fault".
+    void faultIsUnknownWhileNotConnected()
+    {
+        QCOMPARE(CommSettingDialog::instance()->connectionState, int(ConnectionState::NotConnected));
+        MySubject::instance()->updateData(DriveKey::CurrentFaultCode, 0, QByteArray(), true);
+        QVERIFY(ValueSettle::settle(MyObserver::instance()));
+        QCOMPARE(shownText(faultLabel()), QStringLiteral("Current fault: No fault"));
+        // The link state is told again (a drop, a closed port, a language switch).
+        window->updateConnectionState();
+        QCOMPARE(shownText(faultLabel()), QStringLiteral("Current fault: Unknown"));
+        QVERIFY(faultLabel()->styleSheet().contains(QLatin1String("color: gray;")));
+        QVERIFY(editOfKey(DriveKey::OutputFrequency)->styleSheet().contains(QLatin1String("gray")));
     }
 
     void faultCodeThatIsNoNumberIsInvalid()
@@ -555,6 +603,7 @@ private slots:
         dialog->connectionState = state;
         GVar::instance()->pendingWrites.clear();
         MySubject::instance()->updateData(DriveKey::CurrentFaultCode, 12, QByteArray(), true);
+        QVERIFY(ValueSettle::settle(MyObserver::instance()));
 
         QLabel *label = faultLabel();
         emit label->linkActivated(QStringLiteral("#"));
@@ -576,6 +625,7 @@ private slots:
     void noFaultHasNoLink()
     {
         MySubject::instance()->updateData(DriveKey::CurrentFaultCode, 0, QByteArray(), true);
+        QVERIFY(ValueSettle::settle(MyObserver::instance()));
         QVERIFY(!faultLabel()->text().contains(QLatin1String("<a")));
     }
 

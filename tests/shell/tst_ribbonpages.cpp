@@ -615,6 +615,54 @@ private slots:
         closeAllSubWindows();
     }
 
+    // The parameter window's own form carries a placeholder title; after a
+    // language switch the framed and the detached window keep the title the
+    // ribbon gives them, in the new language.
+    void parameterTitleSurvivesLanguageSwitch_data()
+    {
+        QTest::addColumn<bool>("detached");
+        QTest::newRow("framed") << false;
+        QTest::newRow("detached") << true;
+    }
+
+    void parameterTitleSurvivesLanguageSwitch()
+    {
+        QFETCH(bool, detached);
+        ParameterWidget *parameters = ParameterWidget::instance();
+        window->findChild<QAction *>(QStringLiteral("actionParameter"))->trigger();
+        QMdiSubWindow *sub = window->subWindowForIdentity(QStringLiteral("Parameter"));
+        QVERIFY(sub);
+        if (detached) {
+            window->detachSubWindow(sub);
+            QTRY_VERIFY(window->detachedWindowForIdentity(QStringLiteral("Parameter")));
+            QTRY_VERIFY(parameters->isWindow() && parameters->isVisible());
+            sub = nullptr;
+        }
+
+        ContextTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        emit MyLinguist::instance()->sigLanguageChanged();
+        QCoreApplication::processEvents();
+        const QString translated = QStringLiteral("GroupFunction|Parameter");
+        QCOMPARE(parameters->windowTitle(), translated);
+        if (sub)
+            QCOMPARE(sub->windowTitle(), translated);
+
+        QCoreApplication::removeTranslator(&translator);
+        emit MyLinguist::instance()->sigLanguageChanged();
+        QCoreApplication::processEvents();
+        QCOMPARE(parameters->windowTitle(), QStringLiteral("Parameter"));
+        if (sub)
+            QCOMPARE(sub->windowTitle(), QStringLiteral("Parameter"));
+
+        if (detached) {
+            parameters->close();
+            QTRY_VERIFY(window->detachedWindowList().isEmpty());
+        }
+        closeAllSubWindows();
+        QVERIFY(window->mdiArea()->subWindowList().isEmpty());
+    }
+
     void windowsOfLaterSubsystemsOpenNothing_data()
     {
         QTest::addColumn<QString>("objectName");

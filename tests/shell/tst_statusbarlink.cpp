@@ -313,6 +313,69 @@ private slots:
         QVERIFY(boxes.isEmpty());
     }
 
+    void valuesStopLookingLive_data()
+    {
+        QTest::addColumn<bool>("everAnswered"); // false: a link that never got a reply
+        QTest::newRow("link lost") << true;
+        QTest::newRow("connected, never answered") << false;
+    }
+
+    // Without a drive that answers, the six values are greyed and the fault is
+    // unknown (never "No fault" in green); the next replies make them live again.
+    void valuesStopLookingLive()
+    {
+        QFETCH(bool, everAnswered);
+        const QList<uint> keys = {DriveKey::OutputFrequency, DriveKey::BusVoltage,
+                                  DriveKey::OutputCurrent,   DriveKey::OutputVoltage,
+                                  DriveKey::OutputTorque,    DriveKey::DriveTemperature};
+        QLabel *label = faultLabel();
+        auto looksLive = [&]() {
+            for (uint key : keys) {
+                if (valueEdit(key)->text().isEmpty() || !valueEdit(key)->styleSheet().isEmpty())
+                    return false;
+            }
+            return shownText(label) == QLatin1String("Current fault: No fault")
+                && label->styleSheet().contains(QLatin1String("color: green;"));
+        };
+        auto looksNotLive = [&]() {
+            for (uint key : keys) {
+                if (valueEdit(key)->styleSheet() != QLatin1String("color: gray;"))
+                    return false;
+            }
+            return shownText(label) == QLatin1String("Current fault: Unknown")
+                && label->styleSheet().contains(QLatin1String("color: gray;"))
+                && !label->text().contains(QLatin1String("<a"));
+        };
+        QVERIFY(sim.setKeyValue(DriveKey::OutputFrequency, 2500));
+        if (dialog->connectionState != ConnectionState::Connected)
+            connectLink();
+        QTRY_COMPARE_WITH_TIMEOUT(valueEdit(DriveKey::OutputFrequency)->text(),
+                                  QStringLiteral("25.00"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(looksLive(), 5000);
+
+        QCOMPARE(sim.command(QStringLiteral("silent on")), QStringLiteral("OK silent on"));
+        if (!everAnswered) {
+            // A reply already on its way is read while the port is still open.
+            QTest::qWait(200);
+            dialog->onOpenCloseButtonClicked();
+            QCOMPARE(dialog->connectionState, int(ConnectionState::NotConnected));
+            QVERIFY(looksNotLive());
+            QVERIFY(LinkFixture::connectTo(dialog, sim.portName(), Baud));
+            // Connected, but nothing has answered yet.
+            QTest::qWait(300);
+            QVERIFY(looksNotLive());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->connectionState, int(ConnectionState::LinkLost), 8000);
+        QVERIFY(looksNotLive());
+        // The last value stays readable, greyed.
+        QCOMPARE(valueEdit(DriveKey::OutputFrequency)->text(), QStringLiteral("25.00"));
+        QTRY_VERIFY(!dialog->isVisible());
+
+        QCOMPARE(sim.command(QStringLiteral("silent off")), QStringLiteral("OK silent off"));
+        connectLink();
+        QTRY_VERIFY_WITH_TIMEOUT(looksLive(), 5000);
+    }
+
     void driveStopsAnswering_data()
     {
         QTest::addColumn<bool>("killed"); // false: the drive goes silent
