@@ -36,6 +36,7 @@
 #include <QRawFont>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -376,6 +377,21 @@ private slots:
         QCOMPARE(table->isRightToLeft(), rightToLeft);
         QCOMPARE(ControlPanelWidget::instance()->isRightToLeft(), rightToLeft);
         QCOMPARE(states->isRightToLeft(), rightToLeft);
+        // Each window tab's close button sits at its trailing end, clear of
+        // its icon.
+        auto *tabs = window->mdiArea()->findChild<QTabBar *>();
+        QVERIFY(tabs);
+        QCOMPARE(tabs->count(), 2);
+        for (int i = 0; i < tabs->count(); ++i) {
+            QWidget *close = tabs->tabButton(i, QTabBar::RightSide);
+            if (!close)
+                close = tabs->tabButton(i, QTabBar::LeftSide);
+            QVERIFY(close);
+            const QRect tab = tabs->tabRect(i);
+            const bool trailing = rightToLeft ? close->geometry().center().x() < tab.center().x()
+                                              : close->geometry().center().x() > tab.center().x();
+            QVERIFY2(trailing, qPrintable(tabs->tabText(i)));
+        }
         // The control panel's buttons show their whole text.
         for (QPushButton *button : ControlPanelWidget::instance()->findChildren<QPushButton *>()) {
             if (button->isVisible() && !button->text().isEmpty())
