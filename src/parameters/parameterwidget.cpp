@@ -49,6 +49,17 @@
 
 namespace {
 
+// Every column at least as wide as its header in the current language.
+void fitColumnsToHeaders(QTableView *table)
+{
+    QHeaderView *header = table->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+        const int needed = header->sectionSizeHint(column);
+        if (!table->isColumnHidden(column) && header->sectionSize(column) < needed)
+            table->setColumnWidth(column, needed);
+    }
+}
+
 // Designer's rich text marks every paragraph left to right; the note's
 // paragraphs take their direction from their own text instead, so that a
 // right-to-left translation reads right to left.
@@ -725,6 +736,7 @@ void ParameterWidget::retranslateTexts()
     ui->checkBoxCustom->setToolTip(tr("The function codes that are selected and modified later "
                                       "will be stored in the EEprom"));
     tableModel->setHorizontalHeaderLabels(headerLabels());
+    fitColumnsToHeaders(ui->tableViewParameters);
     letParagraphsFollowTheirText(ui->textBrowserAddressNote->document());
 }
 
@@ -890,6 +902,7 @@ void ParameterWidget::fillTable(const QList<FileKey> &keys)
         table->resizeColumnToContents(column);
         table->setColumnWidth(column, qBound(100, table->columnWidth(column), 320));
     }
+    fitColumnsToHeaders(table);
 }
 
 void ParameterWidget::showStoredValues()

@@ -392,6 +392,13 @@ private slots:
                                               : close->geometry().center().x() > tab.center().x();
             QVERIFY2(trailing, qPrintable(tabs->tabText(i)));
         }
+        // Each column at least as wide as its header.
+        QHeaderView *header = table->horizontalHeader();
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
+            if (!table->isColumnHidden(c))
+                QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c),
+                         qPrintable(table->model()->headerData(c, Qt::Horizontal).toString()));
+        }
         // The control panel's buttons show their whole text.
         for (QPushButton *button : ControlPanelWidget::instance()->findChildren<QPushButton *>()) {
             if (button->isVisible() && !button->text().isEmpty())
