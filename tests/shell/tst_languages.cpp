@@ -1,8 +1,8 @@
 // The real main window in every interface language, switched at run time,
 // with the program's own catalogs and the sample dictionary: the parameter
-// window, the fault window and the control panel open, the texts each
-// language shows, the layout direction, and the glyphs of the fonts the
-// widgets resolve.
+// window, the fault window, the oscilloscope and the control panel open, the
+// texts each language shows, the layout direction, and the glyphs of the
+// fonts the widgets resolve.
 #include "testmain.h"
 
 #include "controlpanelwidget.h"
@@ -245,6 +245,9 @@ private slots:
                 faults = hosted;
         }
         QVERIFY(faults);
+        // And the oscilloscope, whose form retranslates its own title.
+        child<QAction>("actionScope")->trigger();
+        QCOMPARE(window->mdiArea()->subWindowList().size(), 3);
         window->mdiArea()->setActiveSubWindow(parameterFrame());
 
         // The control panel in the bottom panel.
@@ -360,6 +363,14 @@ private slots:
         const QString faultList = Dat::instance()->localizedComment(DriveKey::FaultRecordBase);
         QCOMPARE(faultList.section(QLatin1Char('\n'), 0, 0).trimmed(), firstFault);
         QTRY_COMPARE(frameOf(faults)->windowTitle(), child<QAction>("actionFaultManage")->text());
+        // Every tab keeps the title of the ribbon button that opened it.
+        QStringList buttonTexts;
+        for (const char *name : {"actionParameter", "actionFaultManage", "actionScope"})
+            buttonTexts << child<QAction>(name)->text();
+        for (QMdiSubWindow *frame : window->mdiArea()->subWindowList()) {
+            QVERIFY2(buttonTexts.contains(frame->windowTitle()), qPrintable(frame->windowTitle()));
+            QCOMPARE(frame->widget()->windowTitle(), frame->windowTitle());
+        }
         auto *states = faults->findChild<QTableView *>(QStringLiteral("tableViewErrorState1"));
         QVERIFY(states);
         QCOMPARE(states->model()->headerData(2, Qt::Horizontal).toString(), faultDescriptionHeader);
@@ -381,7 +392,7 @@ private slots:
         // its icon.
         auto *tabs = window->mdiArea()->findChild<QTabBar *>();
         QVERIFY(tabs);
-        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->count(), 3);
         for (int i = 0; i < tabs->count(); ++i) {
             QWidget *close = tabs->tabButton(i, QTabBar::RightSide);
             if (!close)
