@@ -37,6 +37,9 @@
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 
@@ -45,6 +48,33 @@
 #include <limits>
 
 namespace {
+
+// Every column at least as wide as its header in the current language.
+void fitColumnsToHeaders(QTableView *table)
+{
+    QHeaderView *header = table->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+        const int needed = header->sectionSizeHint(column);
+        if (!table->isColumnHidden(column) && header->sectionSize(column) < needed)
+            table->setColumnWidth(column, needed);
+    }
+}
+
+// Designer's rich text marks every paragraph left to right; the note's
+// paragraphs take their direction from their own text instead, so that a
+// right-to-left translation reads right to left.
+void letParagraphsFollowTheirText(QTextDocument *document)
+{
+    QTextCursor cursor(document);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        if (format.layoutDirection() == Qt::LayoutDirectionAuto)
+            continue;
+        format.setLayoutDirection(Qt::LayoutDirectionAuto);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
+}
 
 std::atomic<ParameterWidget *> s_instance{nullptr};
 
@@ -161,6 +191,7 @@ ParameterWidget::ParameterWidget(QWidget *parent)
       ui(new Ui::ParameterWidget)
 {
     ui->setupUi(this);
+    letParagraphsFollowTheirText(ui->textBrowserAddressNote->document());
     initTable();
     initConnections();
     m_wasConnected = CommSettingDialog::instance()->connectionState == ConnectionState::Connected;
@@ -705,6 +736,8 @@ void ParameterWidget::retranslateTexts()
     ui->checkBoxCustom->setToolTip(tr("The function codes that are selected and modified later "
                                       "will be stored in the EEprom"));
     tableModel->setHorizontalHeaderLabels(headerLabels());
+    fitColumnsToHeaders(ui->tableViewParameters);
+    letParagraphsFollowTheirText(ui->textBrowserAddressNote->document());
 }
 
 void ParameterWidget::changeLanguage()
@@ -869,6 +902,7 @@ void ParameterWidget::fillTable(const QList<FileKey> &keys)
         table->resizeColumnToContents(column);
         table->setColumnWidth(column, qBound(100, table->columnWidth(column), 320));
     }
+    fitColumnsToHeaders(table);
 }
 
 void ParameterWidget::showStoredValues()

@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -267,6 +268,10 @@ void MainWindow::changeLanguage()
     updateConnectionState();
     installTabContextMenu();
     retitleHostedWindows();
+    // Hosted windows retranslate their forms on the same signal, which puts
+    // back the form's own title ("Form"); their titles are set once more
+    // after all of them have run.
+    QTimer::singleShot(0, this, &MainWindow::retitleHostedWindows);
     QTimer::singleShot(0, this, &MainWindow::retranslateFaultLabel);
 }
 
@@ -328,6 +333,15 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     // the colour of the hidden fault code.
     if (watched == faultCodeEdit && event->type() == QEvent::StyleChange)
         onFaultCodeChanged(faultCodeEdit->text());
+    // The window tabs' close buttons stay where they were laid out when the
+    // direction turns (Arabic); a resize lays them out again.
+    if (event->type() == QEvent::LayoutDirectionChange && ui->mdiArea) {
+        auto *tabs = qobject_cast<QTabBar *>(watched);
+        if (tabs && ui->mdiArea->isAncestorOf(tabs)) {
+            QResizeEvent resize(tabs->size(), tabs->size());
+            QCoreApplication::sendEvent(tabs, &resize);
+        }
+    }
     if (watchdogPausedByMouse && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         watchdogPausedByMouse = false;
