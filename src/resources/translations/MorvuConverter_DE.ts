@@ -1457,7 +1457,7 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+247"/>
+        <location filename="../../shell/mainwindow.cpp" line="+248"/>
         <source>Hide</source>
         <translation>Ausblenden</translation>
     </message>
@@ -1522,20 +1522,20 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+487"/>
+        <location line="+500"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location line="-479"/>
-        <location line="+50"/>
+        <location line="-492"/>
+        <location line="+54"/>
         <source>Exit Full Screen</source>
         <translation>Vollbild beenden</translation>
     </message>
     <message>
-        <location line="-49"/>
-        <location line="+56"/>
-        <location line="+493"/>
+        <location line="-53"/>
+        <location line="+60"/>
+        <location line="+502"/>
         <source>Enter Full Screen</source>
         <translation>Vollbild</translation>
     </message>
@@ -2068,7 +2068,7 @@ Beim Synchronmotor ermittelt: Statorwiderstand, Längsinduktivität und Querindu
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+684"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+715"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
@@ -2123,7 +2123,7 @@ p, li { white-space: pre-wrap; }
         <location line="+7"/>
         <location line="+53"/>
         <location line="+8"/>
-        <location line="+571"/>
+        <location line="+574"/>
         <location line="+343"/>
         <location line="+63"/>
         <location line="+335"/>
@@ -2132,7 +2132,7 @@ p, li { white-space: pre-wrap; }
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="-1518"/>
+        <location line="-1521"/>
         <source>Parameters directory not found: %1</source>
         <translation>Parameterverzeichnis nicht gefunden: %1</translation>
     </message>
@@ -2223,12 +2223,12 @@ p, li { white-space: pre-wrap; }
         <translation>Die Berechtigungseinstellungen werden noch implementiert.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+113"/>
         <source>Unknown Parameter</source>
         <translation>Unbekannter Parameter</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>Address %1 not found in Database.</source>
         <translation>Adresse %1 nicht in der Datenbank gefunden.</translation>
     </message>

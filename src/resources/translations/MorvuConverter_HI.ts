@@ -1457,7 +1457,7 @@ Error: </source>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+247"/>
+        <location filename="../../shell/mainwindow.cpp" line="+248"/>
         <source>Hide</source>
         <translation>छिपाएँ</translation>
     </message>
@@ -1522,20 +1522,20 @@ Error: </source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+487"/>
+        <location line="+500"/>
         <source>Ready</source>
         <translation>तैयार</translation>
     </message>
     <message>
-        <location line="-479"/>
-        <location line="+50"/>
+        <location line="-492"/>
+        <location line="+54"/>
         <source>Exit Full Screen</source>
         <translation>पूर्ण स्क्रीन से बाहर</translation>
     </message>
     <message>
-        <location line="-49"/>
-        <location line="+56"/>
-        <location line="+493"/>
+        <location line="-53"/>
+        <location line="+60"/>
+        <location line="+502"/>
         <source>Enter Full Screen</source>
         <translation>पूर्ण स्क्रीन</translation>
     </message>
@@ -2068,7 +2068,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+684"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+715"/>
         <source>Search</source>
         <translation>खोजें</translation>
     </message>
@@ -2123,7 +2123,7 @@ p, li { white-space: pre-wrap; }
         <location line="+7"/>
         <location line="+53"/>
         <location line="+8"/>
-        <location line="+571"/>
+        <location line="+574"/>
         <location line="+343"/>
         <location line="+63"/>
         <location line="+335"/>
@@ -2132,7 +2132,7 @@ p, li { white-space: pre-wrap; }
         <translation>चेतावनी</translation>
     </message>
     <message>
-        <location line="-1518"/>
+        <location line="-1521"/>
         <source>Parameters directory not found: %1</source>
         <translation>पैरामीटर फ़ोल्डर नहीं मिला: %1</translation>
     </message>
@@ -2223,12 +2223,12 @@ p, li { white-space: pre-wrap; }
         <translation>अनुमति सेटिंग सुविधा बाद में जोड़ी जाएगी।</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+113"/>
         <source>Unknown Parameter</source>
         <translation>अज्ञात पैरामीटर</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>Address %1 not found in Database.</source>
         <translation>पता %1 डेटाबेस में नहीं मिला।</translation>
     </message>

@@ -1457,7 +1457,7 @@ Hata: </translation>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+247"/>
+        <location filename="../../shell/mainwindow.cpp" line="+248"/>
         <source>Hide</source>
         <translation>Gizle</translation>
     </message>
@@ -1522,20 +1522,20 @@ Hata: </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+487"/>
+        <location line="+500"/>
         <source>Ready</source>
         <translation>Hazır</translation>
     </message>
     <message>
-        <location line="-479"/>
-        <location line="+50"/>
+        <location line="-492"/>
+        <location line="+54"/>
         <source>Exit Full Screen</source>
         <translation>Tam ekrandan çık</translation>
     </message>
     <message>
-        <location line="-49"/>
-        <location line="+56"/>
-        <location line="+493"/>
+        <location line="-53"/>
+        <location line="+60"/>
+        <location line="+502"/>
         <source>Enter Full Screen</source>
         <translation>Tam ekran</translation>
     </message>
@@ -2068,7 +2068,7 @@ Senkron motorda belirlenen: stator direnci, d ekseni endüktansı ve q ekseni en
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+684"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+715"/>
         <source>Search</source>
         <translation>Ara</translation>
     </message>
@@ -2123,7 +2123,7 @@ p, li { white-space: pre-wrap; }
         <location line="+7"/>
         <location line="+53"/>
         <location line="+8"/>
-        <location line="+571"/>
+        <location line="+574"/>
         <location line="+343"/>
         <location line="+63"/>
         <location line="+335"/>
@@ -2132,7 +2132,7 @@ p, li { white-space: pre-wrap; }
         <translation>Uyarı</translation>
     </message>
     <message>
-        <location line="-1518"/>
+        <location line="-1521"/>
         <source>Parameters directory not found: %1</source>
         <translation>Parametre klasörü bulunamadı: %1</translation>
     </message>
@@ -2223,12 +2223,12 @@ p, li { white-space: pre-wrap; }
         <translation>Yetki ayarları işlevi ileride eklenecek.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+113"/>
         <source>Unknown Parameter</source>
         <translation>Bilinmeyen parametre</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>Address %1 not found in Database.</source>
         <translation>%1 adresi veritabanında bulunamadı.</translation>
     </message>
