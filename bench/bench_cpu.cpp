@@ -5,6 +5,7 @@
 // figure is the process's own CPU time (getrusage, the simulator is another
 // process) over the measuring time, in percent of one core; beside it the
 // values per second the engine delivered and the window's repaints per second.
+#include "benchcommon.h"
 #include "commsettingdialog.h"
 #include "controlpanelwidget.h"
 #include "dat.h"
@@ -42,21 +43,15 @@
 
 namespace {
 
+using BenchCommon::quiet;
+using BenchCommon::runEvents;
+
 constexpr int kBaud = 115200;
 constexpr int kDefaultSeconds = 20;
 
 const QList<uint> kWatchKeys = {DriveKey::OutputFrequency, DriveKey::OutputCurrent,
                                 DriveKey::BusVoltage,      DriveKey::StatusWord,
                                 DriveKey::TargetFrequency, DriveKey::OutputVoltage};
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-void runEvents(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 bool waitFor(const std::function<bool()> &done, int ms)
 {
