@@ -54,9 +54,7 @@ private:
 private slots:
     void initTestCase()
     {
-        DictFixture::setLanguage(QStringLiteral("English"));
-        QVERIFY(DictFixture::writeDictionary(QStringLiteral("./MVDriver.dat"), FaultFixture::rows()));
-        QVERIFY(DictFixture::writeInstructions(QStringLiteral("./instruction.dat"), FaultFixture::instructions()));
+        QVERIFY(DictFixture::writeProgramFiles(FaultFixture::rows(), FaultFixture::instructions()));
         ModbusProtocol::connectToDispatcher();
         Dat::instance()->init();
         QVERIFY2(sim.start(QDir::current().absoluteFilePath(QStringLiteral("MVDriver.dat")),

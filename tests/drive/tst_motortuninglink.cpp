@@ -105,9 +105,7 @@ private:
 private slots:
     void initTestCase()
     {
-        DictFixture::setLanguage(QStringLiteral("English"));
-        QVERIFY(DictFixture::writeDictionary(QStringLiteral("./MVDriver.dat"), TuningFixture::rows()));
-        QVERIFY(DictFixture::writeInstructions(QStringLiteral("./instruction.dat"), TuningFixture::instructions()));
+        QVERIFY(DictFixture::writeProgramFiles(TuningFixture::rows(), TuningFixture::instructions()));
         ModbusProtocol::connectToDispatcher();
         Dat::instance()->init();
         MyMessageBox::setPrompter([this](const MyMessageBox::Request &r) {
