@@ -60,11 +60,8 @@ private slots:
         QVERIFY2(sim.start(QDir::current().absoluteFilePath(QStringLiteral("MVDriver.dat")),
                            {QStringLiteral("--baud"), QString::number(Baud), QStringLiteral("--die-with-parent")}),
                  qPrintable(sim.errorString()));
-        // What the status bar keeps polling for the whole run.
-        GVar::instance()->monitorAddrList = {DriveKey::StatusWord, DriveKey::CurrentFaultCode};
         dialog = CommSettingDialog::instance();
-        LinkFixture::dismissWhenShown(dialog, this);
-        QVERIFY(LinkFixture::connectTo(dialog, sim.portName(), Baud));
+        QVERIFY(LinkFixture::connectPolling(dialog, this, sim.portName(), Baud));
     }
 
     void cleanupTestCase()

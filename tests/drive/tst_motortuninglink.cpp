@@ -116,10 +116,8 @@ private slots:
                            {QStringLiteral("--baud"), QString::number(Baud), QStringLiteral("--tune-ms"),
                             QStringLiteral("800"), QStringLiteral("--die-with-parent")}),
                  qPrintable(sim.errorString()));
-        GVar::instance()->monitorAddrList = {DriveKey::StatusWord, DriveKey::CurrentFaultCode};
         dialog = CommSettingDialog::instance();
-        LinkFixture::dismissWhenShown(dialog, this);
-        QVERIFY(LinkFixture::connectTo(dialog, sim.portName(), Baud));
+        QVERIFY(LinkFixture::connectPolling(dialog, this, sim.portName(), Baud));
     }
 
     void cleanupTestCase()
