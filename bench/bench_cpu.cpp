@@ -93,17 +93,12 @@ protected:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("MVDRIVER_DRIVESIM"))
-        qputenv("MVDRIVER_DRIVESIM", MVDRIVER_DRIVESIM);
     int seconds = kDefaultSeconds;
     if (argc > 1 && QByteArray(argv[1]).toInt() > 0)
         seconds = QByteArray(argv[1]).toInt();
 
     QTemporaryDir dir;
-    if (!dir.isValid() || !QDir::setCurrent(dir.path()) || !QDir().mkpath(QStringLiteral("sys"))
-        || !QDir().mkpath(QStringLiteral("xdg")))
+    if (!BenchCommon::enterWorkFolder(dir, MVDRIVER_DRIVESIM) || !QDir().mkpath(QStringLiteral("xdg")))
         return 1;
     qputenv("XDG_CONFIG_HOME", QDir(dir.path()).filePath(QStringLiteral("xdg")).toLocal8Bit());
     QApplication app(argc, argv);

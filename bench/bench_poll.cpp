@@ -151,12 +151,8 @@ double libmodbusReadsPerSecond(const QString &port, int baud, const Line &line, 
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("MVDRIVER_DRIVESIM"))
-        qputenv("MVDRIVER_DRIVESIM", MVDRIVER_DRIVESIM);
     QTemporaryDir dir;
-    if (!dir.isValid() || !QDir::setCurrent(dir.path()) || !QDir().mkpath(QStringLiteral("sys")))
+    if (!BenchCommon::enterWorkFolder(dir, MVDRIVER_DRIVESIM))
         return 1;
     QApplication app(argc, argv);
     QTextStream out(stdout);

@@ -1,12 +1,23 @@
 #include "benchcommon.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace BenchCommon {
+
+bool enterWorkFolder(QTemporaryDir &dir, const char *drivesim)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("MVDRIVER_DRIVESIM"))
+        qputenv("MVDRIVER_DRIVESIM", drivesim);
+    return dir.isValid() && QDir::setCurrent(dir.path()) && QDir().mkpath(QStringLiteral("sys"));
+}
 
 double median(QList<double> values)
 {

@@ -6,9 +6,16 @@
 #include <QStringList>
 #include <QtGlobal>
 
+class QTemporaryDir;
+
 // What every benchmark needs around its figures: medians, a silent message
 // handler, event time and the python3 peers.
 namespace BenchCommon {
+
+// Before the application is made: offscreen and the simulator at drivesim,
+// each unless the environment says otherwise, and a fresh current folder
+// with its sys/ folder. False when the folder cannot be made.
+bool enterWorkFolder(QTemporaryDir &dir, const char *drivesim);
 
 double median(QList<double> values);
 
