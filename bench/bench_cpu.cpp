@@ -5,6 +5,7 @@
 // figure is the process's own CPU time (getrusage, the simulator is another
 // process) over the measuring time, in percent of one core; beside it the
 // values per second the engine delivered and the window's repaints per second.
+#include "benchcommon.h"
 #include "commsettingdialog.h"
 #include "controlpanelwidget.h"
 #include "dat.h"
@@ -42,21 +43,15 @@
 
 namespace {
 
+using BenchCommon::quiet;
+using BenchCommon::runEvents;
+
 constexpr int kBaud = 115200;
 constexpr int kDefaultSeconds = 20;
 
 const QList<uint> kWatchKeys = {DriveKey::OutputFrequency, DriveKey::OutputCurrent,
                                 DriveKey::BusVoltage,      DriveKey::StatusWord,
                                 DriveKey::TargetFrequency, DriveKey::OutputVoltage};
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-void runEvents(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 bool waitFor(const std::function<bool()> &done, int ms)
 {
@@ -98,17 +93,12 @@ protected:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("MVDRIVER_DRIVESIM"))
-        qputenv("MVDRIVER_DRIVESIM", MVDRIVER_DRIVESIM);
     int seconds = kDefaultSeconds;
     if (argc > 1 && QByteArray(argv[1]).toInt() > 0)
         seconds = QByteArray(argv[1]).toInt();
 
     QTemporaryDir dir;
-    if (!dir.isValid() || !QDir::setCurrent(dir.path()) || !QDir().mkpath(QStringLiteral("sys"))
-        || !QDir().mkpath(QStringLiteral("xdg")))
+    if (!BenchCommon::enterWorkFolder(dir, MVDRIVER_DRIVESIM) || !QDir().mkpath(QStringLiteral("xdg")))
         return 1;
     qputenv("XDG_CONFIG_HOME", QDir(dir.path()).filePath(QStringLiteral("xdg")).toLocal8Bit());
     QApplication app(argc, argv);

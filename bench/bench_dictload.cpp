@@ -1,5 +1,6 @@
 // Dictionary load: Dat::loadDat on a generated 10,000-row file, against the
 // sqlite3 tool reading the same table in the same run.
+#include "benchcommon.h"
 #include "dat.h"
 #include "dictfixture.h"
 
@@ -15,10 +16,11 @@
 
 namespace {
 
+using BenchCommon::quiet;
+using BenchCommon::median;
+
 constexpr int kRows = 10000;
 constexpr int kRuns = 9;
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 QList<DictFixture::Row> generateRows()
 {
@@ -55,12 +57,6 @@ QList<DictFixture::Row> generateRows()
         rows.append(row);
     }
     return rows;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
 }
 
 } // namespace

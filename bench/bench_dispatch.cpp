@@ -1,6 +1,7 @@
 // Value dispatch: values per second through MySubject::updateData into Dat,
 // with the dictionary's formulas; the peer is one fresh script engine per
 // value, measured on a sample in the same run.
+#include "benchcommon.h"
 #include "dat.h"
 #include "dictfixture.h"
 #include "mysubject.h"
@@ -14,10 +15,10 @@
 
 namespace {
 
+using BenchCommon::quiet;
+
 constexpr int kValues = 100000;
 constexpr int kPeerValues = 2000;
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 const uint kKeys[] = {0x208101, 0x208102, 0x208103, 0x208104};
 const char *const kFormulas[] = {"N/100", "N*Math.pow(10,-1)", "N*[20810F]/10", ""};

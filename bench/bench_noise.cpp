@@ -5,6 +5,8 @@
 // libmodbus master loop reads the same registers through the same noise. A
 // value counts as good when it arrives as a success and is the register's
 // true value; a wrong one is counted apart (it should never happen).
+#include "benchcommon.h"
+#include "benchsim.h"
 #include "commsettingdialog.h"
 #include "dat.h"
 #include "dictfixture.h"
@@ -27,6 +29,10 @@
 
 namespace {
 
+using BenchCommon::quiet;
+using BenchCommon::runEvents;
+using BenchSim::valueOf;
+
 constexpr int kBaud = 115200;
 constexpr int kSeconds = 10;
 constexpr uint kKeys[] = {0x206020, 0x206021, 0x206022, 0x206023};
@@ -34,20 +40,6 @@ constexpr int kKeyCount = 4;
 // Allowed pause within a reply, for both masters: USB-serial adapters hand
 // bytes over in bursts up to 32 ms apart.
 constexpr int kByteTimeoutMs = 40;
-
-ushort valueOf(uint key)
-{
-    return ushort((key * 7) & 0xFFFF);
-}
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-void runEvents(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 QString noiseCommand(double rate)
 {
@@ -145,43 +137,16 @@ Count libmodbusRun(DriveSimProcess &sim, double rate)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("MVDRIVER_DRIVESIM"))
-        qputenv("MVDRIVER_DRIVESIM", MVDRIVER_DRIVESIM);
     QTemporaryDir dir;
-    if (!dir.isValid() || !QDir::setCurrent(dir.path()) || !QDir().mkpath(QStringLiteral("sys")))
+    if (!BenchCommon::enterWorkFolder(dir, MVDRIVER_DRIVESIM))
         return 1;
     QApplication app(argc, argv);
     QTextStream out(stdout);
 
-    QList<DictFixture::Row> rows;
-    for (uint key : kKeys)
-        rows.append(DictFixture::keyRow(key, {{"DataType", "Unsigned16"},
-                                              {"Attribute", "R"},
-                                              {"Modbus", QString::number(key & 0xFFFF, 16)},
-                                              {"Display base", "DEC"},
-                                              {"Default", "0"}}));
-    if (!DictFixture::writeDictionary(QStringLiteral("MVDriver.dat"), rows))
-        return 1;
-    MyMessageBox::setPrompter([](const MyMessageBox::Request &) { return QMessageBox::Ok; });
-    qInstallMessageHandler(quiet);
-    ModbusProtocol::connectToDispatcher();
-    Dat::instance()->init();
-    GVar *g = GVar::instance();
-    g->monitorAddrList = QList<uint>(std::begin(kKeys), std::end(kKeys));
-    g->paramAddrList.clear();
-    LinkFixture::dismissWhenShown(CommSettingDialog::instance(), &app);
-
     DriveSimProcess sim;
-    if (!sim.start(QDir::current().absoluteFilePath(QStringLiteral("MVDriver.dat")),
-                   {QStringLiteral("--baud"), QString::number(kBaud)})) {
-        qInstallMessageHandler(nullptr);
-        out << "drive simulator: " << sim.errorString() << '\n';
+    if (!BenchSim::startRegisterDrive(sim, QList<uint>(std::begin(kKeys), std::end(kKeys)), kBaud, out))
         return 1;
-    }
-    for (uint key : kKeys)
-        sim.setKeyValue(key, valueOf(key));
+    LinkFixture::dismissWhenShown(CommSettingDialog::instance(), &app);
 
     for (double rate : {0.02, 0.10}) {
         const QString at = QStringLiteral("%1% byte noise at %2 baud 8N1").arg(rate * 100).arg(kBaud);

@@ -3,6 +3,7 @@
 // the same run, then one replot, one pan step, one zoom step and one tracer
 // move at 1500 x 560, each painted; and, for comparison, one replot of the
 // same record through plain Qwt curves that draw every sample.
+#include "benchcommon.h"
 #include "dat.h"
 #include "myfiledialog.h"
 #include "mymessagebox.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -29,14 +29,10 @@
 
 namespace {
 
+using BenchCommon::median;
+
 constexpr int kRows = 1000000;
 constexpr int kRuns = 5;
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
 
 std::array<WaveFile::WriteChannel, WaveFile::ChannelCount> generate()
 {
@@ -66,18 +62,9 @@ const char *kPythonScript = "import csv, sys, time\n"
 
 double pythonMs(const QString &path)
 {
-    QList<double> times;
-    for (int run = 0; run < 3; ++run) {
-        QProcess process;
-        process.start(QStringLiteral("python3"), {QStringLiteral("-c"), QLatin1String(kPythonScript), path});
-        if (!process.waitForFinished(-1) || process.exitCode() != 0)
-            return -1.0;
-        const QStringList parts = QString::fromLatin1(process.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
-        if (parts.size() != 2 || parts.at(0).toInt() != kRows)
-            return -1.0;
-        times << parts.at(1).toDouble();
-    }
-    return median(times);
+    int rows = 0;
+    const double ms = BenchCommon::pythonMs(QStringLiteral("python3"), kPythonScript, {path}, 3, &rows);
+    return rows == kRows ? ms : -1.0;
 }
 
 void send(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons buttons)

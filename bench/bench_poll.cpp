@@ -4,6 +4,8 @@
 // reply) at the simulator's settings; at 115200 and at 9600 baud. The limit
 // takes the character length the simulator reads back from the line: a
 // kernel that keeps no parity bit on a pseudo-terminal leaves it at 10 bits.
+#include "benchcommon.h"
+#include "benchsim.h"
 #include "commsettingdialog.h"
 #include "dat.h"
 #include "dictfixture.h"
@@ -28,25 +30,15 @@
 
 namespace {
 
+using BenchCommon::quiet;
+using BenchCommon::runEvents;
+using BenchSim::valueOf;
+
 constexpr int kSeconds = 5;
 constexpr int kWarmupMs = 500;
 constexpr uint kKeys[] = {0x206020, 0x206021};
 constexpr int kRequestChars = 8;
 constexpr int kReplyChars = 7; // one register
-
-ushort valueOf(uint key)
-{
-    return ushort((key * 7) & 0xFFFF);
-}
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-void runEvents(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 struct Line
 {
@@ -159,43 +151,15 @@ double libmodbusReadsPerSecond(const QString &port, int baud, const Line &line, 
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("MVDRIVER_DRIVESIM"))
-        qputenv("MVDRIVER_DRIVESIM", MVDRIVER_DRIVESIM);
     QTemporaryDir dir;
-    if (!dir.isValid() || !QDir::setCurrent(dir.path()) || !QDir().mkpath(QStringLiteral("sys")))
+    if (!BenchCommon::enterWorkFolder(dir, MVDRIVER_DRIVESIM))
         return 1;
     QApplication app(argc, argv);
     QTextStream out(stdout);
 
-    QList<DictFixture::Row> rows;
-    for (uint key : kKeys)
-        rows.append(DictFixture::keyRow(key, {{"DataType", "Unsigned16"},
-                                              {"Attribute", "R"},
-                                              {"Modbus", QString::number(key & 0xFFFF, 16)},
-                                              {"Display base", "DEC"},
-                                              {"Default", "0"}}));
-    if (!DictFixture::writeDictionary(QStringLiteral("MVDriver.dat"), rows))
-        return 1;
-    MyMessageBox::setPrompter([](const MyMessageBox::Request &) { return QMessageBox::Ok; });
-    qInstallMessageHandler(quiet);
-    ModbusProtocol::connectToDispatcher();
-    Dat::instance()->init();
-    GVar *g = GVar::instance();
-    g->monitorAddrList = {kKeys[0], kKeys[1]};
-    g->paramAddrList.clear();
-
     DriveSimProcess sim;
-    if (!sim.start(QDir::current().absoluteFilePath(QStringLiteral("MVDriver.dat")),
-                   {QStringLiteral("--baud"), QStringLiteral("115200")})) {
-        qInstallMessageHandler(nullptr);
-        out << "drive simulator: " << sim.errorString() << '\n';
+    if (!BenchSim::startRegisterDrive(sim, {kKeys[0], kKeys[1]}, 115200, out))
         return 1;
-    }
-
-    for (uint key : kKeys)
-        sim.setKeyValue(key, valueOf(key));
     for (int baud : {115200, 9600}) {
         if (!sim.command(QStringLiteral("baud %1").arg(baud)).startsWith(QLatin1String("OK")))
             return 1;

@@ -1,12 +1,12 @@
 // Wave files of 10^6 rows x 4 channels: load time against python3's csv
 // module reading the same file in the same run, write time, and the memory
 // a loaded sample takes.
+#include "benchcommon.h"
 #include "wavefile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -17,14 +17,10 @@
 
 namespace {
 
+using BenchCommon::median;
+
 constexpr int kRows = 1000000;
 constexpr int kRuns = 5;
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
 
 // Recorded-looking channels: a slow sine with noise, a ramp, a square wave
 // and a small noisy current.
@@ -65,19 +61,7 @@ const char *kPythonScript =
 // Median milliseconds of python3 reading the file, or a negative value.
 double pythonMs(const QString &python, const QString &path, const QString &mode, int *rows)
 {
-    QList<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        QProcess process;
-        process.start(python, {QStringLiteral("-c"), QLatin1String(kPythonScript), path, mode});
-        if (!process.waitForFinished(-1) || process.exitCode() != 0)
-            return -1.0;
-        const QStringList parts = QString::fromLatin1(process.readAllStandardOutput()).split(QLatin1Char(' '));
-        if (parts.size() != 2)
-            return -1.0;
-        *rows = parts.at(0).toInt();
-        times << parts.at(1).toDouble();
-    }
-    return median(times);
+    return BenchCommon::pythonMs(python, kPythonScript, {path, mode}, kRuns, rows);
 }
 
 } // namespace

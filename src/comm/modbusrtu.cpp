@@ -1,5 +1,41 @@
 #include "modbusrtu.h"
 
+namespace {
+
+// The cutting loop both cutters share; lengthOf tells from the bytes at the
+// head (station first, at least five bytes) how long the reply is, 0 when
+// they cannot start one.
+template <typename LengthOf>
+QList<QByteArray> cutWith(QByteArray &buffer, uchar station, bool &foreignByteSeen,
+                          LengthOf lengthOf)
+{
+    QList<QByteArray> replies;
+    int head = 0; // consumed bytes; removed once at the end
+    while (buffer.size() - head >= 5) {
+        if (static_cast<uchar>(buffer.at(head)) != station) {
+            foreignByteSeen = true;
+            ++head;
+            continue;
+        }
+        foreignByteSeen = false;
+        const QByteArray view = QByteArray::fromRawData(buffer.constData() + head,
+                                                        buffer.size() - head);
+        const int n = lengthOf(view);
+        if (n == 0) {
+            ++head;
+            continue;
+        }
+        if (buffer.size() - head < n)
+            break;
+        replies.append(buffer.mid(head, n));
+        head += n;
+    }
+    buffer.remove(0, head);
+    return replies;
+}
+
+} // namespace
+
 ushort ModbusRtu::crc16(const QByteArray &data)
 {
     ushort crc = 0xFFFF;
@@ -60,29 +96,9 @@ int ModbusRtu::expectedLength(uchar funcByte, const QByteArray &buffer)
 
 QList<QByteArray> ModbusRtu::cutReplies(QByteArray &buffer, uchar station, bool &foreignByteSeen)
 {
-    QList<QByteArray> replies;
-    int head = 0; // consumed bytes; removed once at the end
-    while (buffer.size() - head >= 5) {
-        if (static_cast<uchar>(buffer.at(head)) != station) {
-            foreignByteSeen = true;
-            ++head;
-            continue;
-        }
-        foreignByteSeen = false;
-        const QByteArray view = QByteArray::fromRawData(buffer.constData() + head,
-                                                        buffer.size() - head);
-        const int n = expectedLength(static_cast<uchar>(buffer.at(head + 1)), view);
-        if (n == 0) {
-            ++head;
-            continue;
-        }
-        if (buffer.size() - head < n)
-            break;
-        replies.append(buffer.mid(head, n));
-        head += n;
-    }
-    buffer.remove(0, head);
-    return replies;
+    return cutWith(buffer, station, foreignByteSeen, [](const QByteArray &view) {
+        return expectedLength(static_cast<uchar>(view.at(1)), view);
+    });
 }
 
 bool ModbusRtu::parseResponse(const QByteArray &reply, uchar station, ushort &value,
@@ -148,29 +164,9 @@ int ModbusRtu::replyLength(const QByteArray &request, const QByteArray &buffer)
 QList<QByteArray> ModbusRtu::cutRepliesTo(QByteArray &buffer, uchar station,
                                           const QByteArray &request, bool &foreignByteSeen)
 {
-    QList<QByteArray> replies;
-    int head = 0;
-    while (buffer.size() - head >= 5) {
-        if (static_cast<uchar>(buffer.at(head)) != station) {
-            foreignByteSeen = true;
-            ++head;
-            continue;
-        }
-        foreignByteSeen = false;
-        const QByteArray view = QByteArray::fromRawData(buffer.constData() + head,
-                                                        buffer.size() - head);
-        const int n = replyLength(request, view);
-        if (n == 0) {
-            ++head;
-            continue;
-        }
-        if (buffer.size() - head < n)
-            break;
-        replies.append(buffer.mid(head, n));
-        head += n;
-    }
-    buffer.remove(0, head);
-    return replies;
+    return cutWith(buffer, station, foreignByteSeen, [&request](const QByteArray &view) {
+        return replyLength(request, view);
+    });
 }
 
 bool ModbusRtu::parseReplyTo(const QByteArray &reply, uchar station, const QByteArray &request,

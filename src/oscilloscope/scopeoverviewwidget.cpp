@@ -228,20 +228,11 @@ int ScopeOverviewWidget::hitTest(const QPointF &pos) const
 
 void ScopeOverviewWidget::updateCursor(const QPointF &pos)
 {
-    switch (dragMode) {
+    // While dragging, the grabbed part decides, not what lies under the pointer.
+    const bool dragging = dragMode != 0;
+    switch (dragging ? dragMode : hitTest(pos)) {
     case 1:
-        setCursor(Qt::ClosedHandCursor);
-        return;
-    case 2:
-    case 3:
-        setCursor(Qt::SizeHorCursor);
-        return;
-    default:
-        break;
-    }
-    switch (hitTest(pos)) {
-    case 1:
-        setCursor(Qt::OpenHandCursor);
+        setCursor(dragging ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
         break;
     case 2:
     case 3:

@@ -12,6 +12,7 @@
 #include "modbusprotocol.h"
 #include "mymessagebox.h"
 #include "myserialport.h"
+#include "ptydrive.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,12 +20,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QSocketNotifier>
-
-#include <fcntl.h>
-#include <stdlib.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace {
 
@@ -80,71 +75,32 @@ void captureMessages(QtMsgType type, const QMessageLogContext &context, const QS
 // single stray byte, as a receiver at the wrong speed turns a reply into noise.
 // The stray byte alone never reaches the reply cutter's five-byte minimum, so
 // only the well-formed-frame rule can tell it from a reply.
-class NoisyDrive : public QObject
+class NoisyDrive : public PtyDrive
 {
 public:
-    explicit NoisyDrive(speed_t speed) : m_speed(speed)
-    {
-        m_master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-        if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0)
-            return;
-        if (const char *name = ptsname(m_master))
-            m_path = QString::fromLocal8Bit(name);
-        // Held open so the line settings the program applies can be read back.
-        m_slave = ::open(m_path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        termios t;
-        if (m_slave >= 0 && tcgetattr(m_slave, &t) == 0) {
-            cfmakeraw(&t);
-            tcsetattr(m_slave, TCSANOW, &t);
-        }
-        m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
-        connect(m_notifier, &QSocketNotifier::activated, this, &NoisyDrive::onReadable);
-    }
-    ~NoisyDrive() override
-    {
-        if (m_slave >= 0)
-            ::close(m_slave);
-        if (m_master >= 0)
-            ::close(m_master);
-    }
-    QString path() const { return m_path; }
+    explicit NoisyDrive(speed_t speed) : m_speed(speed) {}
     int noiseSent = 0;
     int repliesSent = 0;
 
 private:
-    void onReadable()
+    QByteArray answer(const QByteArray &request) override
     {
-        char buf[256];
-        const ssize_t n = ::read(m_master, buf, sizeof buf);
-        if (n <= 0)
-            return;
-        m_pending.append(buf, int(n));
-        while (m_pending.size() >= 8) {
-            const QByteArray request = m_pending.left(8);
-            m_pending.remove(0, 8);
-            termios t;
-            const bool right = tcgetattr(m_slave, &t) == 0 && cfgetospeed(&t) == m_speed;
-            QByteArray out;
-            if (right && ModbusProtocol::checkCRC(request) && request.at(1) == 3) {
-                out = QByteArray::fromHex("0103020005");
-                const ushort crc = ModbusProtocol::getCRC(out);
-                out.append(char(crc & 0xFF)).append(char(crc >> 8));
-                ++repliesSent;
-            } else {
-                out = QByteArray(1, char(0xFE));
-                ++noiseSent;
-            }
-            if (::write(m_master, out.constData(), size_t(out.size())) != out.size())
-                qWarning("short write to the pty");
+        termios t;
+        const bool right = tcgetattr(slave(), &t) == 0 && cfgetospeed(&t) == m_speed;
+        QByteArray out;
+        if (right && ModbusProtocol::checkCRC(request) && request.at(1) == 3) {
+            out = QByteArray::fromHex("0103020005");
+            const ushort crc = ModbusProtocol::getCRC(out);
+            out.append(char(crc & 0xFF)).append(char(crc >> 8));
+            ++repliesSent;
+        } else {
+            out = QByteArray(1, char(0xFE));
+            ++noiseSent;
         }
+        return out;
     }
 
     speed_t m_speed;
-    int m_master = -1;
-    int m_slave = -1;
-    QString m_path;
-    QSocketNotifier *m_notifier = nullptr;
-    QByteArray m_pending;
 };
 
 } // namespace

@@ -2,13 +2,17 @@
 #define TST_MODBUSFIXTURE_H
 
 // Shared by the engine tests over the simulated drive: a small dictionary
-// (written with DictFixture) and reading the simulator's frame log.
+// (written with DictFixture), frames of their own and reading the
+// simulator's frame log.
 
 #include "dictfixture.h"
+#include "modbusprotocol.h"
+#include "myserialport.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QtTest>
 
 namespace ModbusFixture {
 
@@ -38,6 +42,23 @@ inline QList<DictFixture::Row> dictionaryRows(const QList<Row> &rows)
                                            {"Display base", "DEC"}});
     }
     return out;
+}
+
+// The frame with its Modbus CRC appended (low byte first).
+inline QByteArray withCrc(QByteArray frame)
+{
+    const ushort crc = ModbusProtocol::getCRC(frame);
+    return frame.append(char(crc & 0xFF)).append(char(crc >> 8));
+}
+
+// Sends a frame on the engine's open port, past the engine, as the live
+// scope writes its commands.
+inline void writeFrame(const QByteArray &frame)
+{
+    MySerialPort *port = MySerialPort::instance();
+    QVERIFY(port->isOpen());
+    QCOMPARE(port->write(frame), qint64(frame.size()));
+    port->flush();
 }
 
 // The simulated drive's view of a frame it received.

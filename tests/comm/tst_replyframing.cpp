@@ -11,16 +11,11 @@
 #include "linkfixture.h"
 #include "modbusprotocol.h"
 #include "mymessagebox.h"
+#include "ptydrive.h"
 #include "tst_modbusfixture.h"
 
 #include <QEventLoop>
-#include <QSocketNotifier>
 #include <QTimer>
-
-#include <fcntl.h>
-#include <stdlib.h>
-#include <termios.h>
-#include <unistd.h>
 
 using namespace ModbusFixture;
 
@@ -32,12 +27,6 @@ constexpr uint KeyB = 0x206021;
 ushort valueOf(ushort reg)
 {
     return ushort(reg * 3 + 1);
-}
-
-QByteArray withCrc(QByteArray frame)
-{
-    const ushort crc = ModbusProtocol::getCRC(frame);
-    return frame.append(char(crc & 0xFF)).append(char(crc >> 8));
 }
 
 QByteArray readReply(const QList<ushort> &values)
@@ -53,70 +42,34 @@ enum class Odd { TwoReplies, ThreeReplies, WideReply };
 
 // Answers every read with the register's value; the request numbered
 // oddAt gets the odd answer instead.
-class ScriptedDrive : public QObject
+class ScriptedDrive : public PtyDrive
 {
 public:
-    ScriptedDrive(Odd odd, int oddAt) : m_odd(odd), m_oddAt(oddAt)
-    {
-        m_master = posix_openpt(O_RDWR | O_NOCTTY);
-        grantpt(m_master);
-        unlockpt(m_master);
-        m_path = QString::fromLocal8Bit(ptsname(m_master));
-        fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
-        m_slave = ::open(ptsname(m_master), O_RDWR | O_NOCTTY);
-        termios t;
-        if (m_slave >= 0 && tcgetattr(m_slave, &t) == 0) {
-            cfmakeraw(&t);
-            tcsetattr(m_slave, TCSANOW, &t);
-        }
-        m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
-        connect(m_notifier, &QSocketNotifier::activated, this, &ScriptedDrive::onReadable);
-    }
-    ~ScriptedDrive() override
-    {
-        ::close(m_slave);
-        ::close(m_master);
-    }
-    QString path() const { return m_path; }
+    ScriptedDrive(Odd odd, int oddAt) : m_odd(odd), m_oddAt(oddAt) {}
     int answered = 0;
 
 private:
-    void onReadable()
+    QByteArray answer(const QByteArray &request) override
     {
-        char buf[256];
-        const ssize_t n = ::read(m_master, buf, sizeof buf);
-        if (n <= 0)
-            return;
-        m_pending.append(buf, int(n));
-        while (m_pending.size() >= 8) {
-            const QByteArray request = m_pending.left(8);
-            m_pending.remove(0, 8);
-            if (!ModbusProtocol::checkCRC(request) || request.at(1) != 3)
-                continue;
-            const ushort reg = requestRegister(request);
-            const ushort other = reg == (KeyA & 0xFFFF) ? (KeyB & 0xFFFF) : (KeyA & 0xFFFF);
-            QByteArray out = readReply({valueOf(reg)});
-            if (++answered == m_oddAt) {
-                // A late reply of the other register, then the true one.
-                if (m_odd == Odd::TwoReplies)
-                    out = readReply({valueOf(other)}) + out;
-                else if (m_odd == Odd::ThreeReplies)
-                    out = readReply({valueOf(other)}) + readReply({valueOf(other)}) + out;
-                else
-                    out = readReply({valueOf(reg), valueOf(other)});
-            }
-            if (::write(m_master, out.constData(), size_t(out.size())) != out.size())
-                qWarning("short write to the pty");
+        if (!ModbusProtocol::checkCRC(request) || request.at(1) != 3)
+            return QByteArray();
+        const ushort reg = requestRegister(request);
+        const ushort other = reg == (KeyA & 0xFFFF) ? (KeyB & 0xFFFF) : (KeyA & 0xFFFF);
+        QByteArray out = readReply({valueOf(reg)});
+        if (++answered == m_oddAt) {
+            // A late reply of the other register, then the true one.
+            if (m_odd == Odd::TwoReplies)
+                out = readReply({valueOf(other)}) + out;
+            else if (m_odd == Odd::ThreeReplies)
+                out = readReply({valueOf(other)}) + readReply({valueOf(other)}) + out;
+            else
+                out = readReply({valueOf(reg), valueOf(other)});
         }
+        return out;
     }
 
     Odd m_odd;
     int m_oddAt;
-    int m_master = -1;
-    int m_slave = -1;
-    QString m_path;
-    QSocketNotifier *m_notifier = nullptr;
-    QByteArray m_pending;
 };
 
 } // namespace

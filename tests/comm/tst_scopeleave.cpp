@@ -31,21 +31,6 @@ constexpr uint B = 0x206021;
 // A data frame lasts about 35 ms here: longer than the stop sequence's pauses.
 constexpr int Baud = 19200;
 
-void writeFrame(const QByteArray &frame)
-{
-    MySerialPort *port = MySerialPort::instance();
-    QVERIFY(port->isOpen());
-    QCOMPARE(port->write(frame), qint64(frame.size()));
-    port->flush();
-}
-
-QByteArray withCrc(QByteArray six)
-{
-    const ushort crc = ModbusProtocol::getCRC(six);
-    six.append(char(crc & 0xFF)).append(char(crc >> 8));
-    return six;
-}
-
 } // namespace
 
 class TestScopeLeave : public QObject

@@ -30,14 +30,6 @@ constexpr uint W1 = 0x208301;
 // Slow enough that a data frame (about 35 ms) outlasts a fixed 10 ms echo window.
 constexpr int Baud = 19200;
 
-void writeFrame(const QByteArray &frame)
-{
-    MySerialPort *port = MySerialPort::instance();
-    QVERIFY(port->isOpen());
-    QCOMPARE(port->write(frame), qint64(frame.size()));
-    port->flush();
-}
-
 } // namespace
 
 class TestScopeTraffic : public QObject
@@ -92,10 +84,7 @@ class TestScopeTraffic : public QObject
         QThread::msleep(10);
         g->scopeDriverMode = false;
         dialog->setCommunicationState(CommunicationState::Normal);
-        QByteArray leave = QByteArray::fromHex("0003600D0001");
-        const ushort crc = ModbusProtocol::getCRC(leave);
-        leave.append(char(crc & 0xFF)).append(char(crc >> 8));
-        writeFrame(leave);
+        writeFrame(withCrc(QByteArray::fromHex("0003600D0001")));
         QThread::msleep(10);
         g->scopeMode = ScopeMode::Normal;
         g->scopeAddrList.clear();

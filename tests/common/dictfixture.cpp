@@ -113,6 +113,13 @@ void setLanguage(const QString &language)
         file.write(QStringLiteral("[sys]\nlanguage=%1\n").arg(language).toUtf8());
 }
 
+bool writeProgramFiles(const QList<Row> &rows, const QList<Row> &instructions)
+{
+    setLanguage(QStringLiteral("English"));
+    return writeDictionary(QStringLiteral("./MVDriver.dat"), rows)
+        && writeInstructions(QStringLiteral("./instruction.dat"), instructions);
+}
+
 static QStringList *s_lines = nullptr;
 static QtMessageHandler s_previous = nullptr;
 

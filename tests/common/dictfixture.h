@@ -29,6 +29,10 @@ Row keyRow(uint key, const Row &extra = Row());
 // Stores the interface language in ./sys/sys.ini.
 void setLanguage(const QString &language);
 
+// The program's start in the current folder: English, ./MVDriver.dat with the
+// rows and ./instruction.dat with the instructions. False when a file fails.
+bool writeProgramFiles(const QList<Row> &rows, const QList<Row> &instructions);
+
 // Captures debug lines while alive.
 class LogCapture
 {

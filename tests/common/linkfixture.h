@@ -7,6 +7,8 @@
 // the communication library.
 
 #include "commsettingdialog.h"
+#include "drivekeys.h"
+#include "gvar.h"
 #include "myserialport.h"
 
 #include <QComboBox>
@@ -51,6 +53,15 @@ inline QTimer *dismissWhenShown(CommSettingDialog *dialog, QObject *owner)
     });
     timer->start(50);
     return timer;
+}
+
+// The drive windows' link: the status bar's registers polled for the whole
+// run, the dialog turned away whenever it shows, then the link opened.
+inline bool connectPolling(CommSettingDialog *dialog, QObject *owner, const QString &portName, int baud)
+{
+    GVar::instance()->monitorAddrList = {DriveKey::StatusWord, DriveKey::CurrentFaultCode};
+    dismissWhenShown(dialog, owner);
+    return connectTo(dialog, portName, baud);
 }
 
 } // namespace LinkFixture

@@ -1,5 +1,10 @@
 #include "testmain.h"
 
+#include <QFile>
+#include <QFont>
+#include <QScreen>
+#include <QWidget>
+
 namespace TestEnv {
 
 bool enterWorkFolder(QTemporaryDir &dir)
@@ -21,6 +26,32 @@ QString sourceDir()
 QString appDir()
 {
     return qEnvironmentVariable("MVDRIVER_APP_DIR");
+}
+
+bool copyProgramDictionaries()
+{
+    const QString app = appDir();
+    for (const char *file : {"MVDriver.dat", "instruction.dat"}) {
+        if (!QFile::copy(app + QLatin1Char('/') + QLatin1String(file), QLatin1String(file)))
+            return false;
+    }
+    return true;
+}
+
+void useProgramFont()
+{
+    QFont font(QStringLiteral("Microsoft YaHei UI"));
+    font.setPixelSize(12);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
+}
+
+bool showFillingScreen(QWidget *window)
+{
+    window->showMaximized();
+    if (QScreen *screen = window->screen())
+        window->setGeometry(screen->availableGeometry());
+    return QTest::qWaitForWindowExposed(window);
 }
 
 } // namespace TestEnv

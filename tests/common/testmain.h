@@ -14,6 +14,14 @@ bool enterWorkFolder(QTemporaryDir &dir);
 // The source tree and the built program folder, from the CTest environment.
 QString sourceDir();
 QString appDir();
+
+// The real program's start in the current folder, for the tests of whole
+// windows: the built program's dictionaries copied in (false when one is
+// missing), its font, and a main window filling the screen (a bare X server
+// has no window manager to carry out the maximise); false when not exposed.
+bool copyProgramDictionaries();
+void useProgramFont();
+bool showFillingScreen(QWidget *window);
 } // namespace TestEnv
 
 #define MV_TEST_MAIN(TestObject)                                                   \

@@ -35,7 +35,6 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableView>
@@ -129,20 +128,14 @@ private slots:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs a real X server (run under xvfb-run with QT_QPA_PLATFORM=xcb)");
         const QString app = TestEnv::appDir();
-        for (const char *file : {"MVDriver.dat", "instruction.dat"})
-            QVERIFY2(QFile::copy(app + QLatin1Char('/') + QLatin1String(file), QLatin1String(file)),
-                     qPrintable(app));
+        QVERIFY2(TestEnv::copyProgramDictionaries(), qPrintable(app));
         DictFixture::setLanguage(QStringLiteral("English"));
         for (int i = 0; i < kWatchKeys.size(); ++i)
             writeIniValue(QStringLiteral("./sys/sys.ini"), QStringLiteral("MonitorAddress/%1").arg(i + 1),
                           keyText(kWatchKeys.at(i)));
         ParameterWidget::setParametersBaseDir(app + QStringLiteral("/sys/parameters"));
 
-        // The program's own font, as its start-up sets it.
-        QFont font(QStringLiteral("Microsoft YaHei UI"));
-        font.setPixelSize(12);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        QApplication::setFont(font);
+        TestEnv::useProgramFont();
 
         MyMessageBox::setPrompter([](const MyMessageBox::Request &request) {
             if (request.icon == QMessageBox::Warning)
@@ -163,11 +156,7 @@ private slots:
                  qPrintable(sim.errorString()));
 
         window = new MainWindow;
-        // A bare X server has no window manager to carry out the maximise.
-        window->showMaximized();
-        if (QScreen *screen = window->screen())
-            window->setGeometry(screen->availableGeometry());
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(TestEnv::showFillingScreen(window));
         panel = ControlPanelWidget::instance();
     }
 

@@ -28,7 +28,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTextEdit>
 
@@ -84,15 +83,10 @@ private slots:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs a real X server (run under xvfb-run with QT_QPA_PLATFORM=xcb)");
         const QString app = TestEnv::appDir();
-        for (const char *file : {"MVDriver.dat", "instruction.dat"})
-            QVERIFY2(QFile::copy(app + QLatin1Char('/') + QLatin1String(file), QLatin1String(file)),
-                     qPrintable(app));
+        QVERIFY2(TestEnv::copyProgramDictionaries(), qPrintable(app));
         DictFixture::setLanguage(QStringLiteral("English"));
         ParameterWidget::setParametersBaseDir(app + QStringLiteral("/sys/parameters"));
-        QFont font(QStringLiteral("Microsoft YaHei UI"));
-        font.setPixelSize(12);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        QApplication::setFont(font);
+        TestEnv::useProgramFont();
         MyMessageBox::setPrompter([this](const MyMessageBox::Request &request) {
             titles << request.title;
             return QMessageBox::Ok;
@@ -109,10 +103,7 @@ private slots:
                  qPrintable(sim.errorString()));
 
         window = new MainWindow;
-        window->showMaximized();
-        if (QScreen *screen = window->screen())
-            window->setGeometry(screen->availableGeometry());
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(TestEnv::showFillingScreen(window));
         CommSettingDialog *dialog = CommSettingDialog::instance();
         LinkFixture::dismissWhenShown(dialog, this);
         QVERIFY(LinkFixture::connectTo(dialog, sim.portName(), Baud));

@@ -91,9 +91,7 @@ private:
 private slots:
     void initTestCase()
     {
-        DictFixture::setLanguage(QStringLiteral("English"));
-        QVERIFY(DictFixture::writeDictionary(QStringLiteral("./MVDriver.dat"), rows()));
-        QVERIFY(DictFixture::writeInstructions(QStringLiteral("./instruction.dat"), instructions()));
+        QVERIFY(DictFixture::writeProgramFiles(rows(), instructions()));
         Dat::instance()->init();
         QCOMPARE(Dat::instance()->records.size(), rows().size());
         window.reset(new FaultManageWidget);

@@ -54,19 +54,14 @@ private:
 private slots:
     void initTestCase()
     {
-        DictFixture::setLanguage(QStringLiteral("English"));
-        QVERIFY(DictFixture::writeDictionary(QStringLiteral("./MVDriver.dat"), FaultFixture::rows()));
-        QVERIFY(DictFixture::writeInstructions(QStringLiteral("./instruction.dat"), FaultFixture::instructions()));
+        QVERIFY(DictFixture::writeProgramFiles(FaultFixture::rows(), FaultFixture::instructions()));
         ModbusProtocol::connectToDispatcher();
         Dat::instance()->init();
         QVERIFY2(sim.start(QDir::current().absoluteFilePath(QStringLiteral("MVDriver.dat")),
                            {QStringLiteral("--baud"), QString::number(Baud), QStringLiteral("--die-with-parent")}),
                  qPrintable(sim.errorString()));
-        // What the status bar keeps polling for the whole run.
-        GVar::instance()->monitorAddrList = {DriveKey::StatusWord, DriveKey::CurrentFaultCode};
         dialog = CommSettingDialog::instance();
-        LinkFixture::dismissWhenShown(dialog, this);
-        QVERIFY(LinkFixture::connectTo(dialog, sim.portName(), Baud));
+        QVERIFY(LinkFixture::connectPolling(dialog, this, sim.portName(), Baud));
     }
 
     void cleanupTestCase()

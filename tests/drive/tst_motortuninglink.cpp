@@ -105,9 +105,7 @@ private:
 private slots:
     void initTestCase()
     {
-        DictFixture::setLanguage(QStringLiteral("English"));
-        QVERIFY(DictFixture::writeDictionary(QStringLiteral("./MVDriver.dat"), TuningFixture::rows()));
-        QVERIFY(DictFixture::writeInstructions(QStringLiteral("./instruction.dat"), TuningFixture::instructions()));
+        QVERIFY(DictFixture::writeProgramFiles(TuningFixture::rows(), TuningFixture::instructions()));
         ModbusProtocol::connectToDispatcher();
         Dat::instance()->init();
         MyMessageBox::setPrompter([this](const MyMessageBox::Request &r) {
@@ -118,10 +116,8 @@ private slots:
                            {QStringLiteral("--baud"), QString::number(Baud), QStringLiteral("--tune-ms"),
                             QStringLiteral("800"), QStringLiteral("--die-with-parent")}),
                  qPrintable(sim.errorString()));
-        GVar::instance()->monitorAddrList = {DriveKey::StatusWord, DriveKey::CurrentFaultCode};
         dialog = CommSettingDialog::instance();
-        LinkFixture::dismissWhenShown(dialog, this);
-        QVERIFY(LinkFixture::connectTo(dialog, sim.portName(), Baud));
+        QVERIFY(LinkFixture::connectPolling(dialog, this, sim.portName(), Baud));
     }
 
     void cleanupTestCase()

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QNetworkProxy>
 #include <QProcess>
+#include <QSslConfiguration>
 #include <QSslSocket>
 
 LoopbackServer::LoopbackServer(const QSslCertificate &certificate, const QSslKey &key, QObject *parent)
@@ -183,5 +185,16 @@ bool TestPki::make(const QString &folder)
         error = QStringLiteral("could not load the generated certificates");
         return false;
     }
+    return true;
+}
+
+bool TestPki::makeTrusted(const QString &folder)
+{
+    if (!make(folder))
+        return false;
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setCaCertificates({ca});
+    QSslConfiguration::setDefaultConfiguration(config);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     return true;
 }

@@ -72,6 +72,9 @@ struct TestPki
     QString error;
 
     bool make(const QString &folder);
+    // make(), then this process trusts exactly this CA and goes to its
+    // loopback servers without a proxy.
+    bool makeTrusted(const QString &folder);
 };
 
 #endif // LOOPBACKSERVER_H

@@ -13,10 +13,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkProxy>
 #include <QPushButton>
 #include <QScopedPointer>
-#include <QSslConfiguration>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -108,11 +106,7 @@ private slots:
     void initTestCase()
     {
         previousHandler = qInstallMessageHandler(capture);
-        QVERIFY2(pki.make(QDir::current().filePath(QStringLiteral("pki"))), qPrintable(pki.error));
-        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        config.setCaCertificates({pki.ca});
-        QSslConfiguration::setDefaultConfiguration(config);
-        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        QVERIFY2(pki.makeTrusted(QDir::current().filePath(QStringLiteral("pki"))), qPrintable(pki.error));
     }
 
     void init()

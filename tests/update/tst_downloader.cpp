@@ -10,12 +10,10 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QNetworkProxy>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopedPointer>
 #include <QSignalSpy>
-#include <QSslConfiguration>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -65,11 +63,7 @@ class TestDownloader : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(pki.make(QDir::current().filePath(QStringLiteral("pki"))), qPrintable(pki.error));
-        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        config.setCaCertificates({pki.ca});
-        QSslConfiguration::setDefaultConfiguration(config);
-        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        QVERIFY2(pki.makeTrusted(QDir::current().filePath(QStringLiteral("pki"))), qPrintable(pki.error));
         QVERIFY(release.make(QDir::current().filePath(QStringLiteral("release-key"))));
         UpdateVerifier::setPublicKeyPem(release.publicKeyPem());
 

@@ -7,9 +7,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QNetworkProxy>
 #include <QScopedPointer>
-#include <QSslConfiguration>
 
 namespace {
 
@@ -108,12 +106,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(pki.make(QDir::current().filePath(QStringLiteral("pki"))), qPrintable(pki.error));
-        // Trust exactly the test's own authority, in this process only.
-        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        config.setCaCertificates({pki.ca});
-        QSslConfiguration::setDefaultConfiguration(config);
-        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        QVERIFY2(pki.makeTrusted(QDir::current().filePath(QStringLiteral("pki"))), qPrintable(pki.error));
     }
 
     void versionComparison_data()

@@ -14,12 +14,10 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QJsonDocument>
-#include <QNetworkProxy>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopedPointer>
-#include <QSslConfiguration>
 #include <QTextEdit>
 
 #include <csignal>
@@ -63,11 +61,7 @@ class TestUpdateDialog : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(pki.make(QDir::current().filePath(QStringLiteral("pki"))), qPrintable(pki.error));
-        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        config.setCaCertificates({pki.ca});
-        QSslConfiguration::setDefaultConfiguration(config);
-        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        QVERIFY2(pki.makeTrusted(QDir::current().filePath(QStringLiteral("pki"))), qPrintable(pki.error));
 
         QVERIFY(release.make(QDir::current().filePath(QStringLiteral("release-key"))));
         publicKey = release.publicKeyPem();

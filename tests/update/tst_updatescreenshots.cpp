@@ -17,10 +17,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QNetworkProxy>
 #include <QPushButton>
 #include <QScopedPointer>
-#include <QSslConfiguration>
 
 class TestUpdateScreenshots : public QObject
 {
@@ -48,11 +46,7 @@ class TestUpdateScreenshots : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(pki.make(QDir::current().filePath(QStringLiteral("pki"))), qPrintable(pki.error));
-        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        config.setCaCertificates({pki.ca});
-        QSslConfiguration::setDefaultConfiguration(config);
-        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        QVERIFY2(pki.makeTrusted(QDir::current().filePath(QStringLiteral("pki"))), qPrintable(pki.error));
         server.reset(new LoopbackServer(pki.server, pki.serverKey));
         QVERIFY(server->start());
         writeIniValue(WebAddress::SettingsFile, WebAddress::UpdatePrimaryKey, server->baseAddress());
