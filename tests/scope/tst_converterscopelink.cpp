@@ -161,7 +161,15 @@ private slots:
         start()->click();
         QTRY_VERIFY_WITH_TIMEOUT(w->channelValues[1].size() >= 64, 5000);
         start()->click();
-        QTest::qWait(150);
+        // The sequence ends with the sample period set back; a loaded
+        // machine may take a while to get there.
+        const QByteArray periodBack = crcFrame(QByteArray::fromHex("AC3205020000"));
+        const auto periodSetBack = [&]() {
+            const QList<DriveSimProcess::LogLine> lines = scopeFrames();
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const DriveSimProcess::LogLine &l) { return l.bytes == periodBack; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(periodSetBack(), 5000);
         // The frame still on the line at the stop may draw the engine's
         // repeat of the stop; repeats are left out of the sequence.
         const QByteArray stop = crcFrame(QByteArray::fromHex("AC3400000000"));
