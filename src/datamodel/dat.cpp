@@ -669,19 +669,41 @@ QString Dat::instructionText1(QString key) const
     return instructionTextOf(key, true);
 }
 
+namespace {
+
+bool hasName(const DatRecord &r, const QString &name)
+{
+    return r.ObjectName == name || r.ObjectNameCh == name || r.ObjectNameFr == name
+           || r.ObjectNameDe == name || r.ObjectNameRu == name || r.ObjectNameEs == name
+           || r.ObjectNamePt == name || r.ObjectNameTr == name || r.ObjectNameHi == name
+           || r.ObjectNameKo == name || r.ObjectNameJa == name || r.ObjectNameAr == name
+           || r.ObjectNameTw == name;
+}
+
+} // namespace
+
 uint Dat::findAddrByName(QString name) const
 {
     // An empty text would match any record with a missing translation.
     if (name.isEmpty())
         return 0;
     for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
-        const DatRecord &r = it.value();
-        if (r.ObjectName == name || r.ObjectNameCh == name || r.ObjectNameFr == name
-            || r.ObjectNameDe == name || r.ObjectNameRu == name || r.ObjectNameEs == name
-            || r.ObjectNamePt == name || r.ObjectNameTr == name || r.ObjectNameHi == name
-            || r.ObjectNameKo == name || r.ObjectNameJa == name || r.ObjectNameAr == name
-            || r.ObjectNameTw == name)
+        if (hasName(it.value(), name))
             return it.key();
+    }
+    return 0;
+}
+
+uint Dat::findOfferedAddrByName(const QString &name, const QList<uint> &offered) const
+{
+    // Names may occur twice in the dictionary: a key the caller offers wins
+    // over the dictionary's own order.
+    if (name.isEmpty())
+        return 0;
+    for (uint key : offered) {
+        auto it = records.constFind(key);
+        if (it != records.constEnd() && hasName(it.value(), name))
+            return key;
     }
     return 0;
 }

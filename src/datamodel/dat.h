@@ -31,6 +31,9 @@ public:
     QString instructionText(QString key) const;
     QString instructionText1(QString key) const;
     uint findAddrByName(QString name) const;
+    // The first of the offered keys whose record carries the name in any
+    // language; 0 when none does.
+    uint findOfferedAddrByName(const QString &name, const QList<uint> &offered) const;
     uint findAddrByFuncCode(QString funcCode) const;
 
     // Each bracketed hex key of a formula replaced by that key's current value

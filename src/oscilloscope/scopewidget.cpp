@@ -917,7 +917,10 @@ void ScopeWidget::showWaveData(const WaveFile::WaveData &data)
         const bool b1 = box->blockSignals(true);
         const bool b2 = combo->blockSignals(true);
         const QString &name = data.names[size_t(ch - 1)];
-        const uint key = name.isEmpty() ? 0 : dat->findAddrByName(name);
+        QList<uint> offered;
+        for (int i = 0; i < combo->count(); ++i)
+            offered << combo->itemData(i).toUInt();
+        const uint key = dat->findOfferedAddrByName(name, offered);
         const int index = key ? combo->findData(QVariant::fromValue(key), Qt::UserRole, Qt::MatchExactly) : -1;
         if (index >= 0) {
             combo->setCurrentIndex(index);

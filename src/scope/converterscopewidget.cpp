@@ -1525,23 +1525,11 @@ void ConverterScopeWidget::openFile(const QString &path, bool csvFormat)
         const bool checkBlocked = check->blockSignals(true);
         const bool comboBlocked = combo->blockSignals(true);
         const QString name = data.names[n - 1];
-        int index = -1;
-        if (!name.isEmpty()) {
-            // Names may occur twice in the dictionary: the key this selector
-            // offers wins over the dictionary's own order.
-            for (int i = 0; i < combo->count() && index < 0; ++i) {
-                const uint key = combo->itemData(i).toUInt();
-                const DatRecord record = dat->record(key);
-                if (dat->localizedName(key) == name || record.ObjectName == name
-                    || record.ObjectNameCh == name)
-                    index = i;
-            }
-            if (index < 0) {
-                const uint key = dat->findAddrByName(name);
-                if (key != 0)
-                    index = combo->findData(QVariant::fromValue(key));
-            }
-        }
+        QList<uint> offered;
+        for (int i = 0; i < combo->count(); ++i)
+            offered << combo->itemData(i).toUInt();
+        const uint key = dat->findOfferedAddrByName(name, offered);
+        const int index = key ? combo->findData(QVariant::fromValue(key)) : -1;
         if (index >= 0) {
             combo->setCurrentIndex(index);
             check->setChecked(true);

@@ -85,6 +85,8 @@ private slots:
     void instructionTexts();
     void findAddrByName_data();
     void findAddrByName();
+    void findOfferedAddrByName_data();
+    void findOfferedAddrByName();
     void findAddrByFuncCode();
 
     void processRecvData_data();
@@ -538,6 +540,33 @@ void TestDat::findAddrByName()
     // K4 has empty names: an empty text must not find it.
     QVERIFY(load({fullRow(K1), keyRow(K3, {{"ObjectNameCh", "ch3"}}), keyRow(K4)}));
     QCOMPARE(dat()->findAddrByName(name), key);
+}
+
+void TestDat::findOfferedAddrByName_data()
+{
+    // K1 and K3 share a name; K2 is named only in German.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<uint>>("offered");
+    QTest::addColumn<uint>("key");
+    QTest::newRow("offered order wins") << "twin" << QList<uint>{K3, K1} << K3;
+    QTest::newRow("other order") << "twin" << QList<uint>{K1, K3} << K1;
+    QTest::newRow("only one offered") << "twin" << QList<uint>{K2, K3} << K3;
+    QTest::newRow("not offered") << "twin" << QList<uint>{K2} << 0u;
+    QTest::newRow("another language") << "zwei" << QList<uint>{K1, K2} << K2;
+    QTest::newRow("empty name") << "" << QList<uint>{K4} << 0u;
+    QTest::newRow("unknown key offered") << "twin" << QList<uint>{0x20FFFFu} << 0u;
+}
+
+// A wave file's channel names are matched to what a channel selector offers:
+// deterministic where the dictionary names two keys alike.
+void TestDat::findOfferedAddrByName()
+{
+    QFETCH(QString, name);
+    QFETCH(QList<uint>, offered);
+    QFETCH(uint, key);
+    QVERIFY(load({keyRow(K1, {{"ObjectName", "twin"}}), keyRow(K2, {{"ObjectNameDe", "zwei"}}),
+                  keyRow(K3, {{"ObjectName", "twin"}}), keyRow(K4)}));
+    QCOMPARE(dat()->findOfferedAddrByName(name, offered), key);
 }
 
 void TestDat::findAddrByFuncCode()
