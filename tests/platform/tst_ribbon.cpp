@@ -158,10 +158,7 @@ QToolButton *TestRibbon::buttonOf(const QString &text) const
 
 void TestRibbon::initTestCase()
 {
-    QFont font(QStringLiteral("Microsoft YaHei UI"));
-    font.setPixelSize(12);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    QApplication::setFont(font);
+    TestEnv::useProgramFont();
 
     ToolTip::setWrapMode(ToolTip::WordWrap);
     auto *style = new Office2016Style;

@@ -94,10 +94,7 @@ private slots:
             writeIniValue(QStringLiteral("./sys/sys.ini"), QStringLiteral("MonitorAddress/%1").arg(i + 1),
                           QString::number(keys.at(i), 16).toUpper());
 
-        QFont font(QStringLiteral("Microsoft YaHei UI"));
-        font.setPixelSize(12);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        QApplication::setFont(font);
+        TestEnv::useProgramFont();
         MyMessageBox::setPrompter([](const MyMessageBox::Request &) { return QMessageBox::Ok; });
         LinkOpener::setOpener([](const QUrl &) { return true; });
 
