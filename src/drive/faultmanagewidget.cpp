@@ -200,6 +200,13 @@ void FaultManageWidget::setHistoryLabels()
     for (int r = 1; r <= RecordCount; ++r)
         columns << tr("Record %1").arg(r);
     t->setHorizontalHeaderLabels(columns);
+    // The records share the width, but never below their titles' (a narrow
+    // window scrolls instead).
+    QHeaderView *header = t->horizontalHeader();
+    int widest = 0;
+    for (int c = 0; c < RecordCount; ++c)
+        widest = qMax(widest, header->sectionSizeHint(c));
+    header->setMinimumSectionSize(widest);
 }
 
 QStringList FaultManageWidget::faultList() const
@@ -230,8 +237,6 @@ void FaultManageWidget::setupErrorStateTable(QTableView *table, int firstLine)
     table->setItemDelegateForColumn(1, new ReadOnlyDelegate(table));
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
-    table->setColumnWidth(0, 65);
-    table->setColumnWidth(1, 40);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setAlternatingRowColors(true);
@@ -245,6 +250,9 @@ void FaultManageWidget::fillErrorStateTable(QTableView *table, int firstLine)
     if (!model)
         return;
     model->setHorizontalHeaderLabels({tr("Code"), tr("State"), tr("Description")});
+    // The code and lamp columns are at least as wide as their titles.
+    table->setColumnWidth(0, qMax(65, table->horizontalHeader()->sectionSizeHint(0)));
+    table->setColumnWidth(1, qMax(40, table->horizontalHeader()->sectionSizeHint(1)));
     const QStringList lines = faultList();
     for (int i = 0; i < StateRows; ++i) {
         const int line = firstLine + i;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 
 ElidingLabel::ElidingLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
@@ -9,24 +10,20 @@ ElidingLabel::ElidingLabel(const QString &text, QWidget *parent)
     setTextFormat(Qt::PlainText);
 }
 
-QStringList ElidingLabel::twoLines() const
+QStringList ElidingLabel::twoLines(const QString &text, const QFontMetrics &metrics)
 {
-    const QString whole = text();
-    const QFontMetrics metrics = fontMetrics();
-    if (whole.size() < 2)
-        return {whole, QString()};
-    // The break that leaves the wider line narrowest: at a blank where there
-    // is one, else between any two characters.
-    const bool hasBlank = whole.contains(QLatin1Char(' '));
-    int bestWidth = metrics.horizontalAdvance(whole);
-    QStringList best{whole, QString()};
-    for (int i = 1; i < whole.size(); ++i) {
-        if (hasBlank && whole.at(i) != QLatin1Char(' '))
+    int bestWidth = metrics.horizontalAdvance(text);
+    QStringList best{text, QString()};
+    // Break opportunities as the language's line-breaking rules give them, so
+    // a word is never cut in two.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (int i = finder.toNextBoundary(); i > 0 && i < text.size(); i = finder.toNextBoundary()) {
+        if (!(finder.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity))
             continue;
-        if (whole.at(i).isLowSurrogate())
+        const QString first = text.left(i).trimmed();
+        const QString second = text.mid(i).trimmed();
+        if (first.isEmpty() || second.isEmpty())
             continue;
-        const QString first = whole.left(i).trimmed();
-        const QString second = whole.mid(i).trimmed();
         const int width = qMax(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
         if (width < bestWidth) {
             bestWidth = width;
@@ -36,13 +33,19 @@ QStringList ElidingLabel::twoLines() const
     return best;
 }
 
+int ElidingLabel::twoLineWidth(const QString &text, const QFontMetrics &metrics)
+{
+    const QStringList lines = twoLines(text, metrics);
+    return qMax(metrics.horizontalAdvance(lines.at(0)), metrics.horizontalAdvance(lines.at(1)));
+}
+
 QStringList ElidingLabel::shownLines() const
 {
     const int room = contentsRect().width();
     const QFontMetrics metrics = fontMetrics();
     if (metrics.horizontalAdvance(text()) <= room)
         return {text()};
-    QStringList lines = twoLines();
+    QStringList lines = twoLines(text(), metrics);
     if (lines.at(1).isEmpty())
         return {metrics.elidedText(text(), Qt::ElideRight, room)};
     for (QString &line : lines)
@@ -68,16 +71,13 @@ QSize ElidingLabel::sizeHint() const
     const QFontMetrics metrics = fontMetrics();
     const QMargins margins = contentsMargins();
     return QSize(metrics.horizontalAdvance(text()) + margins.left() + margins.right() + 1,
-                 minimumSizeHint().height());
+                 metrics.lineSpacing() + margins.top() + margins.bottom());
 }
 
 QSize ElidingLabel::minimumSizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
     const QMargins margins = contentsMargins();
-    const QStringList lines = twoLines();
-    const int width =
-        qMax(metrics.horizontalAdvance(lines.at(0)), metrics.horizontalAdvance(lines.at(1)));
-    return QSize(width + margins.left() + margins.right() + 1,
+    return QSize(twoLineWidth(text(), metrics) + margins.left() + margins.right() + 1,
                  2 * metrics.lineSpacing() + margins.top() + margins.bottom());
 }

@@ -25,6 +25,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -243,6 +244,8 @@ void MainWindow::checkUpdateOnStartup()
 void MainWindow::changeLanguage()
 {
     setWindowTitle(tr("MVDriver"));
+    // The ribbon's own texts (the search box's placeholder, the fold action).
+    switchLanguage();
 
     if (ui->pushButtonHide) {
         ui->pushButtonHide->setToolTip(tr("Hide"));
@@ -261,6 +264,7 @@ void MainWindow::changeLanguage()
         title->setText(tr(kLiveValues[i].title));
         title->setToolTip(title->text());
     }
+    fitValueTitles();
 
     fullScreenButton->setToolTip(isFullScreen() ? tr("Exit Full Screen")
                                                 : tr("Enter Full Screen"));
@@ -762,26 +766,31 @@ void MainWindow::setupStatusBar()
     faultLabel->setMinimumWidth(150);
     faultLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     faultLabel->setTextFormat(Qt::RichText);
+    // Two lines, broken between words, where one is too long.
+    faultLabel->setWordWrap(true);
     faultLabel->setOpenExternalLinks(false);
     faultLabel->setToolTip(tr("Click to reset fault"));
     connect(faultLabel, &QLabel::linkActivated, this, &MainWindow::resetFault);
     bar->addPermanentWidget(containerFor(faultLabel, bar), 1);
 
     // The fields are as wide as the widest value they show (seven characters,
-    // "-599.00"), so that six values, their titles and the link state fit a
-    // 1366-pixel screen.
+    // "-599.00").
     const int valueWidth =
         qMax(48, fontMetrics().horizontalAdvance(QStringLiteral("-000.00")) + 12);
     for (QLineEdit *edit : qAsConst(valueEdits)) {
         edit->setReadOnly(true);
         edit->setAlignment(Qt::AlignRight);
         edit->setFixedWidth(valueWidth);
+        // Title and field together no taller than two lines of text.
+        edit->setFixedHeight(fontMetrics().height() + 6);
     }
-    // Titles take their whole text on one line where the bar has room; in a
-    // narrower window they go onto two lines (the tool tip keeps the whole
-    // title).
-    for (QLabel *title : qAsConst(valueTitleLabels))
+    // Each title stands whole on one line above its field: a title is often
+    // one long word (German), which no line break may cut, and side by side
+    // six such titles leave the current fault no room on a 1366-pixel screen.
+    for (QLabel *title : qAsConst(valueTitleLabels)) {
         title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
 
     GVar *gvar = GVar::instance();
     MyObserver *observer = MyObserver::instance();
@@ -789,27 +798,36 @@ void MainWindow::setupStatusBar()
         // One container per value keeps the status bar's gaps for the
         // spaces between the values.
         auto *group = new QWidget(bar);
-        auto *layout = new QHBoxLayout(group);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(2);
+        auto *column = new QVBoxLayout(group);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(2);
         auto *unit = new QLabel(QString::fromUtf8(kLiveValues[i].unit), group);
         unit->setFixedSize(qMax(12, unit->fontMetrics().horizontalAdvance(unit->text()) + 2), 20);
         unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // A unit reads as written ("°C") in a right-to-left bar too; only
+        // its place beside the field is mirrored.
+        unit->setLayoutDirection(Qt::LeftToRight);
         // The bar's own gap follows; a small one more sets the groups apart.
         auto *spacer = new QWidget(group);
         spacer->setFixedWidth(4);
 
-        layout->addWidget(valueTitleLabels.at(i));
-        layout->addWidget(valueEdits.at(i));
-        layout->addWidget(unit);
-        layout->addWidget(spacer);
-        layout->addWidget(valueCombos.at(i));
+        column->addWidget(valueTitleLabels.at(i));
+        column->addLayout(row);
+        row->addWidget(valueEdits.at(i));
+        row->addWidget(unit);
+        row->addWidget(spacer);
+        row->addWidget(valueCombos.at(i));
+        row->addStretch(1);
         valueCombos.at(i)->hide();
         bar->addPermanentWidget(group);
 
         observer->attach(kLiveValues[i].key, valueEdits.at(i), valueCombos.at(i));
         gvar->monitorAddrList.append(kLiveValues[i].key);
     }
+    fitValueTitles();
     gvar->monitorAddrList.append(DriveKey::DriveModelCode);
 
     connectionLabel->setStyleSheet(
@@ -841,6 +859,12 @@ void MainWindow::setupStatusBar()
     gvar->monitorAddrList.append(DriveKey::CurrentFaultCode);
 }
 
+void MainWindow::fitValueTitles()
+{
+    for (QLabel *title : qAsConst(valueTitleLabels))
+        title->setMinimumWidth(title->sizeHint().width());
+}
+
 void MainWindow::updateDateTime()
 {
     dateTimeLabel->setText(
@@ -870,6 +894,8 @@ void MainWindow::updateConnectionState()
     connectionLabel->setStyleSheet(QString());
     if (state != ConnectionState::Connected)
         showValuesNotLive();
+    // A drive model switch brings another fault list.
+    fitFaultLabel();
     // The link keeps its whole text; the live-value titles give way first.
     connectionLabel->setMinimumWidth(80);
     connectionLabel->setMinimumWidth(qMax(80, connectionLabel->sizeHint().width()));
@@ -954,6 +980,33 @@ void MainWindow::retranslateFaultLabel()
     onFaultCodeChanged(faultCodeEdit->text());
     if (faultLabel)
         faultLabel->setToolTip(tr("Click to reset fault"));
+    fitFaultLabel();
+}
+
+void MainWindow::fitFaultLabel()
+{
+    if (!faultLabel)
+        return;
+    // Room for the longest text the label can show in this language, on at
+    // most two lines: the one text of the bar a user must read whole.
+    QStringList texts{tr("Current fault: No fault"), tr("Current fault: Unknown"),
+                      tr("Current fault: Invalid fault code")};
+    Dat *dat = Dat::instance();
+    if (dat->records.contains(DriveKey::FaultRecordBase)) {
+        const QString prefix = tr("Current fault") + QStringLiteral(": ");
+        const QStringList lines = dat->localizedComment(DriveKey::FaultRecordBase)
+                                      .split(QRegularExpression(QStringLiteral("[\r\n]+")),
+                                             Qt::SkipEmptyParts);
+        for (const QString &line : lines)
+            texts << prefix + line;
+        texts << prefix + QStringLiteral("E0000: ") + dat->localizedName(DriveKey::FaultRecordBase);
+    }
+    const QFontMetrics metrics = faultLabel->fontMetrics();
+    int width = 0;
+    for (const QString &text : qAsConst(texts))
+        width = qMax(width, ElidingLabel::twoLineWidth(text, metrics));
+    // Its style sheet's margins, and a little for rounding in the layout.
+    faultLabel->setMinimumWidth(qMax(150, width + 5 + 10 + 4));
 }
 
 void MainWindow::resetFault()

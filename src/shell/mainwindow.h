@@ -120,6 +120,8 @@ private:
     void showTabContextMenu(QTabBar *tabBar, const QPoint &pos);
     void onSplitterMoved();
     void retranslateFaultLabel();
+    void fitFaultLabel();
+    void fitValueTitles();
     // Greys the live values and forgets the fault: nothing is connected.
     void showValuesNotLive();
     void retitleHostedWindows();

@@ -1,8 +1,9 @@
 // The texts of the main window that a user must read whole: the status bar's
-// value titles, the control panel's field labels, the terminal table's headers
-// and the watch list's names, at 1366 x 768 and larger, in English and Chinese,
-// on the real window offscreen with the program font and a dictionary whose
-// names are as long as real ones.
+// value titles, units, current fault and link state, the control panel's field
+// labels, the terminal table's headers, the watch list's names and the fault
+// window's headers, at 1366 x 768 and larger, in every catalog, on the real
+// window offscreen with the program font and the sample dictionary.
+#include "statusbarprobe.h"
 #include "testmain.h"
 
 #include "controlpanelwidget.h"
@@ -10,48 +11,109 @@
 #include "dictfixture.h"
 #include "drivekeys.h"
 #include "elidinglabel.h"
+#include "faultmanagewidget.h"
 #include "linkopener.h"
 #include "mainwindow.h"
 #include "monitortableview.h"
 #include "myinifile.h"
 #include "mylinguist.h"
 #include "mymessagebox.h"
+#include "mysubject.h"
+#include "ribbonbar.h"
+#include "ribbonsearchbar.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
 
 namespace {
 
-// Watched keys with long names, in English and Chinese.
-struct Watched
-{
-    uint key;
-    const char *english;
-    const char *chinese;
-    const char *unit;
-};
-const Watched kWatched[] = {
-    {0x20603E, "Input terminal state at power-on", "上电时输入端子状态", ""},
-    {0x20602A, "Accumulated power consumption", "累计耗电量", "kWh"},
-    {0x206033, "AI1 voltage before correction", "AI1校正前电压", "V"},
-    {DriveKey::OutputFrequency, "Output frequency", "输出频率", "Hz"},
-    {DriveKey::StatusWord, "Drive status word", "变频器状态字", ""},
-    {0x20602E, "Drive overload accumulation", "变频器过载累计", "%"},
-};
+// Watched keys of the sample dictionary with long names.
+const uint kWatched[] = {0x20603E, 0x20602A, 0x206033, DriveKey::OutputFrequency,
+                         DriveKey::StatusWord, 0x20602E};
 
 QList<uint> watchKeys()
 {
     QList<uint> keys;
-    for (const Watched &w : kWatched)
-        keys << w.key;
+    for (uint key : kWatched)
+        keys << key;
     return keys;
 }
 
 constexpr int NameColumn = 1;
+
+// Where a text may be broken onto the next line in its language.
+bool isLineBreakOpportunity(const QString &text, int position)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    finder.setPosition(position);
+    return finder.isAtBoundary()
+        && (finder.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity);
+}
+
+// Why a rich-text label does not show its whole text at its size, or empty.
+QString richTextCut(const QLabel *label)
+{
+    QTextDocument doc;
+    doc.setDefaultFont(label->font());
+    doc.setDocumentMargin(0);
+    QTextOption option = doc.defaultTextOption();
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    doc.setDefaultTextOption(option);
+    doc.setHtml(label->text());
+    const QRect room = label->contentsRect();
+    doc.setTextWidth(room.width());
+    // A word wider than the room runs over it instead of breaking.
+    if (doc.idealWidth() > room.width() || doc.size().height() > room.height())
+        return QStringLiteral("\"%1\" needs %2 x %3 in %4 x %5")
+            .arg(doc.toPlainText())
+            .arg(doc.idealWidth())
+            .arg(doc.size().height())
+            .arg(room.width())
+            .arg(room.height());
+    return QString();
+}
+
+// The longest line of the fault list in the current language and its code.
+QPair<int, QString> longestFault(const QFontMetrics &metrics)
+{
+    static const QRegularExpression lineRx(QStringLiteral("^[A-Za-z]*(\\d+)([：:](.*)|$)"));
+    QPair<int, QString> longest{0, QString()};
+    const QStringList lines = Dat::instance()->localizedComment(DriveKey::FaultRecordBase)
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch match = lineRx.match(line.trimmed());
+        if (match.hasMatch()
+            && metrics.horizontalAdvance(line) > metrics.horizontalAdvance(longest.second))
+            longest = {match.captured(1).toInt(), line.trimmed()};
+    }
+    return longest;
+}
+
+// Where a plain label draws its text, in the coordinates of `to`. A label
+// aligns its text by the text's own direction, not the widget's.
+QRect drawnText(const QLabel *label, const QWidget *to)
+{
+    const QSize size(label->fontMetrics().horizontalAdvance(label->text()),
+                     label->fontMetrics().height());
+    const Qt::LayoutDirection direction =
+        label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const QRect inLabel = QStyle::alignedRect(
+        direction, QStyle::visualAlignment(direction, label->alignment()), size,
+        label->contentsRect());
+    return QRect(label->mapTo(to, inLabel.topLeft()), inLabel.size());
+}
 
 } // namespace
 
@@ -60,6 +122,7 @@ class TestLayoutFit : public QObject
     Q_OBJECT
 
     MainWindow *window = nullptr;
+    QPointer<FaultManageWidget> faults;
 
     ControlPanelWidget *panel() const { return ControlPanelWidget::instance(); }
 
@@ -67,6 +130,8 @@ class TestLayoutFit : public QObject
     void show(int width, int height, const QString &language)
     {
         MyLinguist::instance()->setCurrentLanguage(language);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         window->showNormal();
         window->setGeometry(0, 0, width, height);
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -78,16 +143,7 @@ class TestLayoutFit : public QObject
 private slots:
     void initTestCase()
     {
-        QList<DictFixture::Row> rows;
-        for (const Watched &w : kWatched) {
-            rows << DictFixture::keyRow(w.key, {{"ObjectName", QString::fromUtf8(w.english)},
-                                                {"ObjectNameCh", QString::fromUtf8(w.chinese)},
-                                                {"Attribute", "R"},
-                                                {"DataType", "Unsigned16"},
-                                                {"Display base", "DEC"},
-                                                {"Unit", QString::fromUtf8(w.unit)}});
-        }
-        QVERIFY(DictFixture::writeDictionary(QStringLiteral("MVDriver.dat"), rows));
+        QVERIFY(TestEnv::copyProgramDictionaries());
         DictFixture::setLanguage(LanguageKey::English);
         const QList<uint> keys = watchKeys();
         for (int i = 0; i < keys.size(); ++i)
@@ -99,10 +155,23 @@ private slots:
         LinkOpener::setOpener([](const QUrl &) { return true; });
 
         Dat::instance()->init();
-        QCOMPARE(Dat::instance()->records.size(), rows.size());
+        for (uint key : kWatched)
+            QVERIFY(Dat::instance()->records.contains(key));
+        QVERIFY(Dat::instance()->records.contains(DriveKey::FaultRecordBase));
         window = new MainWindow;
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        // The fault window from its ribbon button.
+        auto *faultAction = window->findChild<QAction *>(QStringLiteral("actionFaultManage"));
+        QVERIFY(faultAction);
+        faultAction->trigger();
+        for (QMdiSubWindow *frame : window->mdiArea()->subWindowList()) {
+            if (auto *hosted = qobject_cast<FaultManageWidget *>(frame->widget()))
+                faults = hosted;
+        }
+        QVERIFY(faults);
+
         auto *button = window->findChild<QPushButton *>(QStringLiteral("pushButtonControlPanel"));
         QVERIFY(button);
         button->click();
@@ -120,7 +189,7 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<QString>("language");
-        for (const QString &language : {LanguageKey::English, LanguageKey::Chinese}) {
+        for (const QString &language : LanguageKey::slotOrder()) {
             for (const QSize &size : {QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080)}) {
                 QTest::addRow("%s %dx%d", qPrintable(language), size.width(), size.height())
                     << size.width() << size.height() << language;
@@ -134,20 +203,59 @@ private slots:
         QFETCH(int, height);
         QFETCH(QString, language);
         show(width, height, language);
+        QStatusBar *bar = window->statusBar();
 
-        // The six value titles of the status bar, not shortened.
-        const QList<ElidingLabel *> titles = window->statusBar()->findChildren<ElidingLabel *>();
+        // The current fault as the drive reports it, the longest of the list.
+        QLabel *fault = StatusBarProbe::faultLabel(bar);
+        QVERIFY(fault);
+        const QPair<int, QString> longest = longestFault(fault->fontMetrics());
+        QVERIFY(longest.first > 0);
+        MySubject::instance()->updateData(DriveKey::CurrentFaultCode, uint(longest.first),
+                                          QByteArray(), true);
+        QTRY_VERIFY2(fault->text().contains(longest.second.toHtmlEscaped()), qPrintable(fault->text()));
+        QCoreApplication::processEvents();
+        QVERIFY2(richTextCut(fault).isEmpty(), qPrintable(richTextCut(fault)));
+
+        // The link state keeps its whole text.
+        QLabel *connection = StatusBarProbe::connectionLabel(bar);
+        QVERIFY(connection);
+        QVERIFY2(richTextCut(connection).isEmpty(), qPrintable(richTextCut(connection)));
+
+        // The six value titles of the status bar, not shortened: two lines
+        // where one is too narrow, broken only where the language allows.
+        const QList<ElidingLabel *> titles = bar->findChildren<ElidingLabel *>();
         QCOMPARE(titles.size(), 6);
-        // Two lines where one is too narrow, but nothing left out.
         for (const ElidingLabel *title : titles) {
             const QString text = title->text();
             QVERIFY(!text.isEmpty());
-            QString shown = title->shownText();
-            QVERIFY2(shown.count(QLatin1Char('\n')) <= 1, qPrintable(shown));
-            shown.replace(QLatin1Char('\n'),
-                          text.contains(QLatin1Char(' ')) ? QStringLiteral(" ") : QString());
-            QVERIFY2(shown == text, qPrintable(title->shownText() + QStringLiteral(" / ") + text));
+            const QString shown = title->shownText();
+            const QStringList lines = shown.split(QLatin1Char('\n'));
+            QVERIFY2(lines.size() <= 2, qPrintable(shown));
+            if (lines.size() == 2) {
+                const int at = text.indexOf(lines.at(1), lines.at(0).size());
+                QVERIFY2(at > 0 && text.left(at).trimmed() == lines.at(0)
+                             && isLineBreakOpportunity(text, at),
+                         qPrintable(QStringLiteral("broken inside a word: ") + shown));
+            } else {
+                QVERIFY2(shown == text, qPrintable(shown + QStringLiteral(" / ") + text));
+            }
         }
+
+        // The unit labels, as the unit is written.
+        for (QLabel *label : bar->findChildren<QLabel *>()) {
+            if (label->textFormat() == Qt::RichText || qobject_cast<ElidingLabel *>(label)
+                || !label->isVisible() || label->text().size() > 2)
+                continue;
+            QVERIFY2(label->contentsRect().width()
+                         >= label->fontMetrics().horizontalAdvance(label->text()),
+                     qPrintable(label->text()));
+        }
+
+        // The ribbon's search box speaks the language.
+        const QString placeholder = window->ribbonBar()->searchBar()->placeholderText();
+        QCOMPARE(placeholder, QCoreApplication::translate("DemoRibbonWindow", "Search"));
+        if (language != LanguageKey::English)
+            QVERIFY2(placeholder != QLatin1String("Search"), qPrintable(language));
 
         // The control panel's four field labels.
         for (const char *name : {"label", "label_2", "label_3", "label_4"}) {
@@ -161,19 +269,41 @@ private slots:
                                     .arg(needed)));
         }
 
-        // The terminal table's headers, "Simulation" among them.
+        // A field label keeps clear of the unit before it, either way round.
+        const QList<QPair<const char *, const char *>> neighbours = {
+            {"labelTargetFreqUnit", "label_2"}, {"labelAccTime1Unit", "label_4"}};
+        for (const auto &pair : neighbours) {
+            const auto *unit = panel()->findChild<QLabel *>(QLatin1String(pair.first));
+            const auto *label = panel()->findChild<QLabel *>(QLatin1String(pair.second));
+            QVERIFY(unit && label);
+            const QRect a = drawnText(unit, panel());
+            const QRect b = drawnText(label, panel());
+            const int gap = panel()->isRightToLeft() ? a.left() - b.right() : b.left() - a.right();
+            QVERIFY2(gap >= 4, qPrintable(QStringLiteral("%1 %2: %3").arg(unit->text(), label->text()).arg(gap)));
+        }
+
+        // The terminal table's headers, "Simulation" among them, and the fault
+        // window's.
+        QList<QHeaderView *> headers;
         const auto *terminals = panel()->findChild<QTableWidget *>(QStringLiteral("tableWidgetTerminal"));
         QVERIFY(terminals);
-        const QHeaderView *header = terminals->horizontalHeader();
-        for (int column = 0; column < terminals->columnCount(); ++column) {
-            const QString text = terminals->horizontalHeaderItem(column)
-                ? terminals->horizontalHeaderItem(column)->text()
-                : QString();
-            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
-                     qPrintable(QStringLiteral("%1: %2 < %3")
-                                    .arg(text)
-                                    .arg(header->sectionSize(column))
-                                    .arg(header->sectionSizeHint(column))));
+        headers << terminals->horizontalHeader();
+        for (const char *name : {"faultTableWidget", "tableViewErrorState1", "tableViewErrorState2"}) {
+            auto *table = faults->findChild<QTableView *>(QLatin1String(name));
+            QVERIFY(table);
+            headers << table->horizontalHeader();
+        }
+        for (const QHeaderView *header : qAsConst(headers)) {
+            for (int column = 0; column < header->count(); ++column) {
+                if (header->isSectionHidden(column))
+                    continue;
+                const QString text = header->model()->headerData(column, Qt::Horizontal).toString();
+                QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                         qPrintable(QStringLiteral("%1: %2 < %3")
+                                        .arg(text)
+                                        .arg(header->sectionSize(column))
+                                        .arg(header->sectionSizeHint(column))));
+            }
         }
 
         // The watch list's names.
@@ -182,9 +312,7 @@ private slots:
         const QAbstractItemView *view = watch;
         const QStandardItemModel *model = watch->itemModel();
         QCOMPARE(model->rowCount(), watchKeys().size());
-        QCOMPARE(model->item(0, NameColumn)->text(),
-                 QString::fromUtf8(language == LanguageKey::Chinese ? kWatched[0].chinese
-                                                                    : kWatched[0].english));
+        QCOMPARE(model->item(0, NameColumn)->text(), Dat::instance()->localizedName(kWatched[0]));
         QVERIFY2(watch->columnWidth(NameColumn) >= view->sizeHintForColumn(NameColumn),
                  qPrintable(QStringLiteral("%1 < %2")
                                 .arg(watch->columnWidth(NameColumn))
