@@ -209,7 +209,9 @@ void ConverterScopeWidget::setupControlScrollArea()
 void ConverterScopeWidget::initControls()
 {
     setCursor(Qt::ArrowCursor);
-    setMinimumSize(800, 600);
+    // No taller than its controls need: on a laptop screen with the control
+    // panel open the plot gives way, the controls stay in view.
+    setMinimumSize(800, 0);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     ui->widget_3->setMinimumHeight(30);
     ui->widget_3->setMaximumHeight(50);

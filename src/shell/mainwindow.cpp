@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -110,6 +111,7 @@ MainWindow::MainWindow(QWidget *parent)
     installTranslators();
     setupWindow();
     connectSignals();
+    fitToScreen();
     qApp->installEventFilter(this);
     QTimer::singleShot(10, this, &MainWindow::checkUpdateOnStartup);
 }
@@ -187,6 +189,20 @@ void MainWindow::setupWindow()
 
     hideBottomPanel();
     updateConnectionState();
+}
+
+void MainWindow::fitToScreen()
+{
+    // The form's size is larger than a laptop screen; a window manager that
+    // maximises would shrink it, but without one (or before it acts) the
+    // status bar would start below the screen's edge.
+    QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    resize(size().boundedTo(available.size()));
+    if (!available.contains(geometry()))
+        move(available.topLeft());
 }
 
 void MainWindow::createRibbonPages()
