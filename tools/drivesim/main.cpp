@@ -2,6 +2,7 @@
 // as its first line, then serves the port until "quit" or a signal.
 
 #include "controlchannel.h"
+#include "controlsocket.h"
 #include "drivemodel.h"
 #include "linenoise.h"
 #include "modbusslave.h"
@@ -84,10 +85,14 @@ int main(int argc, char *argv[])
                                   QStringLiteral("Also offer the port under this path (a symbolic link, "
                                                  "taken over by a restarted simulator)."),
                                   QStringLiteral("path"));
+    const QCommandLineOption controlSocket(QStringLiteral("control-socket"),
+                                           QStringLiteral("Also take control commands on a local socket at "
+                                                          "this path (which must not exist yet)."),
+                                           QStringLiteral("path"));
     const QCommandLineOption dieWithParent(QStringLiteral("die-with-parent"),
                                            QStringLiteral("End when the starting process ends."));
     parser.addOptions({dictionary, baud, station, model, turnChars, turnMs, maxRead, tuneMs, rampRef, samples,
-                       link, dieWithParent});
+                       link, controlSocket, dieWithParent});
     parser.process(app);
 
     if (parser.isSet(dieWithParent))
@@ -182,6 +187,12 @@ int main(int argc, char *argv[])
     ControlChannel control(&image, &drive, &scope, &slave);
     control.setLineNoise(&noise);
     control.start();
+    ControlSocket socket(&control);
+    if (parser.isSet(controlSocket) && !socket.listen(parser.value(controlSocket), &error)) {
+        std::fprintf(stderr, "drivesim: --control-socket %s: %s\n", qPrintable(parser.value(controlSocket)),
+                     qPrintable(error));
+        return 2;
+    }
     drive.start();
 
     std::printf("PORT %s\n", qPrintable(parser.isSet(link) ? parser.value(link) : port.slavePath()));
