@@ -36,6 +36,7 @@
 #include <QTableWidget>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -249,6 +250,18 @@ private slots:
             QVERIFY2(label->contentsRect().width()
                          >= label->fontMetrics().horizontalAdvance(label->text()),
                      qPrintable(label->text()));
+            // Drawn in the label's direction, the characters stand in the
+            // order they are written ("°C", never "C°").
+            QTextLayout layout(label->text(), label->font());
+            QTextOption option;
+            option.setTextDirection(label->layoutDirection());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            for (int i = 1; i < label->text().size(); ++i)
+                QVERIFY2(line.cursorToX(i - 1) < line.cursorToX(i),
+                         qPrintable(QStringLiteral("unit %1 reads backwards").arg(label->text())));
         }
 
         // The ribbon's search box speaks the language.
