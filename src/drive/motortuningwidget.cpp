@@ -666,6 +666,9 @@ void MotorTuningWidget::processRecvData(uint canopenAddr, QString strData, bool 
 
     if (kResultKeys.contains(canopenAddr) && isSuccess) {
         results.insert(canopenAddr, strData);
+        // Read before the drive had the start: still the values before the run.
+        if (tuningRunning && !startReachedDrive())
+            resultsAtStart.insert(canopenAddr, strData);
         if (tuningTypeIdleSeen)
             resultsAwaited.remove(canopenAddr);
     }
