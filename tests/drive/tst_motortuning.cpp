@@ -442,7 +442,9 @@ private slots:
 
     void runEnd_data()
     {
-        QTest::addColumn<QStringList>("events"); // "key=value" received after Start, keys in hexadecimal
+        // "key=value" received after Start, keys in hexadecimal; "sent": the
+        // queued writes go out
+        QTest::addColumn<QStringList>("events");
         QTest::addColumn<bool>("startSent");     // the run command has left the queue
         QTest::addColumn<bool>("running");
         QTest::addColumn<QString>("title");
@@ -467,6 +469,12 @@ private slots:
             << QStringList{"20600d=11", idle} + unchanged << true << true << "";
         QTest::newRow("running seen, tuning type 0, then stopped")
             << QStringList{"20600d=11", idle, "20600d=10"} << true << false << "Auto-tuning Completed";
+        // A value read while the start was still queued is the one before the run.
+        QStringList readBeforeStart = unchanged;
+        readBeforeStart.first() = QStringLiteral("20830a=0.500");
+        QTest::newRow("result read before the start went out")
+            << QStringList{"20830a=0.500", "sent", idle} + readBeforeStart << false << false
+            << "Auto-tuning Not Started";
         QTest::newRow("failed read of the tuning type") << QStringList{"208309=0!"} + unchanged << true << true << "";
     }
 
@@ -488,6 +496,10 @@ private slots:
         if (startSent)
             g()->pendingWrites.clear();
         for (const QString &e : events) {
+            if (e == QLatin1String("sent")) {
+                g()->pendingWrites.clear();
+                continue;
+            }
             const QString value = e.section(QLatin1Char('='), 1);
             inEmission = true;
             receive(e.section(QLatin1Char('='), 0, 0).toUInt(nullptr, 16), value.chopped(value.endsWith('!') ? 1 : 0),
