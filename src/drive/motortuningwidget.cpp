@@ -47,7 +47,20 @@ const QList<uint> kMonitorOrder = {
     DriveKey::AsyncRotorResistance,  DriveKey::AsyncLeakageInductance,   DriveKey::AsyncMutualInductance,
     DriveKey::AsyncNoLoadCurrent,    DriveKey::SyncStatorResistance,     DriveKey::SyncDirectInductance,
     DriveKey::SyncQuadratureInductance, DriveKey::SyncBackEmf,           DriveKey::EncoderInstallationAngle,
+    // Read back to see a run end that is shorter than a status-word poll.
+    DriveKey::MotorTuningType,
 };
+
+// What a tuning run identifies: a changed value tells a run that happened.
+const QList<uint> kResultKeys = {
+    DriveKey::AsyncStatorResistance,  DriveKey::AsyncRotorResistance, DriveKey::AsyncLeakageInductance,
+    DriveKey::AsyncMutualInductance,  DriveKey::AsyncNoLoadCurrent,   DriveKey::SyncStatorResistance,
+    DriveKey::SyncDirectInductance,   DriveKey::SyncQuadratureInductance, DriveKey::SyncBackEmf,
+    DriveKey::EncoderInstallationAngle,
+};
+
+// A rotating tuning of a large motor takes a few minutes at most.
+constexpr int kDefaultRunTimeoutMs = 300000;
 
 constexpr int kCommunicationChannel = 2;
 constexpr int kClosedLoopVector = 2;
@@ -94,6 +107,8 @@ MotorTuningWidget::MotorTuningWidget(QWidget *parent)
     setupParameterMaps();
 
     progressBarTuning = ui->progressBarTuning;
+    progressFormat = progressBarTuning->format();
+    runTimeoutMs = kDefaultRunTimeoutMs;
     progressTimer = new QTimer(this);
     progressTimer->setInterval(200);
 
@@ -126,11 +141,6 @@ MotorTuningWidget::~MotorTuningWidget()
             g->paramIndex = 0;
     }
     delete ui;
-}
-
-QList<uint> MotorTuningWidget::polledKeys()
-{
-    return kMonitorOrder;
 }
 
 bool MotorTuningWidget::isConnected() const
@@ -654,35 +664,119 @@ void MotorTuningWidget::processRecvData(uint canopenAddr, QString strData, bool 
         }
     }
 
-    if (canopenAddr != DriveKey::StatusWord || !tuningRunning)
+    if (kResultKeys.contains(canopenAddr) && isSuccess) {
+        results.insert(canopenAddr, strData);
+        // Read before the drive had the start: still the values before the run.
+        if (tuningRunning && !startReachedDrive())
+            resultsAtStart.insert(canopenAddr, strData);
+        if (tuningTypeIdleSeen)
+            resultsAwaited.remove(canopenAddr);
+    }
+
+    if (!tuningRunning)
         return;
-    bool ok = false;
-    const uint status = strData.trimmed().toUInt(&ok, 16);
-    if (!ok)
+    if (canopenAddr == DriveKey::MotorTuningType && isSuccess && startReachedDrive() && !tuningTypeIdleSeen) {
+        bool ok = false;
+        if (strData.trimmed().toInt(&ok, 10) == 0 && ok) {
+            tuningTypeIdleSeen = true;
+            // Results read before this may predate the end of the run.
+            resultsAwaited.clear();
+            for (uint key : kResultKeys) {
+                if (Dat::instance()->records.contains(key))
+                    resultsAwaited.insert(key);
+            }
+        }
+    }
+    if (canopenAddr == DriveKey::StatusWord) {
+        bool ok = false;
+        const uint status = strData.trimmed().toUInt(&ok, 16);
+        if (!ok)
+            return;
+        if (status & DriveStatusBit::Fault) {
+            endRun(0);
+            // After the dispatcher's emission has returned, not in a nested loop inside it.
+            QTimer::singleShot(0, this, [this]() {
+                MyMessageBox::warning(this, tr("Auto-tuning Fault"), tr("Motor auto-tuning stopped due to a fault!"));
+            });
+            return;
+        }
+        driveRunning = status & DriveStatusBit::Running;
+        if (driveRunning) {
+            runningSeen = true;
+        } else if (runningSeen) {
+            completeRun();
+            return;
+        }
+    }
+    // The drive puts the tuning type back to 0 when a run ends, also one too
+    // short to show in the status word; while it still runs (a plain run of a
+    // start without tuning type) the run has not ended.
+    if (!tuningTypeIdleSeen || driveRunning)
         return;
-    if (status & DriveStatusBit::Fault) {
+    if (runningSeen || resultsChanged()) {
+        completeRun();
+    } else if (resultsAwaited.isEmpty()) {
         endRun(0);
-        // After the dispatcher's emission has returned, not in a nested loop inside it.
         QTimer::singleShot(0, this, [this]() {
-            MyMessageBox::warning(this, tr("Auto-tuning Fault"), tr("Motor auto-tuning stopped due to a fault!"));
-        });
-    } else if (status & DriveStatusBit::Running) {
-        runningSeen = true;
-    } else if (runningSeen) {
-        endRun(100);
-        enableStep3();
-        QTimer::singleShot(0, this, [this]() {
-            MyMessageBox::information(this, tr("Auto-tuning Completed"), tr("Motor auto-tuning completed!"));
+            MyMessageBox::warning(this, tr("Auto-tuning Not Started"),
+                                  tr("The drive did not run the motor auto-tuning. Check the run command channel "
+                                     "and the tuning type, then start again."));
         });
     }
+}
+
+bool MotorTuningWidget::startReachedDrive() const
+{
+    // Writes go out in order before any further read, so a value read once
+    // neither is queued any more was read after the drive had the start.
+    const PendingWrites &pending = GVar::instance()->pendingWrites;
+    return !pending.contains(DriveKey::ControlCommand) && !pending.contains(DriveKey::MotorTuningType);
+}
+
+bool MotorTuningWidget::resultsChanged() const
+{
+    for (uint key : kResultKeys) {
+        if (resultsAtStart.contains(key) && results.contains(key) && results.value(key) != resultsAtStart.value(key))
+            return true;
+    }
+    return false;
+}
+
+void MotorTuningWidget::completeRun()
+{
+    endRun(100);
+    enableStep3();
+    QTimer::singleShot(0, this, [this]() {
+        MyMessageBox::information(this, tr("Auto-tuning Completed"), tr("Motor auto-tuning completed!"));
+    });
+}
+
+void MotorTuningWidget::clearRunState()
+{
+    tuningRunning = false;
+    runningSeen = false;
+    driveRunning = false;
+    tuningTypeIdleSeen = false;
+    resultsAwaited.clear();
+    progressTimer->stop();
+    progressBarTuning->setFormat(progressFormat);
+}
+
+void MotorTuningWidget::setRunTimeout(int ms)
+{
+    runTimeoutMs = ms;
+}
+
+void MotorTuningWidget::showTimeLeft()
+{
+    const qint64 left = qMax<qint64>(0, runTimeoutMs - runClock.elapsed());
+    progressBarTuning->setFormat(tr("%p% (time-out in %1 s)").arg((left + 999) / 1000));
 }
 
 void MotorTuningWidget::endRun(int progress)
 {
     setTuningTypeByProgram(0);
-    tuningRunning = false;
-    runningSeen = false;
-    progressTimer->stop();
+    clearRunState();
     progressBarTuning->setValue(progress);
     checkStartTuningButtonState();
 }
@@ -703,9 +797,12 @@ void MotorTuningWidget::startTuning()
         return;
     }
     GVar::instance()->writeData(DriveKey::ControlCommand, ControlCommand::ForwardRun);
+    clearRunState();
     tuningRunning = true;
-    runningSeen = false;
+    resultsAtStart = results;
+    runClock.start();
     progressBarTuning->setValue(0);
+    showTimeLeft();
     progressTimer->start();
     checkStartTuningButtonState();
 }
@@ -713,10 +810,8 @@ void MotorTuningWidget::startTuning()
 void MotorTuningWidget::stopTuning()
 {
     GVar::instance()->writeData(DriveKey::ControlCommand, ControlCommand::CoastStop);
-    tuningRunning = false;
-    runningSeen = false;
+    clearRunState();
     setTuningTypeByProgram(0);
-    progressTimer->stop();
     progressBarTuning->setValue(0);
     checkStartTuningButtonState();
     MyMessageBox::information(this, tr("Auto-tuning Stopped"), tr("Motor auto-tuning stopped!"));
@@ -727,6 +822,18 @@ void MotorTuningWidget::updateProgressBar()
     const int value = progressBarTuning->value();
     if (value < 100)
         progressBarTuning->setValue(qMin(value + 1, kProgressCeiling));
+    if (!tuningRunning)
+        return;
+    if (runClock.elapsed() < runTimeoutMs) {
+        showTimeLeft();
+        return;
+    }
+    // The drive never reported an end: stop it rather than leave a motor
+    // that may still turn unwatched.
+    GVar::instance()->writeData(DriveKey::ControlCommand, ControlCommand::CoastStop);
+    endRun(0);
+    MyMessageBox::warning(this, tr("Auto-tuning Timed Out"),
+                          tr("Motor auto-tuning did not end within %1 s and was stopped!").arg(runTimeoutMs / 1000));
 }
 
 void MotorTuningWidget::checkStartTuningButtonState()
@@ -780,9 +887,7 @@ void MotorTuningWidget::onMotorTuningTypeChanged(int index)
 {
     if (index == 0 && !settingTuningType && comboBoxMotorTuningType->hasFocus()) {
         GVar::instance()->writeData(DriveKey::ControlCommand, ControlCommand::CoastStop);
-        tuningRunning = false;
-        runningSeen = false;
-        progressTimer->stop();
+        clearRunState();
         progressBarTuning->setValue(0);
     }
     writeIndex(comboBoxMotorTuningType, index);

@@ -1,8 +1,10 @@
 #ifndef MOTORTUNINGWIDGET_H
 #define MOTORTUNINGWIDGET_H
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -36,10 +38,9 @@ public:
     // Marks in red every line of the text that starts with one of the numbers
     // followed by a full stop ("11." is not line 1).
     static QString highlightNumberedLine(QString text, const QList<int> &numbers);
-    // The keys the window polls, in the order they go into the lists.
-    static QList<uint> polledKeys();
-
     bool isTuningRunning() const { return tuningRunning; }
+    // How long a run may go without the drive reporting its end.
+    void setRunTimeout(int ms);
 
 public slots:
     void onStepButtonClicked();
@@ -86,6 +87,11 @@ private:
     void writeIndex(QComboBox *combo, int index);
     void setTuningTypeByProgram(int index);
     void endRun(int progress);
+    void completeRun();
+    void clearRunState();
+    bool startReachedDrive() const;
+    bool resultsChanged() const;
+    void showTimeLeft();
     void registerMonitorKeys();
     void unregisterMonitorKeys();
     bool isConnected() const;
@@ -108,6 +114,18 @@ private:
     // The drive has reported running since Start: only then does a clear
     // running bit mean the run is over.
     bool runningSeen = false;
+    // The last status word read during the run had the running bit.
+    bool driveRunning = false;
+    // The drive has put the tuning type back to 0 since it had the start.
+    bool tuningTypeIdleSeen = false;
+    // Result keys not read again since then.
+    QSet<uint> resultsAwaited;
+    // The last value read of each result key, and those values at Start.
+    QHash<uint, QString> results;
+    QHash<uint, QString> resultsAtStart;
+    QElapsedTimer runClock;
+    int runTimeoutMs = 0;
+    QString progressFormat;
     // An index set by the program, not chosen by the user.
     bool settingTuningType = false;
     QHash<uint, QLineEdit *> keyToLineEdit;

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryFile>
@@ -130,7 +129,8 @@ bool openSnapshot(const QString &path, Snapshot *snapshot, QByteArray *utf8Out =
 
 // The text of a key as the file holds it. QSettings reads an unquoted value
 // with a comma as a list and drops the blanks around its parts; such a value
-// is taken from the file's line instead, as it was written.
+// is taken from the file's line instead, as it was written. Of several lines
+// for one key the last counts, as it does for QSettings.
 QString rawIniText(const QByteArray &utf8, QString key)
 {
     while (key.startsWith(QLatin1Char('/')))
@@ -139,6 +139,7 @@ QString rawIniText(const QByteArray &utf8, QString key)
     const QString section = slash < 0 ? QStringLiteral("General") : key.left(slash);
     const QString name = slash < 0 ? key : key.mid(slash + 1).replace(QLatin1Char('/'), QLatin1Char('\\'));
     QString current = QStringLiteral("General");
+    QString found;
     const QStringList lines = QString::fromUtf8(utf8).split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         const QString t = line.trimmed();
@@ -150,9 +151,9 @@ QString rawIniText(const QByteArray &utf8, QString key)
         }
         const int eq = t.indexOf(QLatin1Char('='));
         if (eq > 0 && current == section && t.left(eq).trimmed() == name)
-            return t.mid(eq + 1).trimmed();
+            found = t.mid(eq + 1).trimmed();
     }
-    return QString();
+    return found;
 }
 
 QString valueText(const QSettings &settings, const QString &key, const QByteArray &utf8)
@@ -164,42 +165,134 @@ QString valueText(const QSettings &settings, const QString &key, const QByteArra
     return raw.isEmpty() ? value.toStringList().join(QStringLiteral(", ")) : raw;
 }
 
-// Writes the settings file: the byte-order mark, then the text QSettings
-// produced from the current UTF-8 text (no mark) after applying the values.
-// QSettings drops the mark when it rewrites a file, and without it a UTF-8
-// file holding one of the marker characters would later be taken for
-// GB18030, so the mark is always put first here. The file is replaced by a
-// rename, never left missing or half written.
-bool rewriteSettings(const QString &path, const QByteArray &utf8Text,
-                     const QMap<QString, QVariant> &values)
+// Puts the bytes in place of the file by a rename, so the file is never left
+// missing or half written. Unbuffered, because a buffered QSaveFile takes a
+// short write on a full disk for success and commits the cut file.
+bool replaceFile(const QString &path, const QByteArray &bytes)
 {
-    Snapshot work;
-    if (!work.create(utf8Text, path))
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile target(path);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (target.write(bytes) != bytes.size()) {
+        target.cancelWriting();
+        return false;
+    }
+    return target.commit();
+}
+
+// The section header and the key line QSettings writes for the key and value,
+// made in a scratch file, so that the value is quoted and escaped exactly as
+// QSettings reads it back.
+bool settingsEntry(const QString &key, const QString &value, const QString &nearPath, QByteArray *header,
+                   QByteArray *entry)
+{
+    Snapshot scratch;
+    if (!scratch.create(QByteArray(), nearPath))
         return false;
     {
-        QSettings settings(work.path(), QSettings::IniFormat);
+        QSettings settings(scratch.path(), QSettings::IniFormat);
         settings.setIniCodec("UTF-8");
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-            settings.setValue(it.key(), it.value());
+        settings.setValue(key, value);
         settings.sync();
         if (settings.status() != QSettings::NoError)
             return false;
     }
     QByteArray written;
-    if (!readWhole(work.path(), &written))
+    if (!readWhole(scratch.path(), &written))
         return false;
-    if (!written.startsWith(kBom))
-        written.prepend(kBom);
-
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    if (target.write(written) != written.size()) {
-        target.cancelWriting();
-        return false;
+    QList<QByteArray> lines;
+    for (const QByteArray &line : written.split('\n')) {
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
     }
-    return target.commit();
+    if (lines.size() != 2 || !lines.at(0).startsWith('[') || !lines.at(0).endsWith(']')
+        || lines.at(1).indexOf('=') <= 0)
+        return false;
+    *header = lines.at(0);
+    *entry = lines.at(1);
+    return true;
+}
+
+// A line ending in an odd number of backslashes continues on the next one.
+bool continues(const QByteArray &line)
+{
+    int n = 0;
+    for (int i = line.size() - 1; i >= 0 && line.at(i) == '\\'; --i)
+        ++n;
+    return n % 2 == 1;
+}
+
+// The text with the key set: every line that holds the key is replaced by the
+// entry; without one, the entry goes after the last key of its section, or
+// into a new section. Every other byte stays as it was, so values QSettings
+// would reformat (an unquoted a=1,2 becomes a list) are never touched.
+QByteArray withEntry(const QByteArray &text, const QByteArray &header, const QByteArray &entry)
+{
+    const bool crlf = text.contains("\r\n");
+    const QByteArray cr = crlf ? QByteArray("\r") : QByteArray();
+    QList<QByteArray> lines = text.split('\n');
+    if (text.isEmpty() || text.endsWith('\n'))
+        lines.removeLast();
+
+    const QByteArray section = header.mid(1, header.size() - 2);
+    const auto isGeneral = [](const QByteArray &name) { return name.toLower() == "general"; };
+    const bool general = isGeneral(section);
+    const QByteArray name = entry.left(entry.indexOf('='));
+
+    QList<QByteArray> out;
+    bool inSection = general; // keys before the first header are general ones
+    bool found = false;
+    int insertAt = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i);
+        const QByteArray t = line.trimmed();
+        if (t.startsWith('[') && t.endsWith(']')) {
+            const QByteArray current = t.mid(1, t.size() - 2).trimmed();
+            inSection = general ? isGeneral(current) : current == section;
+            out << line;
+            if (inSection)
+                insertAt = out.size();
+            continue;
+        }
+        int last = i;
+        while (continues(lines.at(last).endsWith('\r') ? lines.at(last).chopped(1) : lines.at(last))
+               && last + 1 < lines.size())
+            ++last;
+        const int eq = t.indexOf('=');
+        if (inSection && eq > 0 && !t.startsWith(';') && t.left(eq).trimmed() == name) {
+            out << entry + (line.endsWith('\r') ? QByteArray("\r") : QByteArray());
+            found = true;
+            insertAt = out.size();
+            i = last;
+            continue;
+        }
+        for (int k = i; k <= last; ++k)
+            out << lines.at(k);
+        if (inSection && eq > 0)
+            insertAt = out.size();
+        i = last;
+    }
+    if (!found) {
+        if (insertAt >= 0) {
+            out.insert(insertAt, entry + cr);
+        } else if (general) {
+            // QSettings puts the general section first.
+            out.insert(0, QByteArray());
+            out.insert(0, entry + cr);
+            out.insert(0, header + cr);
+            if (out.size() == 3)
+                out.removeLast();
+        } else {
+            if (!out.isEmpty() && !out.last().trimmed().isEmpty())
+                out << cr;
+            out << header + cr << entry + cr;
+        }
+    }
+    QByteArray result;
+    for (const QByteArray &line : out)
+        result += line + '\n';
+    return result;
 }
 
 } // namespace
@@ -270,26 +363,17 @@ QString convertIniToUtf8(const QString &path)
     if (content.isEmpty() || content.startsWith(kBom))
         return path;
 
+    // The decoded text as it stands, every line kept: rewriting it through
+    // QSettings would reorder it and reformat list-like values.
     QByteArray utf8;
     if (!utf8Content(content, &utf8))
         return QString();
-    Snapshot source;
-    if (!source.create(utf8, path))
-        return QString();
-
-    // Every key at any depth, so nested groups survive the rewrite.
-    QMap<QString, QVariant> values;
-    {
-        QSettings settings(source.path(), QSettings::IniFormat);
-        settings.setIniCodec("UTF-8");
-        if (settings.status() != QSettings::NoError)
-            return QString();
-        const QStringList keys = settings.allKeys();
-        for (const QString &key : keys)
-            values.insert(key, settings.value(key));
-    }
-
-    if (!rewriteSettings(path, QByteArray(), values))
+    // QSettings reads the mark as part of a key on the first line (a header
+    // there it reads right), so general keys at the top get their header.
+    const QByteArray first = utf8.left(utf8.indexOf('\n')).trimmed();
+    if (first.indexOf('=') > 0 && !first.startsWith('[') && !first.startsWith(';') && !first.startsWith('#'))
+        utf8.prepend(utf8.contains("\r\n") ? "[General]\r\n" : "[General]\n");
+    if (!replaceFile(path, kBom + utf8))
         return QString();
     return path;
 }
@@ -304,13 +388,16 @@ void writeIniValue(const QString &path, const QString &key, const QString &value
     QByteArray content;
     if (QFileInfo::exists(path) && !readWhole(path, &content))
         return;
-    QByteArray text;
-    if (!utf8Content(content, &text))
-        return;
+    if (content.startsWith(kBom))
+        content.remove(0, kBom.size());
 
-    QMap<QString, QVariant> values;
-    values.insert(key, value);
-    rewriteSettings(path, text, values);
+    QByteArray header;
+    QByteArray entry;
+    if (!settingsEntry(key, value, path, &header, &entry))
+        return;
+    // The mark always comes first: without it a UTF-8 value holding a marker
+    // character would later make the file look GB18030.
+    replaceFile(path, kBom + withEntry(content, header, entry));
 }
 
 int countFileLines(const QString &path)

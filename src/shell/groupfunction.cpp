@@ -20,12 +20,6 @@ const QString OscilloscopeIcon = QStringLiteral(":/Pictures/Oscilloscope.svg");
 const QString ScopeIcon = QStringLiteral(":/Pictures/scope.png");
 const QString MotorTuningIcon = QStringLiteral(":/Pictures/MotorTuning.svg");
 const QString FaultManageIcon = QStringLiteral(":/Pictures/error_history.svg");
-
-// Windows of subsystems that have not joined yet: their actions open nothing.
-QWidget *notAvailable()
-{
-    return nullptr;
-}
 } // namespace
 
 GroupFunction *GroupFunction::create(MainWindow *mainWindow, RibbonPage *page)

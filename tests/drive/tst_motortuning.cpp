@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -49,6 +50,24 @@ void setLink(int state)
 void receive(uint key, const QString &text, bool ok = true)
 {
     emit MySubject::instance()->sigUpdateData(key, text, ok);
+}
+
+QList<uint> sorted(QList<uint> keys)
+{
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// The dictionary's keys that belong to the window.
+QList<uint> windowKeys()
+{
+    QList<uint> keys;
+    for (const DictFixture::Row &row : rows()) {
+        const uint key = (row.value("Index").toUInt(nullptr, 16) << 8) | row.value("SubIndex").toUInt(nullptr, 16);
+        if (!supportKeys().contains(key))
+            keys << key;
+    }
+    return sorted(keys);
 }
 
 // Queued writes as key -> value.
@@ -421,6 +440,112 @@ private slots:
         QVERIFY(g()->pendingWrites.isEmpty());
     }
 
+    void runEnd_data()
+    {
+        // "key=value" received after Start, keys in hexadecimal; "sent": the
+        // queued writes go out
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<bool>("startSent");     // the run command has left the queue
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QString>("title");
+        QStringList unchanged;
+        for (const auto &r : resultDefaults())
+            unchanged << QStringLiteral("%1=%2").arg(r.first, 0, 16).arg(r.second);
+        const QString idle = QStringLiteral("208309=0");
+        QTest::newRow("results changed, tuning type back to 0")
+            << QStringList{"20830a=0.500", idle} << true << false << "Auto-tuning Completed";
+        QTest::newRow("tuning type 0, then a changed result")
+            << QStringList{idle, "20830b=0.400"} << true << false << "Auto-tuning Completed";
+        QTest::newRow("tuning type 0, every result read again unchanged")
+            << QStringList{idle} + unchanged << true << false << "Auto-tuning Not Started";
+        QTest::newRow("tuning type 0, results not all read again")
+            << QStringList{idle, unchanged.first()} << true << true << "";
+        QTest::newRow("results read before tuning type 0 do not count")
+            << unchanged + QStringList{idle} << true << true << "";
+        QTest::newRow("tuning type 0 read before the start went out")
+            << QStringList{idle} + unchanged << false << true << "";
+        QTest::newRow("tuning type still set") << QStringList{"208309=1", "20830a=0.500"} << true << true << "";
+        QTest::newRow("drive still running without tuning type")
+            << QStringList{"20600d=11", idle} + unchanged << true << true << "";
+        QTest::newRow("running seen, tuning type 0, then stopped")
+            << QStringList{"20600d=11", idle, "20600d=10"} << true << false << "Auto-tuning Completed";
+        // A value read while the start was still queued is the one before the run.
+        QStringList readBeforeStart = unchanged;
+        readBeforeStart.first() = QStringLiteral("20830a=0.500");
+        QTest::newRow("result read before the start went out")
+            << QStringList{"20830a=0.500", "sent", idle} + readBeforeStart << false << false
+            << "Auto-tuning Not Started";
+        QTest::newRow("failed read of the tuning type") << QStringList{"208309=0!"} + unchanged << true << true << "";
+    }
+
+    // A run ends when the drive puts the tuning type back to 0: complete when
+    // it ran or its results changed, "not started" once every result has been
+    // read again unchanged; never on values read before the drive had the start.
+    void runEnd()
+    {
+        QFETCH(QStringList, events);
+        QFETCH(bool, startSent);
+        QFETCH(bool, running);
+        QFETCH(QString, title);
+        for (const auto &r : resultDefaults())
+            receive(r.first, r.second);
+        receiveStatus(QStringLiteral("10"));
+        prepareRun();
+        button("pushButtonStartTuning")->click();
+        QVERIFY(window->isTuningRunning());
+        if (startSent)
+            g()->pendingWrites.clear();
+        for (const QString &e : events) {
+            if (e == QLatin1String("sent")) {
+                g()->pendingWrites.clear();
+                continue;
+            }
+            const QString value = e.section(QLatin1Char('='), 1);
+            inEmission = true;
+            receive(e.section(QLatin1Char('='), 0, 0).toUInt(nullptr, 16), value.chopped(value.endsWith('!') ? 1 : 0),
+                    !value.endsWith(QLatin1Char('!')));
+            inEmission = false;
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(!askedDuringEmission);
+        QCOMPARE(window->isTuningRunning(), running);
+        QCOMPARE(asked.size(), title.isEmpty() ? 0 : 1);
+        if (!title.isEmpty()) {
+            QCOMPARE(asked.first().title, title);
+            QCOMPARE(combo("comboBoxMotorTuningType")->currentIndex(), 0);
+            QCOMPARE(child<QProgressBar>("progressBarTuning")->value(),
+                     title == QLatin1String("Auto-tuning Completed") ? 100 : 0);
+            QCOMPARE(child<QProgressBar>("progressBarTuning")->text(),
+                     title == QLatin1String("Auto-tuning Completed") ? QStringLiteral("100%") : QStringLiteral("0%"));
+        }
+        if (title == QLatin1String("Auto-tuning Completed"))
+            button("pushButtonStep2")->click();
+        if (running)
+            button("pushButtonStopTuning")->click();
+    }
+
+    // A run the drive never reports as ended is stopped after the time-out,
+    // which the progress bar counts down.
+    void timeOutStopsTheRun()
+    {
+        window->setRunTimeout(2000);
+        auto restore = qScopeGuard([this] { window->setRunTimeout(300000); });
+        prepareRun();
+        button("pushButtonStartTuning")->click();
+        auto *bar = child<QProgressBar>("progressBarTuning");
+        QCOMPARE(bar->text(), QStringLiteral("0% (time-out in 2 s)"));
+        g()->pendingWrites.clear();
+        QTRY_COMPARE_WITH_TIMEOUT(bar->text(), QStringLiteral("%1% (time-out in 1 s)").arg(bar->value()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isTuningRunning(), 10000);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().title, QStringLiteral("Auto-tuning Timed Out"));
+        QCOMPARE(asked.first().text, QStringLiteral("Motor auto-tuning did not end within 2 s and was stopped!"));
+        QCOMPARE(queued().value(DriveKey::ControlCommand, -1), int(ControlCommand::CoastStop));
+        QCOMPARE(queued().value(DriveKey::MotorTuningType, -1), 0);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(bar->text(), QStringLiteral("0%"));
+    }
+
     // While a run is active Stop can always be pressed, even when the channel
     // read back no longer allows a start.
     void stopDuringRun()
@@ -483,7 +608,9 @@ private slots:
     }
 
     // Each opening adds its own run and takes exactly that run out again; the
-    // parameter list does not grow with the openings.
+    // parameter list does not grow with the openings. The frequent list holds
+    // every tuning key of the dictionary, the tuning type read back included;
+    // the parameter list all of them but the tuning type.
     void pollLists()
     {
         window.reset();
@@ -500,15 +627,18 @@ private slots:
             host.show();
             QVERIFY(QTest::qWaitForWindowExposed(&host));
             QCOMPARE(g()->monitorAddrList.mid(0, 2), other);
-            QCOMPARE(g()->monitorAddrList.mid(2), MotorTuningWidget::polledKeys());
+            QCOMPARE(sorted(g()->monitorAddrList.mid(2)), windowKeys());
+            QList<uint> params = windowKeys();
+            params.removeOne(DriveKey::MotorTuningType);
+            QCOMPARE(sorted(g()->paramAddrList.mid(2)), params);
             setLink(ConnectionState::Connected);
-            QCOMPARE(g()->monitorAddrList.size(), other.size() + 21);
+            QCOMPARE(g()->monitorAddrList.size(), other.size() + 22);
             g()->monitorIndex = 9;
             host.hide();
             QCOMPARE(g()->monitorAddrList, other);
             QCOMPARE(g()->monitorIndex, 0);
             host.show();
-            QCOMPARE(g()->monitorAddrList.size(), other.size() + 21);
+            QCOMPARE(g()->monitorAddrList.size(), other.size() + 22);
         }
         QCOMPARE(g()->monitorAddrList, other);
         QCOMPARE(g()->paramAddrList, other);

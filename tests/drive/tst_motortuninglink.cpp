@@ -1,8 +1,9 @@
 // The motor tuning window against the simulated drive: a run goes from step
-// 1 to step 3 with the identified values shown and the completion message; a
-// fault during the run gives the fault message; Stop aborts the run on the
-// drive; a drive slow to start is not taken for finished; a language switch
-// sends no write.
+// 1 to step 3 with the identified values shown and the completion message,
+// also one shorter than a status-word poll; a fault during the run gives the
+// fault message; Stop aborts the run on the drive; a drive slow to start is
+// not taken for finished; a start the drive ignores ends as not started or
+// after the time-out; a language switch sends no write.
 #include "testmain.h"
 
 #include "tuningfixture.h"
@@ -16,11 +17,14 @@
 #include "motortuningwidget.h"
 #include "mylinguist.h"
 #include "mymessagebox.h"
+#include "pollcounter.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedPointer>
 #include <QStackedWidget>
 
@@ -86,20 +90,36 @@ private:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.data()));
         QTRY_COMPARE_WITH_TIMEOUT(text("lineEditMotorRatedVoltage"), QStringLiteral("380"), 10000);
+        // The identified parameters as they stand before a run.
+        QTRY_COMPARE_WITH_TIMEOUT(text("lineEditAsyncStatorResistance"), QStringLiteral("0.452"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(text("lineEditEncoderParamStep3"), QStringLiteral("0.0"), 10000);
         child<QPushButton>("pushButtonNextStep1")->click();
         QCOMPARE(page(), QStringLiteral("pageStep2"));
         titles.clear();
     }
 
-    void startRun(int tuningType)
+    void prepareRun(int tuningType)
     {
         choose("comboBoxRunCommandChannel", 2);
         choose("comboBoxMotorTuningType", tuningType);
         QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::MotorTuningType), tuningType, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::RunCommandChannel), 2, 5000);
         QVERIFY(sim.clearLog());
+    }
+
+    void startRun(int tuningType)
+    {
+        prepareRun(tuningType);
         child<QPushButton>("pushButtonStartTuning")->click();
         QVERIFY(window->isTuningRunning());
+    }
+
+    // Values of the status word and of the identified parameters read a few
+    // more times: long enough for anything the window would still do.
+    bool morePolls(int n = 3)
+    {
+        PollCounter polls;
+        return polls.waitForMore({DriveKey::StatusWord, DriveKey::AsyncStatorResistance}, n);
     }
 
 private slots:
@@ -177,6 +197,74 @@ private slots:
         QCOMPARE(runs, 1);
     }
 
+    void runShorterThanOnePoll_data()
+    {
+        QTest::addColumn<int>("tuneMs");
+        QTest::newRow("40 ms") << 40;
+        QTest::newRow("at once") << 0;
+    }
+
+    // A run over before the status word shows it running: the drive has put
+    // the tuning type back to 0 and written its results, so it is complete.
+    void runShorterThanOnePoll()
+    {
+        QFETCH(int, tuneMs);
+        openWindow();
+        QCOMPARE(sim.command(QStringLiteral("tune ms %1").arg(tuneMs)), QStringLiteral("OK tune ms %1").arg(tuneMs));
+        auto restore = qScopeGuard([this] { sim.command(QStringLiteral("tune ms 800")); });
+        startRun(1);
+        QTRY_VERIFY_WITH_TIMEOUT(titles.contains(QStringLiteral("Auto-tuning Completed")), 15000);
+        QCOMPARE(titles.size(), 1);
+        QVERIFY(!window->isTuningRunning());
+        QCOMPARE(page(), QStringLiteral("pageStep3"));
+        QCOMPARE(child<QProgressBar>("progressBarTuning")->value(), 100);
+        QCOMPARE(sim.keyValue(DriveKey::MotorTuningType), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(qRound(text("lineEditAsyncStatorResistance").toDouble() * 1000),
+                                  sim.keyValue(DriveKey::AsyncStatorResistance), 5000);
+        QVERIFY(sim.keyValue(DriveKey::AsyncStatorResistance) != 452);
+    }
+
+    void ignoredStart_data()
+    {
+        QTest::addColumn<bool>("typeReset"); // the drive's tuning type is put back to 0 behind the window
+        QTest::addColumn<QString>("title");
+        QTest::newRow("tuning type back to 0") << true << "Auto-tuning Not Started";
+        QTest::newRow("tuning type kept") << false << "Auto-tuning Timed Out";
+    }
+
+    // The run command channel changed on the drive behind the window: the
+    // drive ignores Start. The run ends as not started once the drive reports
+    // the tuning type 0 with its results unchanged, else at the time-out,
+    // which stops the drive.
+    void ignoredStart()
+    {
+        QFETCH(bool, typeReset);
+        QFETCH(QString, title);
+        openWindow();
+        window->setRunTimeout(3000);
+        prepareRun(1);
+        // Not yet read back: Start is still enabled.
+        QVERIFY(sim.setKeyValue(DriveKey::RunCommandChannel, 0));
+        auto *start = child<QPushButton>("pushButtonStartTuning");
+        QVERIFY(start->isEnabled());
+        start->click();
+        QVERIFY(window->isTuningRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(writes().contains(qMakePair(0x7000, int(ControlCommand::ForwardRun))), 5000);
+        if (typeReset)
+            QVERIFY(sim.setKeyValue(DriveKey::MotorTuningType, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(titles.contains(title), 15000);
+        QCOMPARE(titles.size(), 1);
+        QVERIFY(!window->isTuningRunning());
+        QCOMPARE(page(), QStringLiteral("pageStep2"));
+        QVERIFY(!child<QPushButton>("pushButtonStep3")->isEnabled());
+        QCOMPARE(child<QProgressBar>("progressBarTuning")->value(), 0);
+        QCOMPARE(sim.keyValue(DriveKey::StatusWord) & Running, 0);
+        QCOMPARE(sim.keyValue(DriveKey::AsyncStatorResistance), 452);
+        if (!typeReset)
+            QTRY_VERIFY_WITH_TIMEOUT(writes().contains(qMakePair(0x7000, int(ControlCommand::CoastStop))), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::MotorTuningType), 0, 5000);
+    }
+
     void faultDuringRun()
     {
         openWindow();
@@ -202,9 +290,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(DriveKey::StatusWord) & Running, 0, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(writes().contains(qMakePair(0x7000, int(ControlCommand::CoastStop))), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(writes().contains(qMakePair(int(DriveKey::MotorTuningType & 0x7FFF), 0)), 5000);
-        QTest::qWait(1200);
+        // The drive has left its tuning, so it can no longer finish it.
+        QVERIFY(sim.command(QStringLiteral("status")).contains(QLatin1String(" tuning=0 ")));
+        QVERIFY(morePolls());
         QCOMPARE(sim.keyValue(DriveKey::AsyncStatorResistance), 452);
-        QCoreApplication::processEvents();
+        QCOMPARE(text("lineEditAsyncStatorResistance"), QStringLiteral("0.452"));
         QCOMPARE(titles.size(), 1);
     }
 
@@ -229,15 +319,18 @@ private slots:
         QCOMPARE(sim.command(QStringLiteral("tune ms 5000")), QStringLiteral("OK tune ms 5000"));
         startRun(2);
         QTRY_VERIFY_WITH_TIMEOUT(sim.keyValue(DriveKey::StatusWord) & Running, 5000);
-        QTest::qWait(300);
+        // Everything the start queued has gone out.
+        QTRY_VERIFY_WITH_TIMEOUT(GVar::instance()->pendingWrites.isEmpty(), 5000);
+        QVERIFY(morePolls(1));
         QVERIFY(sim.clearLog());
         for (const QString &language : {QStringLiteral("Chinese"), QStringLiteral("English"),
                                         QStringLiteral("Chinese"), QStringLiteral("English")}) {
             DictFixture::setLanguage(language);
             emit MyLinguist::instance()->sigLanguageChanged();
-            QTest::qWait(200);
+            QVERIFY(morePolls(1));
         }
-        QTest::qWait(500);
+        // A queued write goes out before the next read.
+        QVERIFY(morePolls());
         QCOMPARE(writes(), (QList<QPair<int, int>>()));
         QVERIFY(sim.frameLog().size() > 5);
         child<QPushButton>("pushButtonStopTuning")->click();

@@ -9,6 +9,7 @@
 #include "motortuningkeys.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -85,6 +86,23 @@ inline QList<Row> rows()
          << param(DriveKey::ControlCommand, "Control command", "控制命令", "0")
          << param(DriveKey::CurrentFaultCode, "Current fault", "当前故障", "0", "HEX", QString(), QString(), "R");
     return list;
+}
+
+// Rows the window has no field for and does not poll: the frequency decimals
+// its formulas refer to, the command it writes and the current fault.
+inline QList<uint> supportKeys()
+{
+    return {0x20810F, DriveKey::ControlCommand, DriveKey::CurrentFaultCode};
+}
+
+// The identified parameters with the values the fixture starts them at.
+inline QList<QPair<uint, QString>> resultDefaults()
+{
+    return {{DriveKey::AsyncStatorResistance, "0.452"}, {DriveKey::AsyncRotorResistance, "0.391"},
+            {DriveKey::AsyncLeakageInductance, "4.35"},  {DriveKey::AsyncMutualInductance, "95.6"},
+            {DriveKey::AsyncNoLoadCurrent, "5.6"},       {DriveKey::SyncStatorResistance, "0.250"},
+            {DriveKey::SyncDirectInductance, "6.20"},    {DriveKey::SyncQuadratureInductance, "9.80"},
+            {DriveKey::SyncBackEmf, "300.0"},            {DriveKey::EncoderInstallationAngle, "0.0"}};
 }
 
 inline QString guidanceEn()

@@ -9,6 +9,9 @@
 #include <QTemporaryFile>
 #include <QTextCodec>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF", 3);
@@ -78,8 +81,13 @@ private slots:
     void writeConvertsGbFileKeepingEveryKey();
     void writeKeepsBomSoMarkerTextStaysUtf8();
     void bothKeySpellingsNameOneKey();
+    void writeSetsOnlyItsKey_data();
+    void writeSetsOnlyItsKey();
+    void duplicateKeyReadsAsKept_data();
+    void duplicateKeyReadsAsKept();
     void convertIniToUtf8_data();
     void convertIniToUtf8();
+    void failedConversionLeavesFileAndSkipsWrite_data();
     void failedConversionLeavesFileAndSkipsWrite();
     void countFileLines_data();
     void countFileLines();
@@ -357,25 +365,115 @@ void TestMyIniFile::bothKeySpellingsNameOneKey()
     QCOMPARE(::countIniGroupKeys(path, QStringLiteral("sys")), 1);
 }
 
+void TestMyIniFile::writeSetsOnlyItsKey_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("written"); // the whole file after the mark
+
+    const QByteArray update("[update]\nprimaryBaseAddress=https://a.example/x,y\n[sys]\nlanguage=English\n");
+    QTest::newRow("list-like value of another key")
+        << kBom + update << "/sys/language" << "German"
+        << QByteArray("[update]\nprimaryBaseAddress=https://a.example/x,y\n[sys]\nlanguage=German\n");
+    QTest::newRow("first write converts, keeps the list-like value")
+        << update << "/sys/language" << "German"
+        << QByteArray("[update]\nprimaryBaseAddress=https://a.example/x,y\n[sys]\nlanguage=German\n");
+    QTest::newRow("new key after its section's last key")
+        << kBom + QByteArray("[sys]\nlanguage=English\n\n[update]\nx=1,2\n") << "sys/portName" << "COM3"
+        << QByteArray("[sys]\nlanguage=English\nportName=COM3\n\n[update]\nx=1,2\n");
+    QTest::newRow("new section at the end") << kBom + QByteArray("[update]\nx=1,2\n") << "/sys/language" << "German"
+                                            << QByteArray("[update]\nx=1,2\n\n[sys]\nlanguage=German\n");
+    QTest::newRow("comments, blanks and spacing stay")
+        << kBom + QByteArray("; settings\n[sys]\n  name = a, b  \n\nlanguage = English\n") << "sys/language"
+        << "German" << QByteArray("; settings\n[sys]\n  name = a, b  \n\nlanguage=German\n");
+    QTest::newRow("crlf lines") << kBom + QByteArray("[sys]\r\nlanguage=English\r\nname=a,b\r\n") << "sys/portName"
+                                << "COM3" << QByteArray("[sys]\r\nlanguage=English\r\nname=a,b\r\nportName=COM3\r\n");
+    QTest::newRow("every line of a duplicate key")
+        << kBom + QByteArray("[sys]\nlanguage=English\nname=x\nlanguage=French\n") << "sys/language" << "German"
+        << QByteArray("[sys]\nlanguage=German\nname=x\nlanguage=German\n");
+    QTest::newRow("value QSettings must quote")
+        << kBom + QByteArray("[update]\nprimaryBaseAddress=https://a.example/x,y\n") << "/update/primaryBaseAddress"
+        << "https://b.example/p,q" << QByteArray("[update]\nprimaryBaseAddress=\"https://b.example/p,q\"\n");
+    QTest::newRow("general key, no general section")
+        << kBom + QByteArray("[sys]\nlanguage=English\n") << "top" << "1"
+        << QByteArray("[General]\ntop=1\n\n[sys]\nlanguage=English\n");
+    QTest::newRow("nested key") << kBom + QByteArray("[Address]\n1=0x1,0x2\n") << "Address/Sub/x" << "v"
+                                << QByteArray("[Address]\n1=0x1,0x2\nSub\\x=v\n");
+    QTest::newRow("continued line replaced whole")
+        << kBom + QByteArray("[sys]\nname=a\\\nb\nlanguage=English\n") << "sys/name" << "c"
+        << QByteArray("[sys]\nname=c\nlanguage=English\n");
+}
+
+// Saving one setting leaves every other line of the file as it was.
+void TestMyIniFile::writeSetsOnlyItsKey()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, written);
+    const QString path = fresh(QStringLiteral("one.ini"));
+    writeFile(path, content);
+    ::writeIniValue(path, key, value);
+    QCOMPARE(readFile(path), kBom + written);
+    QCOMPARE(::readIniValue(path, key), value);
+}
+
+void TestMyIniFile::duplicateKeyReadsAsKept_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("list-like duplicates") << QByteArray("[update]\nk=1,2\nk=3,4\n[sys]\nlanguage=English\n")
+                                          << "3,4";
+    QTest::newRow("plain duplicates") << QByteArray("[update]\nk=one\nk=two\n[sys]\nlanguage=English\n") << "two";
+    QTest::newRow("duplicate sections")
+        << QByteArray("[update]\nk=1,2\n[sys]\nlanguage=English\n[update]\nk=3,4\n") << "3,4";
+}
+
+// Of a key written twice, the value read is the one QSettings keeps, before
+// and after another key is saved.
+void TestMyIniFile::duplicateKeyReadsAsKept()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expected);
+    const QString path = fresh(QStringLiteral("dup.ini"));
+    writeFile(path, content);
+    QCOMPARE(::readIniValue(path, QStringLiteral("update/k")), expected);
+    ::writeIniValue(path, QStringLiteral("/sys/language"), QStringLiteral("German"));
+    QCOMPARE(::readIniValue(path, QStringLiteral("update/k")), expected);
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    QCOMPARE(settings.value(QStringLiteral("update/k")).toStringList().join(QLatin1Char(',')), expected);
+    QCOMPARE(settings.value(QStringLiteral("sys/language")).toString(), QStringLiteral("German"));
+}
+
 void TestMyIniFile::convertIniToUtf8_data()
 {
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QByteArray>("converted"); // after the mark; empty: file unchanged
 
-    QTest::newRow("missing") << false << QByteArray() << false;
-    QTest::newRow("empty") << true << QByteArray() << false;
-    QTest::newRow("bom") << true << kBom + QByteArray("[sys]\nb=2\na=1\n") << false;
-    QTest::newRow("utf8 without bom") << true << QByteArray("[sys]\nb=2\na=1\n") << true;
+    QTest::newRow("missing") << false << QByteArray() << QByteArray();
+    QTest::newRow("empty") << true << QByteArray() << QByteArray();
+    QTest::newRow("bom") << true << kBom + QByteArray("[sys]\nb=2\na=1\n") << QByteArray();
+    // Lines keep their order and their text.
+    QTest::newRow("utf8 without bom") << true << QByteArray("[sys]\nb=2\na=1\n")
+                                      << QByteArray("[sys]\nb=2\na=1\n");
     QTest::newRow("gb18030") << true << gb18030(QString::fromUtf8("[sys]\nb=二\na=一\n"))
-                             << true;
+                             << QString::fromUtf8("[sys]\nb=二\na=一\n").toUtf8();
+    QTest::newRow("list-like value") << true
+                                     << QByteArray("[update]\nprimaryBaseAddress=https://a.example/x,y\n")
+                                     << QByteArray("[update]\nprimaryBaseAddress=https://a.example/x,y\n");
+    // QSettings would read the mark as part of a first key.
+    QTest::newRow("general key first") << true << QByteArray("top=1\n[sys]\na=1\n")
+                                       << QByteArray("[General]\ntop=1\n[sys]\na=1\n");
 }
 
 void TestMyIniFile::convertIniToUtf8()
 {
     QFETCH(bool, exists);
     QFETCH(QByteArray, content);
-    QFETCH(bool, changed);
+    QFETCH(QByteArray, converted);
     const QString path = fresh(QStringLiteral("convert.ini"));
     if (exists)
         writeFile(path, content);
@@ -388,45 +486,60 @@ void TestMyIniFile::convertIniToUtf8()
     }
     QCOMPARE(result, path);
     const QByteArray bytes = readFile(path);
-    if (!changed) {
+    if (converted.isEmpty()) {
         QCOMPARE(bytes, content);
         return;
     }
-    QVERIFY(bytes.startsWith(kBom));
-    QTextCodec *gb = QTextCodec::codecForName("GB18030");
-    const QString text = ::detectTextCodec(content) ? gb->toUnicode(content)
-                                                    : QString::fromUtf8(content);
-    const QString a = text.section(QStringLiteral("a="), 1).section('\n', 0, 0);
-    const QString b = text.section(QStringLiteral("b="), 1).section('\n', 0, 0);
-    QCOMPARE(bytes.mid(3), ("[sys]\na=" + a + "\nb=" + b + "\n").toUtf8());
+    QCOMPARE(bytes, kBom + converted);
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    for (const QString &key : settings.allKeys())
+        QVERIFY2(!key.startsWith(QChar(0xEF)) && !key.startsWith(QChar(0xFEFF)), qPrintable(key));
     // Converting again changes nothing.
     QCOMPARE(::convertIniToUtf8(path), path);
     QCOMPARE(readFile(path), bytes);
 }
 
+void TestMyIniFile::failedConversionLeavesFileAndSkipsWrite_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("limit"); // bytes a file may hold
+    QTest::newRow("conversion fails") << gb18030(kGbText) << 16;
+    // Room for the small scratch entry, not for the whole file.
+    QTest::newRow("rewrite cut short") << kBom + QByteArray("[sys]\nlanguage=English\n[Address]\n")
+                                              + QByteArray("1=0x208100\n").repeated(20)
+                                       << 100;
+}
+
+// A disk that takes no more bytes: the file size limit makes writes fail
+// part way, whoever runs the test. The file stays whole.
 void TestMyIniFile::failedConversionLeavesFileAndSkipsWrite()
 {
-    QDir().mkpath(QStringLiteral("locked"));
-    const QString path = QStringLiteral("locked/sys.ini");
-    const QByteArray original = gb18030(kGbText);
-    writeFile(path, original);
-    QFile::setPermissions(QStringLiteral("locked"),
-                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                              | QFile::ExeGroup);
-    {
-        QFile probe(QStringLiteral("locked/probe"));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QFile::setPermissions(QStringLiteral("locked"), QFile::ReadOwner | QFile::WriteOwner
-                                                              | QFile::ExeOwner);
-            QSKIP("the folder stays writable for this user (root)");
-        }
-    }
-    QCOMPARE(::convertIniToUtf8(path), QString());
+    QFETCH(QByteArray, content);
+    QFETCH(int, limit);
+    QDir().mkpath(QStringLiteral("full"));
+    const QString path = QStringLiteral("full/sys.ini");
+    writeFile(path, content);
+
+    struct rlimit previous;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = previous;
+    small.rlim_cur = rlim_t(limit);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto restore = [&] {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, oldHandler);
+    };
+    auto guard = qScopeGuard(restore);
+
+    if (!content.startsWith(kBom))
+        QCOMPARE(::convertIniToUtf8(path), QString());
     ::writeIniValue(path, QStringLiteral("/sys/portName"), QStringLiteral("COM9"));
-    QFile::setPermissions(QStringLiteral("locked"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(readFile(path), original);
+    guard.dismiss();
+    restore();
+    QCOMPARE(readFile(path), content);
+    QCOMPARE(QDir(QStringLiteral("full")).entryList(QDir::Files | QDir::Hidden), QStringList{"sys.ini"});
 }
 
 void TestMyIniFile::countFileLines_data()

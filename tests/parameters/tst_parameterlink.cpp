@@ -18,7 +18,9 @@
 #include "paramfixture.h"
 #include "parametertablemodel.h"
 #include "parameterwidget.h"
+#include "pollcounter.h"
 #include "selectalllineedit.h"
+#include "valuesettle.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -263,7 +265,10 @@ private slots:
         QCOMPARE(shown(TargetFrequency), QStringLiteral("50.00"));
         QCOMPARE(shown(f01Key(7)), QStringLiteral("1007"));
 
-        QTest::qWait(300); // several rounds of the rows in view
+        {
+            PollCounter polls; // several rounds of the rows in view
+            QVERIFY(polls.waitForMore(visible, 3));
+        }
         for (int i = F01Rows - 10; i < F01Rows; ++i)
             QVERIFY2(shown(f01Key(i)).isEmpty(), qPrintable(hexKey(f01Key(i))));
         const QSet<ushort> asked = readRegisters();
@@ -315,7 +320,11 @@ private slots:
         QCOMPARE(int(sent.first().reg), reg);
         QCOMPARE(int(sent.first().value), raw);
         // Read back from the drive in the same form; written once only.
-        QTest::qWait(300);
+        {
+            PollCounter polls;
+            QVERIFY(polls.waitForMore({TargetFrequency}, 2));
+        }
+        QVERIFY(ValueSettle::settle(w));
         QCOMPARE(shown(TargetFrequency), entry);
         QCOMPARE(Dat::instance()->record(TargetFrequency).CurrentValue, entry);
         QCOMPARE(writes().size(), 1);
@@ -329,7 +338,10 @@ private slots:
         const QList<uint> firstPage = w->visibleRowAddresses();
         QTRY_VERIFY_WITH_TIMEOUT(allShown(firstPage), 10000);
         QVERIFY(sim.clearLog());
-        QTest::qWait(300);
+        {
+            PollCounter polls;
+            QVERIFY(polls.waitForMore(firstPage, 2));
+        }
         const QSet<ushort> before = readRegisters();
 
         QScrollBar *bar = table->verticalScrollBar();
@@ -350,7 +362,10 @@ private slots:
                 lastRead.insert(registerOf(key));
         }
         QVERIFY(sim.clearLog());
-        QTest::qWait(400);
+        {
+            PollCounter polls;
+            QVERIFY(polls.waitForMore(lastPage, 2));
+        }
         const QSet<ushort> after = readRegisters();
         QVERIFY2(after - allowed == QSet<ushort>(), "a register outside the page was read");
         QVERIFY(after.contains(lastRead));

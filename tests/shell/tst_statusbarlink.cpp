@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTextDocument>
 
@@ -139,6 +140,31 @@ private:
     bool frameLogged(const QByteArray &frame)
     {
         return sim.frameLog().contains(frame);
+    }
+
+    // Waits until the status bar's clock, which the main window moves on
+    // once a second, has shown n more times.
+    bool clockTicks(int n)
+    {
+        static const QRegularExpression clock(QStringLiteral("^\\d{4}-\\d{1,2}-\\d{1,2} \\d{2}:\\d{2}:\\d{2}$"));
+        QLabel *label = nullptr;
+        for (QLabel *l : window->statusBar()->findChildren<QLabel *>()) {
+            if (clock.match(l->text()).hasMatch())
+                label = l;
+        }
+        if (!label)
+            return false;
+        int changes = 0;
+        QString last = label->text();
+        return QTest::qWaitFor(
+            [&] {
+                if (label->text() != last) {
+                    last = label->text();
+                    ++changes;
+                }
+                return changes >= n;
+            },
+            (n + 10) * 1000);
     }
 
     void connectLink()
@@ -410,8 +436,9 @@ private slots:
         QVERIFY(!MySerialPort::instance()->isOpen());
         QTRY_COMPARE(dialogShows, 1);
         QTRY_VERIFY(!dialog->isVisible());
-        // No second dialog follows.
-        QTest::qWait(1500);
+        // No second dialog follows: the status bar's clock has gone on for
+        // longer than the link watchdog needs to declare a loss again.
+        QVERIFY(clockTicks(3));
         QCOMPARE(dialogShows, 1);
         QCOMPARE(dialog->connectionState, int(ConnectionState::LinkLost));
         QVERIFY(connection->text().contains(QLatin1String("color:red;")));
