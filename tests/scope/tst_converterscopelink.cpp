@@ -376,6 +376,9 @@ private slots:
             // The stop never reached it: the drive streams on.
             QVERIFY(sim.command(QStringLiteral("status")).contains(QLatin1String("streaming=on")));
         }
+        // A person takes a moment before reconnecting; the stream that was
+        // on the line at the loss has long ended by then.
+        QTest::qWait(300);
         QVERIFY(sim.clearLog());
         QVERIFY(sim.setKeyValue(A, 4343));
         QVERIFY(LinkFixture::connectTo(dialog, sim.portName(), Baud));
