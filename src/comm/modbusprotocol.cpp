@@ -127,6 +127,14 @@ ModbusProtocol::ModbusProtocol(QObject *parent) : QObject(parent)
             &ModbusProtocol::resendStopCommandIfNecessary);
     connect(this, &ModbusProtocol::sigScopeDataReceived, this,
             &ModbusProtocol::checkPendingWrites, Qt::DirectConnection);
+    // The first good reply after scope mode shows the drive listening again,
+    // and so having heard the stop before it.
+    connect(this, &ModbusProtocol::sigUpdateData, this,
+            [this](uint key, ushort, const QByteArray &, bool isSuccess) {
+                if (isSuccess && key != 0 && !drainingScopeTail && !GVar::instance()->scopeDriverMode)
+                    scopeStopUnconfirmed = false;
+            },
+            Qt::DirectConnection);
 
     lastDebugMode = GVar::instance()->debugMode;
 }
@@ -908,6 +916,10 @@ void ModbusProtocol::onScopeLinkChanged()
 {
     const CommSettingDialog *dialog = CommSettingDialog::instance();
     if (dialog->connectionState != ConnectionState::Connected) {
+        // A stop the port took is not yet one the drive heard: at another
+        // speed it never does, and then the link goes down soon after.
+        if (scopeStopUnconfirmed)
+            scopeStopUndelivered = true;
         leaveScopeModeOnLinkDown();
         return;
     }
@@ -961,6 +973,7 @@ bool ModbusProtocol::deliverUndeliveredStop()
 void ModbusProtocol::resetStopResendCount()
 {
     stopRequested = true;
+    scopeStopUnconfirmed = true;
     stopResendCount = 0;
     stopResendTimer->stop();
 }

@@ -60,8 +60,8 @@ signals:
     void sigUpdateData(uint canopenAddr, ushort data, QByteArray byteData, bool isSuccess);
     void sigStopScopeSampling();
     void sigScopeDataReceived();
-    // A stop that the lost link kept from the drive has now reached it: the
-    // drive had been left sampling.
+    // A stop that the lost link kept from the drive (or that the drive never
+    // confirmed) has now been sent: it may have been left sampling.
     void sigUndeliveredStopSent();
 
 public slots:
@@ -155,6 +155,8 @@ private:
     // A stop or leave of the live scope that never got onto the line (the
     // port was closed or refused it): the drive may still be streaming.
     bool scopeStopUndelivered = false;
+    // From the run's stop until a good reply shows the drive heard it.
+    bool scopeStopUnconfirmed = false;
     bool deliverUndeliveredStop();
     void leaveScopeModeOnLinkDown();
 };

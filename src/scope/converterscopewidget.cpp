@@ -645,7 +645,7 @@ void ConverterScopeWidget::connectSequence()
             [this]() {
                 MyMessageBox::information(
                     this, tr("Scope"),
-                    tr("The drive was still sampling when the link was lost. It has now been told to stop."));
+                    tr("The drive may still have been sampling when the link was lost. It has now been told to stop."));
             },
             Qt::QueuedConnection);
 }

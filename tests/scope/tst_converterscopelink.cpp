@@ -340,13 +340,16 @@ private slots:
     void linkLossEndsTheRun_data()
     {
         QTest::addColumn<bool>("switchedOff"); // else: the drive moved to another speed
-        QTest::newRow("drive switched off and on") << true;
-        QTest::newRow("drive at another speed, then back") << false;
+        QTest::addColumn<bool>("stoppedByHand"); // Stop pressed before the link was given up
+        QTest::newRow("drive switched off and on") << true << false;
+        QTest::newRow("drive at another speed, then back") << false << false;
+        QTest::newRow("drive at another speed, Stop pressed, then back") << false << true;
     }
 
     void linkLossEndsTheRun()
     {
         QFETCH(bool, switchedOff);
+        QFETCH(bool, stoppedByHand);
         select(1);
         ParamFixture::Prompts prompts;
         start()->click();
@@ -356,6 +359,11 @@ private slots:
             sim.kill();
         else
             QVERIFY(simOk(QStringLiteral("baud 9600")));
+        if (stoppedByHand) {
+            // The port takes the stop and the leave frame; the drive hears neither.
+            start()->click();
+            QVERIFY(!w->isSampling());
+        }
         QTRY_COMPARE_WITH_TIMEOUT(dialog->connectionState, int(ConnectionState::LinkLost), 15000);
 
         // The run has ended, and the window says why.
@@ -364,9 +372,10 @@ private slots:
         QCOMPARE(GVar::instance()->scopeDriverMode, false);
         QCOMPARE(GVar::instance()->scopeMode, int(ScopeMode::Normal));
         QCOMPARE(dialog->communicationState, int(CommunicationState::Normal));
-        QTRY_VERIFY_WITH_TIMEOUT(prompts.texts().contains(
-                                     QStringLiteral("Sampling has stopped: the link to the drive is down.")),
-                                 3000);
+        if (!stoppedByHand)
+            QTRY_VERIFY_WITH_TIMEOUT(prompts.texts().contains(
+                                         QStringLiteral("Sampling has stopped: the link to the drive is down.")),
+                                     3000);
 
         if (switchedOff) {
             QVERIFY2(sim.start(QDir::current().absoluteFilePath(QStringLiteral("MVDriver.dat")), simArgs),
@@ -392,7 +401,7 @@ private slots:
         const QString status = sim.command(QStringLiteral("status"));
         QVERIFY2(status.contains(QLatin1String("scope=off streaming=off")), qPrintable(status));
         QTRY_VERIFY_WITH_TIMEOUT(prompts.texts().contains(QStringLiteral(
-                                     "The drive was still sampling when the link was lost. It has now been told to stop.")),
+                                     "The drive may still have been sampling when the link was lost. It has now been told to stop.")),
                                  3000);
         QVERIFY(sim.setKeyValue(A, 4242));
         QTRY_COMPARE_WITH_TIMEOUT(Dat::instance()->records.value(A).CurrentValue, QStringLiteral("4242"), 5000);
