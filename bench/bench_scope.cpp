@@ -4,7 +4,8 @@
 // frames decoded, and the GUI event loop's lag; (c) a 10^6-row wave file
 // loaded into the window against python3's csv module reading the same file,
 // and one pan and one zoom step on the loaded record; (d) memory per
-// recorded sample. One figure per line.
+// recorded sample; (e) the stream of (b) through line noise that drops
+// bytes: frames lost per byte error. One figure per line.
 #include "commsettingdialog.h"
 #include "converterscopewidget.h"
 #include "dat.h"
@@ -262,6 +263,64 @@ int main(int argc, char *argv[])
                    .arg(percentile(lags, 0.5), 0, 'f', 2).arg(percentile(lags, 0.99), 0, 'f', 2)
                    .arg(lags.isEmpty() ? 0.0 : *std::max_element(lags.begin(), lags.end()), 0, 'f', 2);
         out.flush();
+
+        // (e) The same stream through line noise that drops bytes (0.0005 per
+        // byte). Every frame the window got holds 8 consecutive index samples
+        // per channel: a jump in the index is frames lost, and a block that is
+        // no such run is a frame delivered wrong (its place counts as lost).
+        {
+            start->click();
+            QElapsedTimer wait;
+            wait.start();
+            while (w->channelValues[0].size() < 64 && wait.elapsed() < 5000)
+                app.processEvents(QEventLoop::AllEvents, 5);
+            sim.command(QStringLiteral("noise 0 0.0005 11"));
+            QElapsedTimer noisy;
+            noisy.start();
+            while (noisy.elapsed() < streamSeconds * 1000)
+                app.processEvents(QEventLoop::AllEvents, 5);
+            const QString counts = sim.command(QStringLiteral("noise"));
+            sim.command(QStringLiteral("noise off"));
+            QElapsedTimer clean;
+            clean.start();
+            while (clean.elapsed() < 300)
+                app.processEvents(QEventLoop::AllEvents, 5);
+            start->click();
+            QElapsedTimer settleTail;
+            settleTail.start();
+            while (settleTail.elapsed() < 500)
+                app.processEvents();
+            const auto count = [&counts](const QString &name) {
+                const int at = counts.indexOf(name + QLatin1Char('='));
+                return at < 0 ? 0 : counts.mid(at + name.size() + 1).section(QLatin1Char(' '), 0, 0).toInt();
+            };
+            const int errors = count(QStringLiteral("flipped")) + count(QStringLiteral("dropped"));
+            const int blocks = w->channelValues[0].size() / 8;
+            int lost = 0;
+            int wrong = 0;
+            int last = -1;
+            for (int b = 0; b < blocks; ++b) {
+                const int first = int(w->channelValues[0].at(8 * b)) - 1000;
+                bool run = first >= 0 && first < 1000;
+                for (int n = 0; n < 4 && run; ++n) {
+                    const QVector<double> &v = w->channelValues[n];
+                    for (int j = 0; j < 8 && run; ++j)
+                        run = 8 * b + j < v.size() && int(v.at(8 * b + j)) == (n + 1) * 1000 + (first + j) % 1000;
+                }
+                if (!run) {
+                    ++wrong;
+                    continue;
+                }
+                if (last >= 0)
+                    lost += ((first - last + 1000) % 1000) / 8 - 1;
+                last = first;
+            }
+            out << QStringLiteral("e) %1 s at 115200, 4 channels at 1 ms, noise 0 0.0005: byte errors %2, frames lost %3 "
+                                  "(%4 delivered wrong), frames lost per byte error %5 (goal <= 1.0)\n")
+                       .arg(streamSeconds).arg(errors).arg(lost).arg(wrong)
+                       .arg(errors > 0 ? double(lost) / errors : 0.0, 0, 'f', 2);
+            out.flush();
+        }
         dialog->onOpenCloseButtonClicked();
         sim.stop();
     }

@@ -111,6 +111,10 @@ ModbusProtocol::ModbusProtocol(QObject *parent) : QObject(parent)
     // loss, or a reopen at another rate by the baud-rate search).
     connect(port, &QIODevice::aboutToClose, this, &ModbusProtocol::onPortAboutToClose,
             Qt::DirectConnection);
+    // Ahead of the poll chain's own handler: scope mode ends with the link,
+    // and a stop the link lost goes out before the first poll.
+    connect(dialog, &CommSettingDialog::sigConnectionChanged, this,
+            &ModbusProtocol::onScopeLinkChanged, Qt::QueuedConnection);
     connect(dialog, &CommSettingDialog::sigConnectionChanged, this,
             &ModbusProtocol::onConnectionChanged, Qt::QueuedConnection);
     connect(dialog, &CommSettingDialog::sigScopeModeChanged, this,
@@ -123,6 +127,14 @@ ModbusProtocol::ModbusProtocol(QObject *parent) : QObject(parent)
             &ModbusProtocol::resendStopCommandIfNecessary);
     connect(this, &ModbusProtocol::sigScopeDataReceived, this,
             &ModbusProtocol::checkPendingWrites, Qt::DirectConnection);
+    // The first good reply after scope mode shows the drive listening again,
+    // and so having heard the stop before it.
+    connect(this, &ModbusProtocol::sigUpdateData, this,
+            [this](uint key, ushort, const QByteArray &, bool isSuccess) {
+                if (isSuccess && key != 0 && !drainingScopeTail && !GVar::instance()->scopeDriverMode)
+                    scopeStopUnconfirmed = false;
+            },
+            Qt::DirectConnection);
 
     lastDebugMode = GVar::instance()->debugMode;
 }
@@ -835,9 +847,11 @@ bool ModbusProtocol::writeWithEchoCheck(QByteArray frame)
     awaitedEcho = frame;
     echoMatched = false;
     for (int attempt = 1; attempt <= kEchoAttempts; ++attempt) {
-        if (port->write(frame) != frame.size())
+        const bool accepted = writeScopeCommand(frame);
+        // The watchdog never repeats a register write; the echo check does.
+        lastSendData.clear();
+        if (!accepted)
             continue;
-        port->flush();
         QElapsedTimer clock;
         clock.start();
         // The echo is looked for in the one receive stream (processScopeDriverState),
@@ -876,18 +890,90 @@ void ModbusProtocol::resendStopCommandIfNecessary()
     }
     const QByteArray frame = ScopeFrameCodec::commandFrame(ScopeCommand::StopStreaming, 0, 0, 0, 0);
     MySerialPort *port = MySerialPort::instance();
-    if (port && port->isOpen()) {
-        port->write(frame);
-        port->flush();
+    if (port && port->isOpen() && writeScopeCommand(frame)) {
         qDebug() << "Resent stop command, attempt #" << stopResendCount + 1;
         ++stopResendCount;
         stopResendTimer->start(kStopResendIntervalMs);
     }
 }
 
+bool ModbusProtocol::writeScopeCommand(const QByteArray &frame)
+{
+    lastSendData = frame;
+    lastSendIsScopeCommand = true;
+    MySerialPort *port = MySerialPort::instance();
+    const bool accepted = port->isOpen() && port->write(frame) == frame.size();
+    if (accepted)
+        port->flush();
+    static const QByteArray stop = ScopeFrameCodec::commandFrame(ScopeCommand::StopStreaming, 0, 0, 0, 0);
+    static const QByteArray leave = ScopeFrameCodec::leaveFrame();
+    if (!accepted && (frame == stop || frame == leave))
+        scopeStopUndelivered = true;
+    return accepted;
+}
+
+void ModbusProtocol::onScopeLinkChanged()
+{
+    const CommSettingDialog *dialog = CommSettingDialog::instance();
+    if (dialog->connectionState != ConnectionState::Connected) {
+        // A stop the port took is not yet one the drive heard: at another
+        // speed it never does, and then the link goes down soon after.
+        if (scopeStopUnconfirmed)
+            scopeStopUndelivered = true;
+        leaveScopeModeOnLinkDown();
+        return;
+    }
+    if (scopeStopUndelivered && dialog->connectionType == ConnectionType::RS485
+        && !GVar::instance()->scopeDriverMode && !GVar::instance()->debugMode)
+        deliverUndeliveredStop();
+}
+
+void ModbusProtocol::leaveScopeModeOnLinkDown()
+{
+    GVar *g = GVar::instance();
+    if (!g->scopeDriverMode)
+        return;
+    // Nothing more can reach the drive: the live scope ends its run (its stop
+    // is remembered as undelivered), and whatever else set scope mode has it
+    // ended here, or no poll would go out on the next connection.
+    emit sigStopScopeSampling();
+    if (!g->scopeDriverMode)
+        return;
+    scopeStopUndelivered = true;
+    g->scopeDriverMode = false;
+    if (g->scopeMode == ScopeMode::Sampling)
+        g->scopeMode = ScopeMode::Normal;
+    g->scopeAddrList.clear();
+    g->scopeIndex = 0;
+    CommSettingDialog::instance()->setCommunicationState(CommunicationState::Normal);
+    onScopeModeLeft();
+}
+
+bool ModbusProtocol::deliverUndeliveredStop()
+{
+    // The drive was left streaming: stop and leave before the first poll,
+    // and frames still coming meanwhile draw the stop's repeats.
+    resetStopResendCount();
+    if (!writeScopeCommand(ScopeFrameCodec::commandFrame(ScopeCommand::StopStreaming, 0, 0, 0, 0)))
+        return false;
+    QThread::msleep(10);
+    if (!writeScopeCommand(ScopeFrameCodec::leaveFrame()))
+        return false;
+    scopeStopUndelivered = false;
+    qDebug() << "Sent the scope stop that the lost link had kept from the drive";
+    clearRequestInFlight();
+    scopeBuffer.clear();
+    if (!decodingScopeFrames)
+        scopeFrameQueue.clear();
+    beginScopeTail();
+    emit sigUndeliveredStopSent();
+    return true;
+}
+
 void ModbusProtocol::resetStopResendCount()
 {
     stopRequested = true;
+    scopeStopUnconfirmed = true;
     stopResendCount = 0;
     stopResendTimer->stop();
 }

@@ -40,8 +40,15 @@ public:
     // More than 3 bytes and the last two (low byte first) are the CRC of the rest.
     static bool checkCRC(QByteArray data);
 
+    // Every frame of the live scope's conversation (the 0xAC command frames
+    // and the leave frame) goes out here, at once, ahead of any request; true
+    // when the port took every byte. A stop or leave the port did not take is
+    // remembered and sent before anything else once the link is up again.
+    bool writeScopeCommand(const QByteArray &frame);
+
     QByteArray recvBuffer;
     QByteArray lastSendData;
+    bool lastSendIsScopeCommand = false;
     bool portOccurFlag = false;
     QList<QByteArray> scopeFrameQueue;
     bool decodingScopeFrames = false;
@@ -53,6 +60,9 @@ signals:
     void sigUpdateData(uint canopenAddr, ushort data, QByteArray byteData, bool isSuccess);
     void sigStopScopeSampling();
     void sigScopeDataReceived();
+    // A stop that the lost link kept from the drive (or that the drive never
+    // confirmed) has now been sent: it may have been left sampling.
+    void sigUndeliveredStopSent();
 
 public slots:
     // The 8-byte request; in scope-driver mode a function 6 becomes the
@@ -81,6 +91,7 @@ private slots:
     void onPortAboutToClose();
     void onReplyStalled();
     void endScopeTail();
+    void onScopeLinkChanged();
 
 private:
     explicit ModbusProtocol(QObject *parent = nullptr);
@@ -141,6 +152,13 @@ private:
     // mode is entered: only that stop is repeated, not another window's
     // change of the scope mode.
     bool stopRequested = false;
+    // A stop or leave of the live scope that never got onto the line (the
+    // port was closed or refused it): the drive may still be streaming.
+    bool scopeStopUndelivered = false;
+    // From the run's stop until a good reply shows the drive heard it.
+    bool scopeStopUnconfirmed = false;
+    bool deliverUndeliveredStop();
+    void leaveScopeModeOnLinkDown();
 };
 
 #endif // MODBUSPROTOCOL_H

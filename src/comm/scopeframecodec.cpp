@@ -36,6 +36,11 @@ QByteArray ScopeFrameCodec::writeRegisterFrame(ushort modbusAddr, ushort value)
                         static_cast<uchar>(value >> 8));
 }
 
+QByteArray ScopeFrameCodec::leaveFrame()
+{
+    return ModbusRtu::request(0x00, 0x03, 0x600D, 0x0001);
+}
+
 bool ScopeFrameCodec::isValidDataFrame(const QByteArray &frame)
 {
     if (frame.size() != DataFrameSize || byteAt(frame, 0) != kHead0 || byteAt(frame, 1) != kHead1)
@@ -60,11 +65,28 @@ ScopeFrameCodec::Cut ScopeFrameCodec::takeNext(QByteArray &buffer, const QByteAr
             if (byteAt(buffer, head + 1) == kHead1) {
                 if (available < DataFrameSize)
                     break;
-                if (taken)
-                    *taken = buffer.mid(head, DataFrameSize);
-                head += DataFrameSize;
-                result = Cut::Frame;
-                break;
+                const QByteArray frame = buffer.mid(head, DataFrameSize);
+                // Checked before it is cut: a frame that lost a byte on the
+                // line ends in the head of the next one, which must stay.
+                if (isValidDataFrame(frame)) {
+                    // A frame short by a byte of value A5 still passes its
+                    // XOR, and then ends in the next frame's A5 with its CD
+                    // following: the next frame, intact, is the one to take.
+                    // So a frame ending in A5 waits for the byte after it.
+                    if (byteAt(frame, DataFrameSize - 1) == kHead0) {
+                        if (available == DataFrameSize)
+                            break;
+                        if (byteAt(buffer, head + DataFrameSize) == kHead1) {
+                            ++head;
+                            continue;
+                        }
+                    }
+                    if (taken)
+                        *taken = frame;
+                    head += DataFrameSize;
+                    result = Cut::Frame;
+                    break;
+                }
             }
         } else if (b0 == kCommandHead && !awaitedEcho.isEmpty()) {
             const int n = qMin(available, awaitedEcho.size());

@@ -29,11 +29,17 @@ public:
     // Command 0x42: address and value, each low byte first.
     static QByteArray writeRegisterFrame(ushort modbusAddr, ushort value);
 
+    // Leaving scope mode: the read request 00 03 60 0D 00 01 to station 0,
+    // which the drive answers with nothing.
+    static QByteArray leaveFrame();
+
     // A5 CD head, 68 bytes, and the last byte is the XOR of all before it.
     static bool isValidDataFrame(const QByteArray &frame);
 
-    // Takes the next data frame or the awaited echo (when not empty) off the
-    // head of the stream; bytes that can start neither are dropped one by one.
+    // Takes the next valid data frame or the awaited echo (when not empty)
+    // off the head of the stream; bytes that can start neither, and the head
+    // of a damaged frame, are dropped one by one, so a damaged frame costs
+    // only itself.
     static Cut takeNext(QByteArray &buffer, const QByteArray &awaitedEcho, QByteArray *taken);
 
     // The samples of one valid frame, dealt over the channels in channel order:

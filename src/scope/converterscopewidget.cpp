@@ -18,6 +18,7 @@
 #include "parameterwidget.h"
 #include "qcustomplotwidget.h"
 #include "scientificdoublespinbox.h"
+#include "scopesequence.h"
 #include "tracerline.h"
 #include "wave/wavefile.h"
 
@@ -137,6 +138,7 @@ ConverterScopeWidget::ConverterScopeWidget(QWidget *parent)
         m_dyLabel[i] = findChild<QLabel *>(QStringLiteral("labelValuedYCH") + n);
     }
 
+    connectSequence();
     setupControlScrollArea();
     initControls();
     connectSignals();
@@ -627,17 +629,40 @@ void ConverterScopeWidget::changeLanguage()
 
 // ---------------------------------------------------------------- sampling
 
-void ConverterScopeWidget::writeFrame(const QByteArray &sixBytes)
+void ConverterScopeWidget::connectSequence()
 {
-    QByteArray frame = sixBytes;
-    const ushort crc = ModbusProtocol::getCRC(frame);
-    frame.append(char(crc & 0xFF));
-    frame.append(char(crc >> 8));
-    MySerialPort *port = MySerialPort::instance();
-    if (!port->isOpen())
+    m_sequence = new ScopeSequence(
+        [this]() {
+            ScopeChannels channels;
+            for (int n = 1; n <= 4; ++n)
+                channels[n - 1] = {m_check[n - 1]->isChecked(), channelKey(n)};
+            return channels;
+        },
+        this);
+    connect(m_sequence, &ScopeSequence::scopeModeLeft, this, [this]() {
+        ui->comboBoxSampleRate->setCurrentText(QStringLiteral("1ms"));
+        updateSampleRateEnabled();
+    });
+    connect(ModbusProtocol::instance(), &ModbusProtocol::sigUndeliveredStopSent, this,
+            [this]() {
+                MyMessageBox::information(
+                    this, tr("Scope"),
+                    tr("The drive may still have been sampling when the link was lost. It has now been told to stop."));
+            },
+            Qt::QueuedConnection);
+}
+
+void ConverterScopeWidget::stopOnLinkDown()
+{
+    if (!m_running)
         return;
-    port->write(frame);
-    port->flush();
+    ui->pushButtonStart->setChecked(false);
+    stopSampling();
+    // Told from the event loop: this runs inside the link's announcement.
+    QTimer::singleShot(0, this, [this]() {
+        MyMessageBox::warning(this, tr("Warning"),
+                              tr("Sampling has stopped: the link to the drive is down."));
+    });
 }
 
 void ConverterScopeWidget::fillSampleRateCombo()
@@ -662,9 +687,7 @@ void ConverterScopeWidget::updateSampleRateEnabled()
 void ConverterScopeWidget::onSampleRateChanged(QString rate)
 {
     m_plot->samplePeriodText = rate;
-    const int index = ui->comboBoxSampleRate->currentIndex();
-    writeFrame(QByteArray::fromRawData("\xAC\x32\x05", 3) + QByteArray(1, char(index + 2))
-               + QByteArray(2, '\0'));
+    m_sequence->sendSamplePeriod(ui->comboBoxSampleRate->currentIndex());
 }
 
 bool ConverterScopeWidget::checkDuplicateChannels()
@@ -735,21 +758,10 @@ void ConverterScopeWidget::onStartButtonClicked()
                                   tr("Current mode: %1. Switching to Normal mode before sampling.").arg(mode));
         g->scopeMode = ScopeMode::Normal;
     }
-    MySerialPort *port = MySerialPort::instance();
-    if (port->isOpen())
-        port->clear(QSerialPort::AllDirections);
-
     m_running = true;
-    ++m_runSerial;
     m_samplesHeld = 0;
     m_dropNoticeShown = false;
-    enterScopeMode();
-    QThread::msleep(10);
-    const quint64 run = m_runSerial;
-    QTimer::singleShot(50, this, [this, run]() {
-        if (m_running && run == m_runSerial)
-            sendStartCommand();
-    });
+    m_sequence->start();
 
     resetForSampling();
     setSamplingControlsEnabled(false);
@@ -758,15 +770,6 @@ void ConverterScopeWidget::onStartButtonClicked()
     m_plot->isSampling = true;
     m_overview->setSamplingMode(true);
 
-    g->scopeMode = ScopeMode::Sampling;
-    CommSettingDialog::instance()->setCommunicationState(CommunicationState::ScopeMode);
-    g->scopeAddrList.clear();
-    for (int n = 1; n <= 4; ++n) {
-        const uint key = channelKey(n);
-        if (m_check[n - 1]->isChecked() && key != 0 && !g->scopeAddrList.contains(key))
-            g->scopeAddrList.append(key);
-    }
-    g->scopeIndex = 0;
     replotTimer->start();
     ui->pushButtonStart->setIcon(QIcon(QStringLiteral(":/Pictures/stop.svg")));
     ui->pushButtonStart->setStyleSheet(QStringLiteral("QPushButton:checked { border: none; }"));
@@ -777,16 +780,7 @@ void ConverterScopeWidget::stopSampling()
 {
     // The run ends here: its delayed frames, should they still be due, send nothing.
     m_running = false;
-    ++m_runSerial;
-    ModbusProtocol::instance()->resetStopResendCount();
-    writeFrame(QByteArray::fromRawData("\xAC\x34\x00\x00\x00\x00", 6));
-    QThread::msleep(10);
-    leaveScopeMode();
-
-    GVar *g = GVar::instance();
-    g->scopeMode = ScopeMode::Normal;
-    g->scopeAddrList.clear();
-    g->scopeIndex = 0;
+    m_sequence->stop();
     replotTimer->stop();
     m_plot->isSampling = false;
     m_overview->setSamplingMode(false);
@@ -801,6 +795,10 @@ void ConverterScopeWidget::stopSampling()
 
 void ConverterScopeWidget::onStopScopeSampling()
 {
+    if (CommSettingDialog::instance()->connectionState != ConnectionState::Connected) {
+        stopOnLinkDown();
+        return;
+    }
     if (ui->pushButtonStart->isChecked()) {
         ui->pushButtonStart->setChecked(false);
         onStartButtonClicked();
@@ -809,63 +807,27 @@ void ConverterScopeWidget::onStopScopeSampling()
 
 void ConverterScopeWidget::enterScopeMode()
 {
-    GVar *g = GVar::instance();
-    // A watchdog resend in scope mode must not repeat the last poll from before it.
-    ModbusProtocol::instance()->clearLastSendData();
-    g->scopeDriverMode = true;
-    CommSettingDialog::instance()->setCommunicationState(CommunicationState::ScopeMode);
-    writeFrame(QByteArray::fromRawData("\xAC\x41\x00\x30\x00\x00", 6));
-    QThread::msleep(10);
-    g->scopeAddrList.clear();
-    int count = 0;
-    for (int n = 1; n <= 4; ++n) {
-        if (!m_check[n - 1]->isChecked())
-            continue;
-        ++count;
-        const uint key = channelKey(n);
-        if (key != 0 && !g->scopeAddrList.contains(key))
-            g->scopeAddrList.append(key);
-    }
-    onChannelSelectionChanged();
-    g->scopeChannelCount = count;
-    g->scopeIndex = 0;
+    m_sequence->enter();
 }
 
 void ConverterScopeWidget::onChannelSelectionChanged()
 {
-    int count = 0;
-    for (QCheckBox *check : m_check)
-        count += check->isChecked() ? 1 : 0;
-    GVar::instance()->scopeChannelCount = count;
-    const quint64 run = m_runSerial;
-    QTimer::singleShot(50, this, [this, run]() {
-        if (m_running && run == m_runSerial)
-            sendChannelSelection();
-    });
+    m_sequence->scheduleChannelSelection();
 }
 
 void ConverterScopeWidget::sendChannelSelection()
 {
-    QByteArray frame = QByteArray::fromRawData("\xAC\x31", 2);
-    for (int n = 1; n <= 4; ++n)
-        frame.append(m_check[n - 1]->isChecked() ? char((channelKey(n) + 1) & 0xFF) : '\0');
-    writeFrame(frame);
+    m_sequence->sendChannelSelection();
 }
 
 void ConverterScopeWidget::sendStartCommand()
 {
-    writeFrame(QByteArray::fromRawData("\xAC\x33\x00\x00\x00\x00", 6));
+    m_sequence->sendStart();
 }
 
 void ConverterScopeWidget::leaveScopeMode()
 {
-    GVar::instance()->scopeDriverMode = false;
-    CommSettingDialog::instance()->setCommunicationState(CommunicationState::Normal);
-    writeFrame(QByteArray::fromRawData("\x00\x03\x60\x0D\x00\x01", 6));
-    QThread::msleep(10);
-    emit CommSettingDialog::instance()->sigScopeModeChanged();
-    ui->comboBoxSampleRate->setCurrentText(QStringLiteral("1ms"));
-    updateSampleRateEnabled();
+    m_sequence->leave();
 }
 
 void ConverterScopeWidget::setSamplingControlsEnabled(bool enabled)
@@ -1073,8 +1035,10 @@ void ConverterScopeWidget::exitZoomMode()
 
 void ConverterScopeWidget::onConnectionStateChanged()
 {
-    if (CommSettingDialog::instance()->connectionState != ConnectionState::Connected)
+    if (CommSettingDialog::instance()->connectionState != ConnectionState::Connected) {
+        stopOnLinkDown();
         return;
+    }
     std::array<uint, 4> before{};
     for (int n = 1; n <= 4; ++n)
         before[n - 1] = channelKey(n);

@@ -15,6 +15,7 @@ class QTimer;
 class OverviewPlot;
 class QCustomPlotWidget;
 class ScientificDoubleSpinBox;
+class ScopeSequence;
 class QCPAxis;
 
 namespace Ui {
@@ -122,8 +123,9 @@ private:
     void initControls();
     void connectSignals();
     void setInitialAxisRanges();
-    void writeFrame(const QByteArray &sixBytes);
+    void connectSequence();
     void stopSampling();
+    void stopOnLinkDown();
     void returnToLiveMode();
     void clearChannel(int channel);
     void prepareGraphs();
@@ -152,10 +154,10 @@ private:
     std::array<QLabel *, 4> m_dyLabel{};
     QCustomPlotWidget *m_plot = nullptr;
     OverviewPlot *m_overview = nullptr;
-    // A run: from a start that passed its checks to its stop. The delayed
-    // start frames belong to the run that scheduled them.
+    // A run: from a start that passed its checks to its stop (the sequence
+    // keeps the delayed start frames to the run that scheduled them).
     bool m_running = false;
-    quint64 m_runSerial = 0;
+    ScopeSequence *m_sequence = nullptr;
     int m_sampleLimit = DefaultSampleLimit;
     qint64 m_samplesHeld = 0;
     bool m_dropNoticeShown = false;

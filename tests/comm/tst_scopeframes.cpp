@@ -34,6 +34,19 @@ QByteArray dataFrame(int base, bool goodXor = true)
     return frame;
 }
 
+// The frame with byte 2 (not interpreted) set so that its XOR byte is xorByte.
+QByteArray withXorByte(QByteArray frame, uchar xorByte)
+{
+    frame[2] = char(uchar(frame.at(2)) ^ uchar(frame.at(67)) ^ xorByte);
+    frame[67] = char(xorByte);
+    return frame;
+}
+
+QByteArray without(QByteArray bytes, int index)
+{
+    return bytes.remove(index, 1);
+}
+
 struct CutResult
 {
     QList<QByteArray> frames;
@@ -90,7 +103,7 @@ private slots:
     {
         QTest::addColumn<QList<QByteArray>>("chunks");
         QTest::addColumn<QByteArray>("echo");
-        QTest::addColumn<int>("frames");
+        QTest::addColumn<QList<QByteArray>>("frames");
         QTest::addColumn<int>("echoes");
         QTest::addColumn<QByteArray>("leftover");
 
@@ -98,43 +111,78 @@ private slots:
         const QByteArray f2 = dataFrame(0x200);
         const QByteArray f3 = dataFrame(0x300);
         const QByteArray echo = ScopeFrameCodec::writeRegisterFrame(0x010A, 50);
+        using Frames = QList<QByteArray>;
 
         QTest::newRow("two frames and 10 bytes of a third")
-            << QList<QByteArray>{f1 + f2 + f3.left(10)} << QByteArray() << 2 << 0 << f3.left(10);
-        QTest::newRow("garbage before a frame") << QList<QByteArray>{hex("0102A5") + f1}
-                                                << QByteArray() << 1 << 0 << QByteArray();
+            << Frames{f1 + f2 + f3.left(10)} << QByteArray() << Frames{f1, f2} << 0 << f3.left(10);
+        QTest::newRow("garbage before a frame") << Frames{hex("0102A5") + f1}
+                                                << QByteArray() << Frames{f1} << 0 << QByteArray();
         QTest::newRow("frame split in three")
-            << QList<QByteArray>{f1.left(1), f1.mid(1, 40), f1.mid(41)} << QByteArray() << 1 << 0
+            << Frames{f1.left(1), f1.mid(1, 40), f1.mid(41)} << QByteArray() << Frames{f1} << 0
             << QByteArray();
-        QTest::newRow("echo between frames") << QList<QByteArray>{f1 + echo + f2} << echo << 2 << 1
+        QTest::newRow("echo between frames") << Frames{f1 + echo + f2} << echo << Frames{f1, f2} << 1
                                              << QByteArray();
         QTest::newRow("echo split across chunks")
-            << QList<QByteArray>{f1 + echo.left(3), echo.mid(3) + f2} << echo << 2 << 1
+            << Frames{f1 + echo.left(3), echo.mid(3) + f2} << echo << Frames{f1, f2} << 1
             << QByteArray();
-        QTest::newRow("echo not awaited is dropped") << QList<QByteArray>{f1 + echo + f2}
-                                                     << QByteArray() << 2 << 0 << QByteArray();
+        QTest::newRow("echo not awaited is dropped") << Frames{f1 + echo + f2}
+                                                     << QByteArray() << Frames{f1, f2} << 0 << QByteArray();
         QByteArray other = echo;
         other[4] = char(51);
-        QTest::newRow("different echo is dropped") << QList<QByteArray>{f1 + other + f2} << echo
-                                                   << 2 << 0 << QByteArray();
-        QTest::newRow("echo head waits") << QList<QByteArray>{echo.left(5)} << echo << 0 << 0
+        QTest::newRow("different echo is dropped") << Frames{f1 + other + f2} << echo
+                                                   << Frames{f1, f2} << 0 << QByteArray();
+        QTest::newRow("echo head waits") << Frames{echo.left(5)} << echo << Frames{} << 0
                                          << echo.left(5);
+
+        // A damaged byte costs its own frame only; the next one is intact.
+        QTest::newRow("frame short by one byte") << Frames{without(f1, 30) + f2 + f3} << QByteArray()
+                                                 << Frames{f2, f3} << 0 << QByteArray();
+        QTest::newRow("frame short by its last byte") << Frames{f1.left(67) + f2} << QByteArray()
+                                                      << Frames{f2} << 0 << QByteArray();
+        QTest::newRow("frame short by one byte, read in pieces")
+            << Frames{without(f1, 30).left(60), without(f1, 30).mid(60) + f2.left(20), f2.mid(20)}
+            << QByteArray() << Frames{f2} << 0 << QByteArray();
+        QByteArray flipped = f1;
+        flipped[40] = char(uchar(flipped.at(40)) ^ 0x10);
+        QTest::newRow("frame with a flipped byte") << Frames{flipped + f2} << QByteArray()
+                                                   << Frames{f2} << 0 << QByteArray();
+        QTest::newRow("frame short by one byte before an echo")
+            << Frames{without(f1, 30) + echo + f2} << echo << Frames{f2} << 1 << QByteArray();
+        // Sample 0 of this frame is 0x01A5: losing its A5 leaves the XOR good.
+        const QByteArray a5 = dataFrame(0x1A5);
+        QTest::newRow("frame short by a byte of value A5")
+            << Frames{without(a5, 3) + f2} << QByteArray() << Frames{f2} << 0 << QByteArray();
+        QTest::newRow("frame short by a byte of value A5, read in pieces")
+            << Frames{without(a5, 3) + f2.left(1), f2.mid(1)} << QByteArray() << Frames{f2} << 0
+            << QByteArray();
+        const QByteArray endsA5 = withXorByte(f1, 0xA5);
+        QTest::newRow("frame ending in A5 waits for the next byte")
+            << Frames{endsA5} << QByteArray() << Frames{} << 0 << endsA5;
+        QTest::newRow("frame ending in A5, then a frame") << Frames{endsA5, f2} << QByteArray()
+                                                          << Frames{endsA5, f2} << 0 << QByteArray();
     }
     void takeNext()
     {
         QFETCH(QList<QByteArray>, chunks);
         QFETCH(QByteArray, echo);
-        QFETCH(int, frames);
+        QFETCH(QList<QByteArray>, frames);
         QFETCH(int, echoes);
         QFETCH(QByteArray, leftover);
         const CutResult r = cutAll(chunks, echo);
-        QCOMPARE(r.frames.size(), frames);
+        QCOMPARE(r.frames.size(), frames.size());
+        for (int i = 0; i < frames.size(); ++i)
+            QCOMPARE(r.frames.at(i).toHex(' '), frames.at(i).toHex(' '));
         QCOMPARE(r.echoes.size(), echoes);
-        for (const QByteArray &f : r.frames)
-            QVERIFY(ScopeFrameCodec::isValidDataFrame(f));
         for (const QByteArray &e : r.echoes)
             QCOMPARE(e, echo);
         QCOMPARE(r.leftover.toHex(), leftover.toHex());
+    }
+
+    // The fixture's premise: a frame that lost an A5 byte passes its XOR.
+    void lostA5KeepsTheXor()
+    {
+        const QByteArray shortFrame = dataFrame(0x1A5).remove(3, 1) + char(0xA5);
+        QVERIFY(ScopeFrameCodec::isValidDataFrame(shortFrame));
     }
 
     void validity_data()

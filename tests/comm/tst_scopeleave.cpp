@@ -13,6 +13,7 @@
 #include "mymessagebox.h"
 #include "myserialport.h"
 #include "scopeframecodec.h"
+#include "scopesequence.h"
 #include "tst_modbusfixture.h"
 
 #include <QSignalSpy>
@@ -41,48 +42,22 @@ class TestScopeLeave : public QObject
 
     bool simOk(const QString &line) { return sim.command(line).startsWith(QLatin1String("OK")); }
 
-    // The live scope's start of continuous sampling.
+    // The live scope's own sequences, on the channel rows set here.
+    ScopeChannels rows;
+    ScopeSequence sequence{[this]() { return rows; }};
+
+    // Continuous sampling of the keys on channels 1, 2, ... in order.
     void enterScope(const QList<uint> &keys)
     {
-        GVar *g = GVar::instance();
-        CommSettingDialog *dialog = CommSettingDialog::instance();
-        MySerialPort::instance()->clear(QSerialPort::AllDirections);
-        g->scopeDriverMode = true;
-        dialog->setCommunicationState(CommunicationState::ScopeMode);
-        writeFrame(ScopeFrameCodec::commandFrame(ScopeCommand::EnterScopeMode, 0x00, 0x30, 0, 0));
-        QThread::msleep(10);
-        g->scopeAddrList = keys;
-        g->scopeChannelCount = keys.size();
-        g->scopeIndex = 0;
-        uchar codes[4] = {0, 0, 0, 0};
+        rows = ScopeChannels();
         for (int i = 0; i < keys.size(); ++i)
-            codes[i] = uchar((keys.at(i) + 1) & 0xFF);
-        g->scopeMode = ScopeMode::Sampling;
-        QTest::qWait(50);
-        writeFrame(ScopeFrameCodec::commandFrame(ScopeCommand::SelectChannels, codes[0], codes[1],
-                                                 codes[2], codes[3]));
-        QTest::qWait(10);
-        writeFrame(ScopeFrameCodec::commandFrame(ScopeCommand::StartStreaming, 0, 0, 0, 0));
+            rows[i] = {true, keys.at(i)};
+        sequence.start();
     }
 
-    // The live scope's stop, with its pauses; the engine's queued restart of
-    // polling runs after it, as it does behind the window's slot.
-    void leaveScope()
-    {
-        GVar *g = GVar::instance();
-        CommSettingDialog *dialog = CommSettingDialog::instance();
-        ModbusProtocol::instance()->resetStopResendCount();
-        writeFrame(ScopeFrameCodec::commandFrame(ScopeCommand::StopStreaming, 0, 0, 0, 0));
-        QThread::msleep(10);
-        g->scopeDriverMode = false;
-        dialog->setCommunicationState(CommunicationState::Normal);
-        writeFrame(withCrc(QByteArray::fromHex("0003600D0001")));
-        QThread::msleep(10);
-        emit dialog->sigScopeModeChanged();
-        g->scopeMode = ScopeMode::Normal;
-        g->scopeAddrList.clear();
-        g->scopeIndex = 0;
-    }
+    // The engine's queued restart of polling runs after it, as it does
+    // behind the window's slot.
+    void leaveScope() { sequence.stop(); }
 
     static int samplesOf(const QSignalSpy &spy, uint key)
     {
@@ -163,6 +138,48 @@ private slots:
         }
     }
 
+    // The state the engine finds when scope mode is announced as left: the
+    // stop and the leave frame are out, scope mode and the link state are
+    // back to normal, and the run's channels are still set.
+    void leavingIsAnnouncedAfterTheLeaveFrame()
+    {
+        QSignalSpy spy(ModbusProtocol::instance(), &ModbusProtocol::sigUpdateData);
+        enterScope({K1, K2});
+        GVar *g = GVar::instance();
+        QCOMPARE(g->scopeMode, int(ScopeMode::Sampling));
+        QCOMPARE(g->scopeAddrList, (QList<uint>{K1, K2}));
+        QCOMPARE(g->scopeChannelCount, 2);
+        QTRY_VERIFY_WITH_TIMEOUT(samplesOf(spy, K2) >= 32, 5000);
+        QVERIFY(sim.clearLog());
+        struct Seen
+        {
+            bool driverMode = true;
+            int communication = -1;
+            int scopeMode = -1;
+            QByteArray lastSent;
+        } seen;
+        const QMetaObject::Connection c = connect(
+            CommSettingDialog::instance(), &CommSettingDialog::sigScopeModeChanged, this, [&]() {
+                seen = {g->scopeDriverMode, CommSettingDialog::instance()->communicationState,
+                        g->scopeMode, ModbusProtocol::instance()->lastSendData};
+            });
+        QSignalSpy after(ModbusProtocol::instance(), &ModbusProtocol::sigUpdateData);
+        leaveScope();
+        disconnect(c);
+        QCOMPARE(seen.driverMode, false);
+        QCOMPARE(seen.communication, int(CommunicationState::Normal));
+        QCOMPARE(seen.scopeMode, int(ScopeMode::Sampling));
+        QCOMPARE(seen.lastSent.toHex(' '), ScopeSequence::leaveFrame().toHex(' '));
+        QVERIFY(ModbusProtocol::instance()->lastSendIsScopeCommand);
+        QCOMPARE(g->scopeMode, int(ScopeMode::Normal));
+        QVERIFY(g->scopeAddrList.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(samplesOf(after, A) >= 2, 5000);
+        const QList<QByteArray> frames = sim.frameLog();
+        QVERIFY(frames.size() >= 2);
+        QCOMPARE(frames.at(0).toHex(' '), ScopeSequence::stopFrame().toHex(' '));
+        QCOMPARE(frames.at(1).toHex(' '), ScopeSequence::leaveFrame().toHex(' '));
+    }
+
     void onlyTheRunsOwnStopIsRepeated()
     {
         GVar *g = GVar::instance();
@@ -196,7 +213,7 @@ private slots:
         // written after the repeats have been seen.
         GVar *g = GVar::instance();
         ModbusProtocol::instance()->resetStopResendCount();
-        writeFrame(ScopeFrameCodec::commandFrame(ScopeCommand::StopStreaming, 0, 0, 0, 0));
+        QVERIFY(ModbusProtocol::instance()->writeScopeCommand(ScopeSequence::stopFrame()));
         QThread::msleep(10);
         g->scopeMode = ScopeMode::Normal;
         g->scopeDriverMode = false;
@@ -213,7 +230,7 @@ private slots:
         }
         QVERIFY2(stops >= 3, qPrintable(QStringLiteral("%1 stop frames").arg(stops)));
         QVERIFY(simOk(QStringLiteral("ignorestop off")));
-        writeFrame(withCrc(QByteArray::fromHex("0003600D0001")));
+        QVERIFY(ModbusProtocol::instance()->writeScopeCommand(ScopeSequence::leaveFrame()));
         QTRY_VERIFY_WITH_TIMEOUT(samplesOf(after, A) >= 2, 5000);
         for (const QList<QVariant> &args : after)
             QVERIFY(args.at(3).toBool());

@@ -12,6 +12,7 @@
 #include "mymessagebox.h"
 #include "myserialport.h"
 #include "scopeframecodec.h"
+#include "scopesequence.h"
 #include "tst_modbusfixture.h"
 
 #include <QSignalSpy>
@@ -50,48 +51,22 @@ class TestScopeTraffic : public QObject
         return out;
     }
 
-    // What the live scope does to start continuous sampling of the channels
-    // (1 to 4, each enabled channel's key in channel order).
+    // The live scope's own sequences, on the channel rows set here.
+    ScopeChannels rows;
+    ScopeSequence sequence{[this]() { return rows; }};
+
+    // Continuous sampling of the channels (1 to 4, each enabled channel's key
+    // in channel order) at 1 ms.
     void enterScope(const QList<int> &channels, const QList<uint> &keys)
     {
-        GVar *g = GVar::instance();
-        CommSettingDialog *dialog = CommSettingDialog::instance();
-        MySerialPort::instance()->clear(QSerialPort::AllDirections);
-        g->scopeDriverMode = true;
-        dialog->setCommunicationState(CommunicationState::ScopeMode);
-        writeFrame(ScopeFrameCodec::commandFrame(ScopeCommand::EnterScopeMode, 0x00, 0x30, 0, 0));
-        QThread::msleep(10);
-        g->scopeAddrList = keys;
-        g->scopeChannelCount = keys.size();
-        g->scopeIndex = 0;
-        uchar codes[4] = {0, 0, 0, 0};
+        rows = ScopeChannels();
         for (int i = 0; i < channels.size(); ++i)
-            codes[channels.at(i) - 1] = uchar((keys.at(i) + 1) & 0xFF);
-        writeFrame(ScopeFrameCodec::commandFrame(ScopeCommand::SelectChannels, codes[0], codes[1],
-                                                 codes[2], codes[3]));
-        writeFrame(ScopeFrameCodec::commandFrame(ScopeCommand::SetSamplePeriod, 0x05, 2, 0, 0));
-        g->scopeMode = ScopeMode::Sampling;
-        QTest::qWait(50);
-        writeFrame(ScopeFrameCodec::commandFrame(ScopeCommand::StartStreaming, 0, 0, 0, 0));
+            rows[channels.at(i) - 1] = {true, keys.at(i)};
+        sequence.sendSamplePeriod(0);
+        sequence.start();
     }
 
-    void leaveScope()
-    {
-        GVar *g = GVar::instance();
-        CommSettingDialog *dialog = CommSettingDialog::instance();
-        ModbusProtocol::instance()->resetStopResendCount();
-        writeFrame(ScopeFrameCodec::commandFrame(ScopeCommand::StopStreaming, 0, 0, 0, 0));
-        QThread::msleep(10);
-        g->scopeDriverMode = false;
-        dialog->setCommunicationState(CommunicationState::Normal);
-        writeFrame(withCrc(QByteArray::fromHex("0003600D0001")));
-        QThread::msleep(10);
-        g->scopeMode = ScopeMode::Normal;
-        g->scopeAddrList.clear();
-        g->scopeChannelCount = 0;
-        g->scopeIndex = 0;
-        emit dialog->sigScopeModeChanged();
-    }
+    void leaveScope() { sequence.stop(); }
 
     // Samples per key from the engine's emissions.
     static QHash<uint, QList<int>> samplesByKey(const QSignalSpy &spy)
@@ -222,6 +197,9 @@ private slots:
         const int seen = samplesByKey(spy).value(K2).size();
         QTRY_VERIFY_WITH_TIMEOUT(samplesByKey(spy).value(K2).size() >= seen + 48, 5000);
         const QList<QByteArray> writes = framesWith(ScopeCommand::WriteRegister);
+        // No register write is left for the watchdog to repeat.
+        QVERIFY(ModbusProtocol::instance()->lastSendData.isEmpty());
+        QVERIFY(ModbusProtocol::instance()->lastSendIsScopeCommand);
         leaveScope();
         QVERIFY(simOk(QStringLiteral("normal")));
 
@@ -230,7 +208,6 @@ private slots:
         for (const QByteArray &w : writes)
             QCOMPARE(w.toHex(' '), expected.toHex(' '));
         QCOMPARE(sim.keyValue(W1), value);
-        QVERIFY(ModbusProtocol::instance()->lastSendData.isEmpty());
         const QHash<uint, QList<int>> byKey = samplesByKey(spy);
         expectUnbroken(byKey.value(K1), 1);
         expectUnbroken(byKey.value(K2), 2);

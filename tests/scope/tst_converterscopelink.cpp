@@ -1,7 +1,9 @@
 // The live scope against the simulated drive at 115200 baud: the start and
 // stop sequences on the wire, unbroken sample sequences for one to four
 // channels (also while a register write is echoed), polling after the stop,
-// the refusals that write nothing, and a link loss during a run. With
+// the refusals that write nothing, and a link lost during a run (the drive
+// switched off or at another speed): the run ends, the stop the link kept
+// from the drive goes out first on reconnecting, and polling resumes. With
 // MVDRIVER_SCREENSHOT set it saves a picture of the window sampling four
 // channels (run under a real X server by its own CTest entry).
 #include "testmain.h"
@@ -55,6 +57,7 @@ class TestConverterScopeLink : public QObject
     Q_OBJECT
 
     DriveSimProcess sim;
+    QStringList simArgs;
     ConverterScopeWidget *w = nullptr;
 
     bool simOk(const QString &line) { return sim.command(line).startsWith(QLatin1String("OK")); }
@@ -127,9 +130,12 @@ private slots:
             ParamFixture::Prompts quiet;
             ParameterWidget::instance();
         }
-        QVERIFY2(sim.start(QDir::current().absoluteFilePath(QStringLiteral("MVDriver.dat")),
-                           {QStringLiteral("--baud"), QString::number(Baud), QStringLiteral("--samples"),
-                            QStringLiteral("index"), QStringLiteral("--die-with-parent")}),
+        // Behind a fixed name, as a drive switched off and on stays behind its port.
+        simArgs = QStringList{QStringLiteral("--baud"), QString::number(Baud), QStringLiteral("--samples"),
+                              QStringLiteral("index"), QStringLiteral("--link"),
+                              QDir::current().absoluteFilePath(QStringLiteral("ttyDrive")),
+                              QStringLiteral("--die-with-parent")};
+        QVERIFY2(sim.start(QDir::current().absoluteFilePath(QStringLiteral("MVDriver.dat")), simArgs),
                  qPrintable(sim.errorString()));
         QVERIFY(sim.setKeyValue(A, 4242));
         w = ConverterScopeWidget::instance();
@@ -140,6 +146,17 @@ private slots:
         LinkFixture::dismissWhenShown(CommSettingDialog::instance(), this);
         QVERIFY(LinkFixture::connectTo(CommSettingDialog::instance(), sim.portName(), Baud));
         QTRY_COMPARE_WITH_TIMEOUT(Dat::instance()->records.value(A).CurrentValue, QStringLiteral("4242"), 5000);
+    }
+
+    // A test that ended early may leave the drive off or the link down.
+    void init()
+    {
+        if (!sim.isRunning())
+            QVERIFY(sim.start(QDir::current().absoluteFilePath(QStringLiteral("MVDriver.dat")), simArgs));
+        QVERIFY(simOk(QStringLiteral("baud %1").arg(Baud)));
+        CommSettingDialog *dialog = CommSettingDialog::instance();
+        if (dialog->connectionState != ConnectionState::Connected)
+            QVERIFY(LinkFixture::connectTo(dialog, sim.portName(), Baud));
     }
 
     void cleanupTestCase()
@@ -320,25 +337,74 @@ private slots:
             w->findChild<QPushButton *>(QLatin1String(name))->click();
     }
 
-    void linkLossDuringSamplingIsReported()
+    void linkLossEndsTheRun_data()
     {
+        QTest::addColumn<bool>("switchedOff"); // else: the drive moved to another speed
+        QTest::addColumn<bool>("stoppedByHand"); // Stop pressed before the link was given up
+        QTest::newRow("drive switched off and on") << true << false;
+        QTest::newRow("drive at another speed, then back") << false << false;
+        QTest::newRow("drive at another speed, Stop pressed, then back") << false << true;
+    }
+
+    void linkLossEndsTheRun()
+    {
+        QFETCH(bool, switchedOff);
+        QFETCH(bool, stoppedByHand);
         select(1);
+        ParamFixture::Prompts prompts;
         start()->click();
         QTRY_VERIFY_WITH_TIMEOUT(w->channelValues[0].size() >= 64, 5000);
         CommSettingDialog *dialog = CommSettingDialog::instance();
-        bool shown = false;
-        QTimer probe;
-        connect(&probe, &QTimer::timeout, this, [&]() { shown = shown || dialog->isVisible(); });
-        probe.start(5);
-        QSignalSpy changed(dialog, &CommSettingDialog::sigConnectionChanged);
-        QVERIFY(simOk(QStringLiteral("silent on")));
+        if (switchedOff)
+            sim.kill();
+        else
+            QVERIFY(simOk(QStringLiteral("baud 9600")));
+        if (stoppedByHand) {
+            // The port takes the stop and the leave frame; the drive hears neither.
+            start()->click();
+            QVERIFY(!w->isSampling());
+        }
         QTRY_COMPARE_WITH_TIMEOUT(dialog->connectionState, int(ConnectionState::LinkLost), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(shown, 5000);
-        QVERIFY(changed.count() >= 1);
-        // The run goes on until the user stops it.
-        QVERIFY(start()->isChecked());
-        start()->click();
-        QVERIFY(simOk(QStringLiteral("silent off")));
+
+        // The run has ended, and the window says why.
+        QVERIFY(!start()->isChecked());
+        QVERIFY(!w->isSampling());
+        QCOMPARE(GVar::instance()->scopeDriverMode, false);
+        QCOMPARE(GVar::instance()->scopeMode, int(ScopeMode::Normal));
+        QCOMPARE(dialog->communicationState, int(CommunicationState::Normal));
+        if (!stoppedByHand)
+            QTRY_VERIFY_WITH_TIMEOUT(prompts.texts().contains(
+                                         QStringLiteral("Sampling has stopped: the link to the drive is down.")),
+                                     3000);
+
+        if (switchedOff) {
+            QVERIFY2(sim.start(QDir::current().absoluteFilePath(QStringLiteral("MVDriver.dat")), simArgs),
+                     qPrintable(sim.errorString()));
+        } else {
+            QVERIFY(simOk(QStringLiteral("baud %1").arg(Baud)));
+            // The stop never reached it: the drive streams on.
+            QVERIFY(sim.command(QStringLiteral("status")).contains(QLatin1String("streaming=on")));
+        }
+        // A person takes a moment before reconnecting; the stream that was
+        // on the line at the loss has long ended by then.
+        QTest::qWait(300);
+        QVERIFY(sim.clearLog());
+        QVERIFY(sim.setKeyValue(A, 4343));
+        QVERIFY(LinkFixture::connectTo(dialog, sim.portName(), Baud));
+        QTRY_COMPARE_WITH_TIMEOUT(Dat::instance()->records.value(A).CurrentValue, QStringLiteral("4343"), 5000);
+
+        // Stop and leave went out before anything else, and the drive took them.
+        const QList<QByteArray> frames = sim.frameLog();
+        QVERIFY(frames.size() >= 3);
+        QCOMPARE(frames.at(0).toHex(' '), crcFrame(QByteArray::fromHex("AC3400000000")).toHex(' '));
+        QCOMPARE(frames.at(1).toHex(' '), crcFrame(QByteArray::fromHex("0003600D0001")).toHex(' '));
+        const QString status = sim.command(QStringLiteral("status"));
+        QVERIFY2(status.contains(QLatin1String("scope=off streaming=off")), qPrintable(status));
+        QTRY_VERIFY_WITH_TIMEOUT(prompts.texts().contains(QStringLiteral(
+                                     "The drive may still have been sampling when the link was lost. It has now been told to stop.")),
+                                 3000);
+        QVERIFY(sim.setKeyValue(A, 4242));
+        QTRY_COMPARE_WITH_TIMEOUT(Dat::instance()->records.value(A).CurrentValue, QStringLiteral("4242"), 5000);
     }
 };
 

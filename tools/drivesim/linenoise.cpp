@@ -45,7 +45,9 @@ QByteArray LineNoise::apply(const QByteArray &bytes)
 
 QString LineNoise::command(const QStringList &args)
 {
-    const QString usage = QStringLiteral("ERR usage: noise FLIP DROP [SEED] (rates per byte, 0-1) | noise off");
+    const QString usage = QStringLiteral("ERR usage: noise FLIP DROP [SEED] (rates per byte, 0-1) | noise off | noise");
+    if (args.isEmpty())
+        return QStringLiteral("OK ") + describe(); // the counts so far, settings unchanged
     if (args.size() == 1 && args.at(0) == QLatin1String("off")) {
         off();
         return QStringLiteral("OK noise off");
