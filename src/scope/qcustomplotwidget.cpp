@@ -299,8 +299,11 @@ void QCustomPlotWidget::placeCursorLabel(TracerLine *line)
 
 void QCustomPlotWidget::clearData()
 {
-    for (int i = 0; i < graphCount(); ++i)
+    for (int i = 0; i < graphCount(); ++i) {
         graph(i)->data()->clear();
+        if (auto *g = qobject_cast<ChannelGraph *>(graph(i)))
+            g->invalidateSummary();
+    }
     replot(rpRefreshHint);
     sampleCount = {{0, 0, 0, 0}};
     xAxis->setRange(0, sampleSpan, Qt::AlignLeft);
