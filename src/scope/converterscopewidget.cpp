@@ -434,7 +434,9 @@ void ConverterScopeWidget::updateColor(QColor color, int channel)
         pen.setColor(color);
         pen.setWidthF(2);
         m_plot->graph(i)->setPen(pen);
-        rescaleValueAxes();
+        // A run keeps the scales it started with.
+        if (!m_plot->isSampling)
+            rescaleValueAxes();
         m_plot->replot(QCustomPlot::rpRefreshHint);
     }
 }

@@ -281,6 +281,26 @@ private slots:
         }
     }
 
+    void colourChangeWhileSamplingKeepsTheScale()
+    {
+        freshRecord();
+        uncheckAll();
+        choose(4, Torque, true);
+        plot()->isSampling = true;
+        QStringList texts;
+        for (int i = 0; i < 300; ++i)
+            texts << QString::number(i % 50);
+        feed(4, texts);
+        const QCPRange before = plot()->yAxis4->range();
+        MyColorDialog::setPrompter([](const MyColorDialog::Request &) { return QColor(QStringLiteral("#2233ff")); });
+        QTest::mouseClick(label(QStringLiteral("labelColorCH4")), Qt::LeftButton);
+        MyColorDialog::setPrompter(nullptr);
+        plot()->isSampling = false;
+        QCOMPARE(plot()->graph(3)->pen().color(), QColor(QStringLiteral("#2233ff")));
+        QCOMPARE(plot()->yAxis4->range(), before);
+        writeIniValue(QStringLiteral("./sys/sys.ini"), QStringLiteral("/scope/ch4_color"), QString());
+    }
+
     void axisArithmetic_data()
     {
         QTest::addColumn<QString>("box"); // perGrid or offset
