@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -251,7 +252,8 @@ QCPRange QCustomPlotWidget::fittedRange(double lower, double upper)
 {
     const double c = (lower + upper) / 2;
     double s = upper - lower;
-    if (!(s > 0))
+    // A span lost in the rounding of its centre counts as none.
+    if (!(s > std::max(1e-12 * std::abs(c), 1e-250)))
         s = c != 0 ? std::abs(c) : 1.0;
     return QCPRange(c - s / 0.618 / 2, c + s / 0.618 / 2);
 }

@@ -471,6 +471,34 @@ private slots:
         }
     }
 
+    // Fitted to its samples, a channel's axis holds each of them well inside
+    // the ten divisions, whatever their spread.
+    void fittedAxisHoldsTheSamples_data()
+    {
+        QTest::addColumn<QVector<double>>("values");
+        QTest::newRow("0 to 10") << QVector<double>{0, 10, 5};
+        QTest::newRow("constant 540") << QVector<double>(10, 540.0);
+        QTest::newRow("constant 0") << QVector<double>(3, 0.0);
+        QTest::newRow("one sample, -3") << QVector<double>{-3};
+        QTest::newRow("a spread lost in rounding") << QVector<double>{540, 540 + 1e-13};
+        QTest::newRow("NaN beside a constant") << QVector<double>{std::nan(""), 7, 7};
+    }
+
+    void fittedAxisHoldsTheSamples()
+    {
+        QFETCH(QVector<double>, values);
+        reset(false);
+        plot->yAxis3->setRange(-0.0001, 0.0001);
+        plot->appendPoints(3, values);
+        QVERIFY(plot->fitValueAxis(plot->graph(2)));
+        const QCPRange r = plot->yAxis3->range();
+        for (double v : values) {
+            if (!std::isnan(v))
+                QVERIFY2(r.lower + 0.1 * r.size() < v && v < r.upper - 0.1 * r.size(),
+                         qPrintable(QStringLiteral("%1 in [%2, %3]").arg(v).arg(r.lower, 0, 'g', 17).arg(r.upper, 0, 'g', 17)));
+        }
+    }
+
     void appendWhileSampling_data()
     {
         QTest::addColumn<double>("value");
