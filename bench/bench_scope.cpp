@@ -9,6 +9,7 @@
 // readers take) at 1500 x 560, beside a plain QCustomPlot of four QCPGraphs
 // with the library's defaults in the same run ("--plots-only" runs only
 // these). One figure per line.
+#include "benchcommon.h"
 #include "commsettingdialog.h"
 #include "converterscopewidget.h"
 #include "dat.h"
@@ -17,7 +18,6 @@
 #include "gvar.h"
 #include "linkfixture.h"
 #include "modbusprotocol.h"
-#include "benchcommon.h"
 #include "mymessagebox.h"
 #include "paramfixture.h"
 #include "parameterwidget.h"
@@ -148,16 +148,16 @@ void plotFigures(QTextStream &out, int n)
     record = {};
     program.xAxis->setRange(0, n - 1);
     peer.xAxis->setRange(0, n - 1);
-    program.replot(QCustomPlot::rpImmediateRefresh);
-    peer.replot(QCustomPlot::rpImmediateRefresh);
-    QCoreApplication::processEvents();
-
     auto timed = [](auto action) {
         QElapsedTimer t;
         t.start();
         action();
         return t.nsecsElapsed() / 1e6;
     };
+    // The first redraw of a record also builds the live plot's summary.
+    const double firstP = timed([&]() { program.replot(QCustomPlot::rpImmediateRefresh); });
+    const double firstQ = timed([&]() { peer.replot(QCustomPlot::rpImmediateRefresh); });
+    QCoreApplication::processEvents();
     auto send = [&program](QEvent::Type type, const QPoint &p, Qt::MouseButton b, Qt::MouseButtons bs) {
         QMouseEvent e(type, QPointF(p), program.mapToGlobal(p), b, bs, Qt::NoModifier);
         QApplication::sendEvent(&program, &e);
@@ -198,6 +198,9 @@ void plotFigures(QTextStream &out, int n)
     }
     const QString label = n % 1000000 == 0 ? QStringLiteral("%1e6").arg(n / 1000000)
                                             : QStringLiteral("%1e6").arg(n / 1e6, 0, 'f', 1);
+    out << QStringLiteral("e) 4 x %1 points at 1500 x 560, first replot of the record: live plot %2 ms, "
+                          "plain QCustomPlot %3 ms\n")
+               .arg(label).arg(firstP, 0, 'f', 1).arg(firstQ, 0, 'f', 1);
     for (const auto &figure : {std::make_tuple("replot", replotP, replotQ), std::make_tuple("pan step", panP, panQ),
                                std::make_tuple("zoom step", zoomP, zoomQ)}) {
         const double p = BenchCommon::median(std::get<1>(figure));
