@@ -5,7 +5,12 @@
 // loaded into the window against python3's csv module reading the same file,
 // and one pan and one zoom step on the loaded record; (d) memory per
 // recorded sample; (e) the stream of (b) through line noise that drops
-// bytes: frames lost per byte error. One figure per line.
+// bytes: frames lost per byte error; (f) the live plot's replot, pan step and
+// zoom step on four channels of 10^6 and of 3.7 * 10^6 points (the largest
+// wave file the readers take) at 1500 x 560, beside a plain QCustomPlot of
+// four QCPGraphs with the library's defaults in the same run ("--plots-only"
+// runs only these). One figure per line.
+#include "benchcommon.h"
 #include "commsettingdialog.h"
 #include "converterscopewidget.h"
 #include "dat.h"
@@ -35,7 +40,10 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <random>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -91,6 +99,127 @@ double percentile(QVector<double> v, double p)
     return v.at(std::min(v.size() - 1, int(p * v.size())));
 }
 
+// Four channels of n points, shaped like a drive's: a noisy sine, a ramp, a
+// square wave and noise.
+std::array<QVector<QCPGraphData>, 4> plotRecord(int n)
+{
+    std::array<QVector<QCPGraphData>, 4> data;
+    std::mt19937 random(11);
+    std::normal_distribution<double> noise(0.0, 1.0);
+    for (auto &d : data)
+        d.resize(n);
+    for (int i = 0; i < n; ++i) {
+        const double k = i;
+        data[0][i] = QCPGraphData(k, 1500.0 * std::sin(i / 5000.0) + 60 * noise(random));
+        data[1][i] = QCPGraphData(k, 540.0 + (i % 20000) * 0.01 + noise(random));
+        data[2][i] = QCPGraphData(k, ((i / 2500) % 2 ? 12.5 : -12.5) + 0.5 * noise(random));
+        data[3][i] = QCPGraphData(k, 0.1 * noise(random));
+    }
+    return data;
+}
+
+// One figure family: replot, pan step and zoom step of the live plot (its own
+// mouse handling, then painted) and of a plain QCustomPlot (the same range
+// changes, then painted), medians of several steps each.
+void plotFigures(QTextStream &out, int n)
+{
+    constexpr int steps = 9;
+    const QSize size(1500, 560);
+    const char *colors[4] = {"#ff0000", "#ffb45b", "#c79579", "#af92fb"};
+    std::array<QVector<QCPGraphData>, 4> record = plotRecord(n);
+
+    QCustomPlotWidget program;
+    program.resize(size);
+    program.show();
+    QCustomPlot peer;
+    peer.resize(size);
+    peer.show();
+    std::array<QCPAxis *, 4> peerAxes{{peer.yAxis, peer.yAxis2, peer.axisRect()->addAxis(QCPAxis::atLeft),
+                                       peer.axisRect()->addAxis(QCPAxis::atLeft)}};
+    for (int c = 0; c < 4; ++c) {
+        QCPGraph *g = program.graph(c);
+        g->setPen(QPen(QColor(QLatin1String(colors[c])), 2));
+        g->data()->set(record[size_t(c)], true);
+        program.fitValueAxis(g);
+        QCPGraph *p = peer.addGraph(peer.xAxis, peerAxes[size_t(c)]);
+        p->setPen(QPen(QColor(QLatin1String(colors[c]))));
+        p->data()->set(record[size_t(c)], true);
+        peerAxes[size_t(c)]->setRange(program.valueAxisOf(c + 1)->range());
+    }
+    record = {};
+    program.xAxis->setRange(0, n - 1);
+    peer.xAxis->setRange(0, n - 1);
+    auto timed = [](auto action) {
+        QElapsedTimer t;
+        t.start();
+        action();
+        return t.nsecsElapsed() / 1e6;
+    };
+    // The first redraw of a record also builds the live plot's summary.
+    const double firstP = timed([&]() { program.replot(QCustomPlot::rpImmediateRefresh); });
+    const double firstQ = timed([&]() { peer.replot(QCustomPlot::rpImmediateRefresh); });
+    QCoreApplication::processEvents();
+    auto send = [&program](QEvent::Type type, const QPoint &p, Qt::MouseButton b, Qt::MouseButtons bs) {
+        QMouseEvent e(type, QPointF(p), program.mapToGlobal(p), b, bs, Qt::NoModifier);
+        QApplication::sendEvent(&program, &e);
+    };
+    QList<double> replotP, replotQ, panP, panQ, zoomP, zoomQ;
+    for (int i = 0; i < steps; ++i) {
+        replotP << timed([&]() { program.replot(QCustomPlot::rpImmediateRefresh); });
+        replotQ << timed([&]() { peer.replot(QCustomPlot::rpImmediateRefresh); });
+        // A pan step of 40 pixels, right and back: the view stays on the record.
+        const int dx = i % 2 ? -40 : 40;
+        const QPoint from(750, 200);
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        panP << timed([&]() {
+            send(QEvent::MouseMove, from + QPoint(dx, 0), Qt::NoButton, Qt::LeftButton);
+            program.replot(QCustomPlot::rpImmediateRefresh);
+        });
+        send(QEvent::MouseButtonRelease, from + QPoint(dx, 0), Qt::LeftButton, Qt::NoButton);
+        panQ << timed([&]() {
+            peer.xAxis->moveRange(-dx * peer.xAxis->range().size() / size.width());
+            peer.replot(QCustomPlot::rpImmediateRefresh);
+        });
+        // A wheel notch in, then out again.
+        const int delta = i % 2 ? -120 : 120;
+        zoomP << timed([&]() {
+            QWheelEvent wheel(QPointF(750, 280), QPointF(program.mapToGlobal(QPoint(750, 280))), QPoint(),
+                              QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&program, &wheel);
+            program.repaint();
+        });
+        zoomQ << timed([&]() {
+            const double f = std::pow(1.15, -delta / 120.0);
+            peer.xAxis->scaleRange(f, peer.xAxis->range().center());
+            for (QCPAxis *axis : peerAxes)
+                axis->scaleRange(f, axis->range().center());
+            peer.replot(QCustomPlot::rpImmediateRefresh);
+        });
+        QCoreApplication::processEvents();
+    }
+    const QString label = n % 1000000 == 0 ? QStringLiteral("%1e6").arg(n / 1000000)
+                                            : QStringLiteral("%1e6").arg(n / 1e6, 0, 'f', 1);
+    out << QStringLiteral("f) 4 x %1 points at 1500 x 560, first replot of the record: live plot %2 ms, "
+                          "plain QCustomPlot %3 ms\n")
+               .arg(label).arg(firstP, 0, 'f', 1).arg(firstQ, 0, 'f', 1);
+    for (const auto &figure : {std::make_tuple("replot", replotP, replotQ), std::make_tuple("pan step", panP, panQ),
+                               std::make_tuple("zoom step", zoomP, zoomQ)}) {
+        const double p = BenchCommon::median(std::get<1>(figure));
+        const double q = BenchCommon::median(std::get<2>(figure));
+        out << QStringLiteral("f) 4 x %1 points at 1500 x 560, %2: live plot %3 ms, plain QCustomPlot %4 ms; "
+                              "%5x the peer's speed (goal >= 1.5x)\n")
+                   .arg(label, QLatin1String(std::get<0>(figure))).arg(p, 0, 'f', 1).arg(q, 0, 'f', 1)
+                   .arg(q / p, 0, 'f', 2);
+    }
+    out.flush();
+}
+
+void plotFigures(QTextStream &out)
+{
+    plotFigures(out, 1000000);
+    plotFigures(out, 3700000);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -105,6 +234,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const int streamSeconds = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 30;
+    if (app.arguments().contains(QStringLiteral("--plots-only"))) {
+        qInstallMessageHandler(quiet);
+        plotFigures(out);
+        return 0;
+    }
 
     QList<DictFixture::Row> rows;
     for (uint key : kChannels + QList<uint>{kPoll})
@@ -397,5 +531,6 @@ int main(int argc, char *argv[])
         out << QStringLiteral("c) one pan step on the loaded record: %1 ms; one zoom step: %2 ms (goal < 50 ms)\n")
                    .arg(panMs, 0, 'f', 1).arg(zoomMs, 0, 'f', 1);
     }
+    plotFigures(out);
     return 0;
 }

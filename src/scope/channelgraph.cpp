@@ -2,10 +2,156 @@
 
 #include <algorithm>
 #include <climits>
-#include <limits>
+#include <cstring>
 #include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int BaseShift = 4;  // the finest blocks hold 16 samples
+constexpr int LevelShift = 2; // each level's blocks hold 4 of the level below
+constexpr int ProbeCount = 16;
+
+inline void widen(double v, double *low, double *high)
+{
+    *low = v < *low ? v : *low; // NaN compares false: skipped
+    *high = v > *high ? v : *high;
+}
+
+inline int blockShift(size_t level)
+{
+    return BaseShift + LevelShift * int(level);
+}
+
+} // namespace
 
 ChannelGraph::ChannelGraph(QCPAxis *keyAxis, QCPAxis *valueAxis) : QCPGraph(keyAxis, valueAxis) {}
+
+void ChannelGraph::invalidateSummary()
+{
+    m_levels.clear();
+    m_probes.clear();
+    m_container = nullptr;
+    m_first = nullptr;
+    m_count = 0;
+}
+
+void ChannelGraph::updateSummary()
+{
+    const QCPGraphDataContainer *data = mDataContainer.data();
+    const int n = data->size();
+    const QCPGraphData *first = n > 0 ? &*data->constBegin() : nullptr;
+    bool same = data == m_container && first == m_first && n >= m_count;
+    for (size_t i = 0; same && i < m_probes.size(); ++i) {
+        const QCPGraphData &now = first[m_probes[i].first];
+        const QCPGraphData &then = m_probes[i].second;
+        // Bitwise, so a NaN sample compares equal to itself.
+        same = std::memcmp(&now, &then, sizeof now) == 0;
+    }
+    if (!same)
+        invalidateSummary();
+    m_container = data;
+    m_first = first;
+    if (n == m_count)
+        return;
+
+    // Whole blocks only; the samples after the last whole block of a level
+    // are read from the level below (or the samples) when asked for.
+    for (size_t level = 0;; ++level) {
+        const int shift = blockShift(level);
+        const int blocks = n >> shift;
+        if (blocks == 0)
+            break;
+        if (m_levels.size() <= level)
+            m_levels.emplace_back();
+        std::vector<Extent> &extents = m_levels[level];
+        const size_t done = extents.size();
+        extents.resize(size_t(blocks));
+        for (size_t b = done; b < size_t(blocks); ++b) {
+            double low = std::numeric_limits<double>::infinity();
+            double high = -low;
+            if (level == 0) {
+                const QCPGraphData *p = first + (b << shift);
+                for (int i = 0; i < (1 << shift); ++i)
+                    widen(p[i].value, &low, &high);
+            } else {
+                const Extent *e = &m_levels[level - 1][b << LevelShift];
+                for (int i = 0; i < (1 << LevelShift); ++i) {
+                    low = std::min(low, e[i].low);
+                    high = std::max(high, e[i].high);
+                }
+            }
+            extents[b] = Extent{low, high};
+        }
+    }
+    m_count = n;
+    m_probes.clear();
+    for (int i = 0; i < ProbeCount; ++i) {
+        const int index = int(qint64(n - 1) * i / (ProbeCount - 1));
+        m_probes.emplace_back(index, first[index]);
+    }
+}
+
+void ChannelGraph::rawExtent(int first, int last, double *low, double *high) const
+{
+    const QCPGraphData *p = &*mDataContainer->constBegin();
+    for (int i = first; i < last; ++i)
+        widen(p[i].value, low, high);
+}
+
+void ChannelGraph::levelExtent(size_t level, int first, int last, double *low, double *high) const
+{
+    // The whole blocks of this level inside [first, last); the ragged ends
+    // from the level below.
+    const int shift = blockShift(level);
+    const int blocks = int(m_levels[level].size());
+    const int b0 = std::min(blocks, (first + (1 << shift) - 1) >> shift);
+    const int b1 = std::min(blocks, last >> shift);
+    if (b0 >= b1) {
+        if (level == 0)
+            rawExtent(first, last, low, high);
+        else
+            levelExtent(level - 1, first, last, low, high);
+        return;
+    }
+    const int head = b0 << shift;
+    const int tail = b1 << shift;
+    auto below = [&](int a, int b) {
+        if (a >= b)
+            return;
+        if (level == 0)
+            rawExtent(a, b, low, high);
+        else
+            levelExtent(level - 1, a, b, low, high);
+    };
+    below(first, head);
+    const Extent *e = m_levels[level].data();
+    for (int b = b0; b < b1; ++b) {
+        *low = std::min(*low, e[b].low);
+        *high = std::max(*high, e[b].high);
+    }
+    below(tail, last);
+}
+
+bool ChannelGraph::valueExtent(int first, int last, double *low, double *high)
+{
+    updateSummary();
+    first = std::max(first, 0);
+    last = std::min(last, mDataContainer->size());
+    *low = std::numeric_limits<double>::infinity();
+    *high = -*low;
+    if (first >= last)
+        return false;
+    // The coarsest level with at least two whole blocks in the range.
+    size_t level = 0;
+    while (level + 1 < m_levels.size() && (last - first) >> blockShift(level + 1) >= 2)
+        ++level;
+    if (m_levels.empty())
+        rawExtent(first, last, low, high);
+    else
+        levelExtent(level, first, last, low, high);
+    return *low <= *high;
+}
 
 void ChannelGraph::draw(QCPPainter *painter)
 {
@@ -34,59 +180,80 @@ void ChannelGraph::draw(QCPPainter *painter)
     const double va = values.size() != 0 ? (y1 - y0) / values.size() : 0;
     const double vb = y0 - va * values.lower;
 
-    // Per column a bar from the lowest to the highest sample, and a short
-    // line from each column's last sample to the next column's first: a wide
-    // pen stroked along thousands of tall zigzags would cost far more.
-    const double width = qMax(1.0, mPen.widthF());
-    QVector<QRectF> bars;
+    // Rows far outside the plot are held just outside it, so they stay
+    // whole numbers; the clip does the rest.
+    const QRect area = valueAxis->axisRect()->rect();
+    const double rowMin = area.top() - 2.0;
+    const double rowMax = area.bottom() + 2.0;
+    auto row = [&](double v) { return int(std::lround(std::min(rowMax, std::max(rowMin, va * v + vb)))); };
+
+    // Each pixel column the trace covers gets one stroke from its lowest to
+    // its highest row: a column of samples covers as many pixel columns as
+    // the pen is wide, and the step to the next column's first sample is
+    // joined in. One thin stroke per pixel column fills far faster than a
+    // bar per column of samples.
+    const int width = std::max(1, int(std::lround(mPen.widthF())));
+    const int leftOf = width / 2;                   // pixel columns left of a sample column
+    const int firstPixel = int(std::floor(x0)) - width - 1;
+    const int lastPixel = int(std::ceil(x1)) + width + 1;
+    std::vector<int> top(size_t(lastPixel - firstPixel + 1), INT_MAX);
+    std::vector<int> bottom(top.size(), INT_MIN);
+    auto cover = [&](int pixel, int a, int b) {
+        if (pixel < firstPixel || pixel > lastPixel)
+            return;
+        const size_t i = size_t(pixel - firstPixel);
+        top[i] = std::min(top[i], std::min(a, b));
+        bottom[i] = std::max(bottom[i], std::max(a, b));
+    };
     QVector<QLineF> joins;
-    bars.reserve(columns + 8);
-    joins.reserve(columns + 8);
-    // Column by column: the column's end found by binary search on the
-    // keys, then one tight pass for its lowest and highest value.
+
+    const QCPGraphData *const base = &*mDataContainer->constBegin();
     const QCPGraphData *p = &*begin;
     const QCPGraphData *const stop = p + (end - begin);
-    double previousLast = std::numeric_limits<double>::quiet_NaN();
     int previousColumn = INT_MIN;
+    double previousLast = std::numeric_limits<double>::quiet_NaN();
     while (p != stop) {
-        const double fx = ka * p->key + kb;
-        int column = static_cast<int>(fx);
-        column -= fx < column ? 1 : 0;
+        const double fx = std::min(double(lastPixel), std::max(double(firstPixel), ka * p->key + kb));
+        const int column = int(std::floor(fx));
+        // The column's end: binary search on the keys.
         const double keyLimit = (column + 1 - kb) / ka;
         const QCPGraphData *columnEnd = std::lower_bound(
             p + 1, stop, keyLimit, [](const QCPGraphData &d, double key) { return d.key < key; });
-        if (columnEnd == p)
-            columnEnd = p + 1;
-        double low = std::numeric_limits<double>::infinity();
-        double high = -low;
-        for (const QCPGraphData *q = p; q != columnEnd; ++q) {
-            const double v = q->value;
-            low = v < low ? v : low;   // NaN compares false: skipped
-            high = v > high ? v : high;
-        }
-        if (low <= high) {
-            const double top = va * high + vb;
-            const double bottom = va * low + vb;
-            const double y1 = std::min(top, bottom);
-            const double y2 = std::max(top, bottom);
-            if (y2 - y1 >= 1)
-                bars.append(QRectF(column - width / 2, y1, width, y2 - y1));
-            const double firstY = va * p->value + vb;
-            if (previousColumn != INT_MIN && previousLast == previousLast && firstY == firstY)
-                joins.append(QLineF(previousColumn, previousLast, column, firstY));
+        double low = 0;
+        double high = 0;
+        if (valueExtent(int(p - base), int(columnEnd - base), &low, &high)) {
+            const int a = row(high);
+            const int b = row(low);
+            for (int k = 0; k < width; ++k)
+                cover(column - leftOf + k, a, b);
+            const double firstValue = p->value;
+            if (previousColumn != INT_MIN && previousLast == previousLast && firstValue == firstValue) {
+                if (column == previousColumn + 1)
+                    cover(previousColumn - leftOf + width - 1, row(previousLast), row(firstValue));
+                else
+                    joins.append(QLineF(previousColumn, va * previousLast + vb, column, va * firstValue + vb));
+            }
             previousColumn = column;
-            previousLast = va * (columnEnd - 1)->value + vb;
+            previousLast = (columnEnd - 1)->value;
         }
         p = columnEnd;
     }
+
+    QVector<QLine> strokes;
+    strokes.reserve(int(top.size()));
+    for (size_t i = 0; i < top.size(); ++i) {
+        if (top[i] <= bottom[i]) {
+            const int x = firstPixel + int(i);
+            strokes.append(QLine(x, top[i], x, bottom[i]));
+        }
+    }
     applyDefaultAntialiasingHint(painter);
-    // Thin joins: between dense columns they are mostly covered by the bars.
     QPen thin(mPen);
-    thin.setWidthF(1);
+    thin.setWidth(0);
+    thin.setCosmetic(true);
+    thin.setStyle(Qt::SolidLine);
     painter->setPen(thin);
     painter->setBrush(Qt::NoBrush);
+    painter->drawLines(strokes);
     painter->drawLines(joins);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(mPen.color());
-    painter->drawRects(bars);
 }

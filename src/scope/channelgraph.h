@@ -3,17 +3,51 @@
 
 #include <qcustomplot.h>
 
-// A channel's graph. Long records are drawn as at most four points per pixel
-// column (first, lowest, highest, last), so a redraw costs one pass over the
-// visible samples whatever their shape; short ones as the library draws them.
+#include <utility>
+#include <vector>
+
+// A channel's graph. Long records are drawn column by column from a
+// min/max summary of the samples (blocks of 16, 64, 256, ... samples), kept
+// with the data and extended as samples are appended, so a redraw costs a
+// few steps per pixel column whatever the number of samples; each column is
+// one thin vertical stroke. Short records are drawn as the library draws them.
 class ChannelGraph : public QCPGraph
 {
     Q_OBJECT
 public:
     ChannelGraph(QCPAxis *keyAxis, QCPAxis *valueAxis);
 
+    // Drops the summary; the next redraw builds it again. Appending samples
+    // and replacing the data are noticed without it; changing values in
+    // place through the data container is not.
+    void invalidateSummary();
+
+    // The lowest and highest value of the samples [first, last) by position
+    // in the data container (NaN skipped); false when there is none. The
+    // summary is brought up to date first.
+    bool valueExtent(int first, int last, double *low, double *high);
+
 protected:
     void draw(QCPPainter *painter) override;
+
+private:
+    struct Extent
+    {
+        double low;
+        double high;
+    };
+    void updateSummary();
+    void rawExtent(int first, int last, double *low, double *high) const;
+    void levelExtent(size_t level, int first, int last, double *low, double *high) const;
+
+    // Level k holds one extent per whole block of 16 * 4^k samples.
+    std::vector<std::vector<Extent>> m_levels;
+    // What the summary was built from: the container, its first element,
+    // the number of samples summarized, and a few samples to compare.
+    const QCPGraphDataContainer *m_container = nullptr;
+    const QCPGraphData *m_first = nullptr;
+    int m_count = 0;
+    std::vector<std::pair<int, QCPGraphData>> m_probes;
 };
 
 #endif // CHANNELGRAPH_H

@@ -73,22 +73,6 @@ QSettings folderSettings()
                      QStringLiteral("MorvuConverter"));
 }
 
-void fitAxisToGraph(QCPGraph *graph)
-{
-    bool found = false;
-    const QCPRange range = graph->getValueRange(found, QCP::sdBoth, QCPRange());
-    if (!found)
-        return;
-    QCPAxis *axis = graph->valueAxis();
-    axis->setRange(range);
-    const QCPRange r = axis->range();
-    const double s = r.upper - r.lower;
-    if (s > 0) {
-        const double c = r.center();
-        axis->setRange(c - s / 0.618 / 2, c + s / 0.618 / 2);
-    }
-}
-
 } // namespace
 
 const char *ConverterScopeWidget::defaultColor(int channel)
@@ -454,7 +438,9 @@ void ConverterScopeWidget::updateColor(QColor color, int channel)
         pen.setColor(color);
         pen.setWidthF(2);
         m_plot->graph(i)->setPen(pen);
-        rescaleValueAxes();
+        // A run keeps the scales it started with.
+        if (!m_plot->isSampling)
+            rescaleValueAxes();
         m_plot->replot(QCustomPlot::rpRefreshHint);
     }
 }
@@ -596,7 +582,7 @@ void ConverterScopeWidget::rescaleValueAxes()
     for (int i = 0; i < qMin(4, m_plot->graphCount()); ++i) {
         QCPGraph *g = m_plot->graph(i);
         if (g->visible() && g->dataCount() > 0)
-            fitAxisToGraph(g);
+            m_plot->fitValueAxis(g);
     }
 }
 
@@ -856,6 +842,7 @@ void ConverterScopeWidget::resetForSampling()
     xPerGrid = m_plot->xAxis->range().size() / 10;
     m_plot->clearData();
     m_plot->xAxis->setRange(0, 10 * xPerGrid);
+    m_scaleAtNextSample = {{true, true, true, true}};
     for (QLabel *label : m_valueLabel)
         label->setText(NoValue);
     for (int i = 0; i < 4; ++i) {
@@ -896,6 +883,15 @@ void ConverterScopeWidget::appendLineData(int channel, QString data)
     if (ui->pushButtonZoom->isChecked())
         recordValues[channel - 1].append(v);
     m_plot->appendPoint(channel, v);
+    if (m_plot->isSampling && m_scaleAtNextSample[channel - 1]
+        && m_plot->fitValueAxis(m_plot->graph(channel - 1))) {
+        // The run's first sample sets the channel's scale; from then on the
+        // plot only moves the axis, so the trace keeps that height.
+        m_scaleAtNextSample[channel - 1] = false;
+        updateYOffsetControls();
+        updateYAxisSpacingControls();
+        updateYOffsetSpinBoxStep();
+    }
     m_overview->appendSample(channel, v);
     if (++m_samplesHeld > m_sampleLimit)
         dropOldestSamples();
@@ -1364,7 +1360,7 @@ void ConverterScopeWidget::onHomeButtonClicked()
         for (int i = 0; i < qMin(4, m_plot->graphCount()); ++i) {
             QCPGraph *g = m_plot->graph(i);
             if (g->visible() && g->dataCount() > 0)
-                fitAxisToGraph(g);
+                m_plot->fitValueAxis(g);
         }
         m_plot->replot(QCustomPlot::rpRefreshHint);
     }

@@ -161,6 +161,8 @@ private:
     int m_sampleLimit = DefaultSampleLimit;
     qint64 m_samplesHeld = 0;
     bool m_dropNoticeShown = false;
+    // Per channel: its next sample in the run sets the scale (the first one).
+    std::array<bool, 4> m_scaleAtNextSample{{true, true, true, true}};
 };
 
 #endif // CONVERTERSCOPEWIDGET_H

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -188,23 +190,11 @@ void QCustomPlotWidget::appendPoint(int channel, double value)
     sampleCount[channel - 1] += 1;
     g->addData(k, value);
 
-    if (isSampling) {
-        QCPAxis *axis = g->valueAxis();
-        const QCPRange r = axis->range();
-        const double w = r.size();
-        if (value < r.lower)
-            axis->setRange(value - 0.1 * w, value + 0.9 * w);
-        else if (value > r.upper)
-            axis->setRange(value + 0.1 * w - w, value + 0.1 * w);
-    } else {
+    if (isSampling)
+        followWhileSampling(channel, value, value);
+    else
         emit sigUpdateScopeInfo();
-    }
-
-    // The newest sample stays at the right edge with the span kept, also
-    // after the span was shrunk while sampling (then it jumps, not creeps).
-    const double overshoot = (g->dataCount() - 1) - xAxis->range().upper;
-    if (overshoot > 0)
-        xAxis->setRange(xAxis->range().lower + overshoot, xAxis->range().upper + overshoot);
+    followNewestKey(k);
     replaceCursorsAfterAppend();
 }
 
@@ -216,32 +206,71 @@ void QCustomPlotWidget::appendPoints(int channel, const QVector<double> &values)
     QVector<QCPGraphData> points;
     points.reserve(values.size());
     double k = sampleCount[channel - 1];
-    double lo = values.first();
-    double hi = lo;
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -lo;
     for (double v : values) {
         points.append(QCPGraphData(k, v));
         k += 1;
-        lo = qMin(lo, v);
-        hi = qMax(hi, v);
+        lo = v < lo ? v : lo; // NaN compares false: skipped
+        hi = v > hi ? v : hi;
     }
     sampleCount[channel - 1] = k;
     g->data()->add(points, true);
 
     if (isSampling) {
-        QCPAxis *axis = g->valueAxis();
-        const QCPRange r = axis->range();
-        const double w = r.size();
-        if (hi > r.upper)
-            axis->setRange(hi + 0.1 * w - w, hi + 0.1 * w);
-        else if (lo < r.lower)
-            axis->setRange(lo - 0.1 * w, lo + 0.9 * w);
+        if (lo <= hi)
+            followWhileSampling(channel, lo, hi);
     } else {
         emit sigUpdateScopeInfo();
     }
-    const double overshoot = (g->dataCount() - 1) - xAxis->range().upper;
+    followNewestKey(k - 1);
+    replaceCursorsAfterAppend();
+}
+
+void QCustomPlotWidget::followWhileSampling(int channel, double lowest, double highest)
+{
+    QCPAxis *axis = graph(channel - 1)->valueAxis();
+    const QCPRange r = axis->range();
+    const double w = r.size();
+    if (highest > r.upper)
+        axis->setRange(highest + 0.1 * w - w, highest + 0.1 * w);
+    else if (lowest < r.lower)
+        axis->setRange(lowest - 0.1 * w, lowest + 0.9 * w);
+}
+
+void QCustomPlotWidget::followNewestKey(double key)
+{
+    // The newest sample stays at the right edge with the span kept, also
+    // after the span was shrunk while sampling (then it jumps, not creeps).
+    // The key, not the point count: the oldest points may have been dropped.
+    const double overshoot = key - xAxis->range().upper;
     if (overshoot > 0)
         xAxis->setRange(xAxis->range().lower + overshoot, xAxis->range().upper + overshoot);
-    replaceCursorsAfterAppend();
+}
+
+QCPRange QCustomPlotWidget::fittedRange(double lower, double upper)
+{
+    const double c = (lower + upper) / 2;
+    double s = upper - lower;
+    // A span lost in the rounding of its centre counts as none.
+    if (!(s > std::max(1e-12 * std::abs(c), 1e-250)))
+        s = c != 0 ? std::abs(c) : 1.0;
+    return QCPRange(c - s / 0.618 / 2, c + s / 0.618 / 2);
+}
+
+bool QCustomPlotWidget::fitValueAxis(QCPGraph *graph)
+{
+    bool found = false;
+    const QCPRange values = graph->getValueRange(found, QCP::sdBoth, QCPRange());
+    if (!found)
+        return false;
+    // The library refuses a zero-size range and keeps the old one, which may
+    // lie nowhere near a constant trace; the fitted range always holds it.
+    const QCPRange fitted = fittedRange(values.lower, values.upper);
+    if (!QCPRange::validRange(fitted))
+        return false;
+    graph->valueAxis()->setRange(fitted);
+    return true;
 }
 
 void QCustomPlotWidget::replaceCursorsAfterAppend()
@@ -272,8 +301,11 @@ void QCustomPlotWidget::placeCursorLabel(TracerLine *line)
 
 void QCustomPlotWidget::clearData()
 {
-    for (int i = 0; i < graphCount(); ++i)
+    for (int i = 0; i < graphCount(); ++i) {
         graph(i)->data()->clear();
+        if (auto *g = qobject_cast<ChannelGraph *>(graph(i)))
+            g->invalidateSummary();
+    }
     replot(rpRefreshHint);
     sampleCount = {{0, 0, 0, 0}};
     xAxis->setRange(0, sampleSpan, Qt::AlignLeft);

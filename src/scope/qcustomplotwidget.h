@@ -51,6 +51,13 @@ public:
     void setInteractive(bool on) { m_mouseMoveEnabled = on; }
 
     QCPAxis *valueAxisOf(int channel) const; // channel 1..4
+    // The range in which samples from lower to upper fill 61.8 % of the
+    // height about their centre. A constant (or a single sample) has no span
+    // of its own: it is centred in a range of its own magnitude (1 for 0).
+    static QCPRange fittedRange(double lower, double upper);
+    // Fits the graph's value axis to all its samples; false, and the axis
+    // left alone, when there is nothing finite to fit.
+    bool fitValueAxis(QCPGraph *graph);
     ViewState currentView() const;
     void applyView(const ViewState &view);
     int findGraphNear(const QPoint &pos) const;
@@ -113,6 +120,8 @@ private:
     void rubberBandZoom(const QPoint &releasePos);
     void fitOverlay();
     void setupGraph(QCPGraph *graph);
+    void followWhileSampling(int channel, double lowest, double highest);
+    void followNewestKey(double key);
 
     QPoint m_pressPos;
     QPointer<TracerLine> m_hoveredCursor;

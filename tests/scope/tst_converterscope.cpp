@@ -281,6 +281,26 @@ private slots:
         }
     }
 
+    void colourChangeWhileSamplingKeepsTheScale()
+    {
+        freshRecord();
+        uncheckAll();
+        choose(4, Torque, true);
+        plot()->isSampling = true;
+        QStringList texts;
+        for (int i = 0; i < 300; ++i)
+            texts << QString::number(i % 50);
+        feed(4, texts);
+        const QCPRange before = plot()->yAxis4->range();
+        MyColorDialog::setPrompter([](const MyColorDialog::Request &) { return QColor(QStringLiteral("#2233ff")); });
+        QTest::mouseClick(label(QStringLiteral("labelColorCH4")), Qt::LeftButton);
+        MyColorDialog::setPrompter(nullptr);
+        plot()->isSampling = false;
+        QCOMPARE(plot()->graph(3)->pen().color(), QColor(QStringLiteral("#2233ff")));
+        QCOMPARE(plot()->yAxis4->range(), before);
+        writeIniValue(QStringLiteral("./sys/sys.ini"), QStringLiteral("/scope/ch4_color"), QString());
+    }
+
     void axisArithmetic_data()
     {
         QTest::addColumn<QString>("box"); // perGrid or offset
@@ -610,6 +630,88 @@ private slots:
         QTRY_COMPARE(prompts.seen.size(), 1); // told once
         QVERIFY(prompts.texts().first().contains(QStringLiteral("1000")));
         w->setSampleLimit(ConverterScopeWidget::DefaultSampleLimit);
+    }
+
+    void newestSampleStaysInViewAfterDropping()
+    {
+        freshRecord();
+        uncheckAll();
+        choose(1, OutFreq, true);
+        choose(2, OutVolt, true);
+        w->setSampleLimit(1000);
+        ParamFixture::Prompts prompts;
+        plot()->isSampling = true;
+        for (int i = 0; i < 3000; ++i) {
+            w->appendLineData(1, QString::number(i % 50));
+            w->appendLineData(2, QString::number(i % 70));
+        }
+        plot()->isSampling = false;
+        QVERIFY(plot()->graph(0)->dataCount() < 1000); // the oldest were dropped
+        QCOMPARE(plot()->xAxis->range().upper, 2999.0);
+        QCOMPARE(plot()->xAxis->range().size(), 499.0);
+        QCoreApplication::processEvents(); // the drop notice, when this run first drops
+        w->setSampleLimit(ConverterScopeWidget::DefaultSampleLimit);
+    }
+
+    void constantChannelIsOnScreen_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("then"); // what the user does after loading
+        QTest::newRow("ten rows, loaded") << 10 << "";
+        QTest::newRow("ten rows, Home") << 10 << "home";
+        QTest::newRow("ten rows, Home three times") << 10 << "home3";
+        QTest::newRow("ten rows, a channel switched off and on") << 10 << "toggle";
+        QTest::newRow("one row, loaded") << 1 << "";
+        QTest::newRow("one row, Home") << 1 << "home";
+    }
+
+    // A file of 540 and -3 on every row: each channel's trace must lie on
+    // screen, not where the axis happened to be before.
+    void constantChannelIsOnScreen()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, then);
+        freshRecord();
+        uncheckAll();
+        openPath = QDir::current().absoluteFilePath(QStringLiteral("constant.wave"));
+        QFile f(openPath);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("SampleMode=Continuous\r\nOutput Frequency,");
+        f.write(iconv(Korean.toUtf8(), "UTF-8", "GB18030"));
+        f.write(",,\r\n");
+        for (int r = 0; r < rows; ++r)
+            f.write("540,-3,0,0\r\n");
+        f.close();
+        plot()->yAxis->setRange(-100, 100);
+        plot()->yAxis2->setRange(-0.0001, 0.0001);
+        ParamFixture::Prompts prompts;
+        child<QPushButton>(QStringLiteral("pushButtonOpenFile"))->click();
+        QVERIFY(prompts.texts().isEmpty());
+        QVERIFY(check(1)->isChecked() && check(2)->isChecked());
+        auto *home = child<QPushButton>(QStringLiteral("pushButtonHome"));
+        if (then == QLatin1String("home"))
+            home->click();
+        if (then == QLatin1String("home3")) {
+            home->click();
+            const QCPRange once = plot()->yAxis->range();
+            home->click();
+            home->click();
+            QCOMPARE(plot()->yAxis->range(), once); // Home again changes nothing
+        }
+        if (then == QLatin1String("toggle")) {
+            check(2)->setChecked(false);
+            check(2)->setChecked(true);
+        }
+        const double values[2] = {540, -3};
+        for (int n = 1; n <= 2; ++n) {
+            const QCPRange r = plot()->valueAxisOf(n)->range();
+            const QString shown = QStringLiteral("channel %1: [%2, %3]").arg(n).arg(r.lower).arg(r.upper);
+            // On screen, well inside the ten divisions.
+            QVERIFY2(r.lower + 0.1 * r.size() < values[n - 1] && values[n - 1] < r.upper - 0.1 * r.size(),
+                     qPrintable(shown));
+        }
+        QMetaObject::invokeMethod(label(QStringLiteral("labelSwitch")), "linkActivated",
+                                  Q_ARG(QString, QStringLiteral("here")));
     }
 
     void zoomDetailView()

@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -164,6 +165,37 @@ private slots:
         if (start()->isChecked())
             start()->click();
         sim.stop();
+    }
+
+    // First, so the window is as a new user finds it: four channels, Start.
+    // Each channel's scale comes from its first samples and then keeps its
+    // width, so a whole tooth of the drive's sawtooth (N * 1000 + 0 .. 999)
+    // stays on screen and the division boxes say that scale.
+    void samplingStartsWithEveryTraceReadable()
+    {
+        select(4);
+        start()->click();
+        struct Stop {
+            QPushButton *button;
+            ~Stop() { if (button->isChecked()) button->click(); }
+        } stop{start()};
+        QTRY_VERIFY_WITH_TIMEOUT(w->channelValues[3].size() >= 8, 5000);
+        QCustomPlotWidget *plot = w->findChild<QCustomPlotWidget *>(QStringLiteral("widgetScope"));
+        std::array<double, 4> spans{};
+        for (int n = 1; n <= 4; ++n)
+            spans[n - 1] = plot->valueAxisOf(n)->range().size();
+        QTRY_VERIFY_WITH_TIMEOUT(w->channelValues[3].size() >= 1100, 10000);
+        for (int n = 1; n <= 4; ++n) {
+            const QCPRange r = plot->valueAxisOf(n)->range();
+            QCOMPARE(r.size(), spans[n - 1]);
+            const QVector<double> &v = w->channelValues[n - 1];
+            for (int j = v.size() - 1000; j < v.size(); ++j)
+                QVERIFY2(r.contains(v.at(j)), qPrintable(QStringLiteral("channel %1: %2 outside [%3, %4]")
+                                                             .arg(n).arg(v.at(j)).arg(r.lower).arg(r.upper)));
+            const double perDivision
+                = w->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBoxYPerGridCH%1").arg(n))->value();
+            QVERIFY2(qAbs(perDivision - r.size() / 10) <= 1e-6 * r.size(), qPrintable(QString::number(perDivision)));
+        }
     }
 
     void sequencesOnTheWire()
@@ -312,16 +344,18 @@ private slots:
     void screenshotWhileSampling()
     {
         select(4);
-        // As a user sets it up: 400 per division about 3000 puts channel N's
-        // samples (N * 1000 + 0 .. 999) in the N-th quarter from the bottom.
-        for (int n = 1; n <= 4; ++n) {
-            w->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBoxYPerGridCH%1").arg(n))->setValue(400);
-            w->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBoxYOffsetCH%1").arg(n))->setValue(-3000);
-        }
         w->findChild<QPushButton *>(QStringLiteral("pushButton_x1"))->click();
         w->findChild<QPushButton *>(QStringLiteral("pushButton_x2"))->click();
         w->findChild<QPushButton *>(QStringLiteral("pushButton_y1"))->click();
         start()->click();
+        // As a user sets it up once the run has set its own scale: 400 per
+        // division about 3000 puts channel N's samples (N * 1000 + 0 .. 999)
+        // in the N-th quarter from the bottom.
+        QTRY_VERIFY_WITH_TIMEOUT(w->channelValues[3].size() >= 1, 5000);
+        for (int n = 1; n <= 4; ++n) {
+            w->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBoxYPerGridCH%1").arg(n))->setValue(400);
+            w->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBoxYOffsetCH%1").arg(n))->setValue(-3000);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(w->channelValues[3].size() >= 600, 8000);
         QTest::qWait(600); // a redraw of the refresh timer
         const QByteArray shot = qgetenv("MVDRIVER_SCREENSHOT");

@@ -2,6 +2,7 @@
 // box, headless: mouse and wheel events as a user gives them, on real widgets.
 #include "testmain.h"
 
+#include "channelgraph.h"
 #include "fixedgridoverlay.h"
 #include "overviewplot.h"
 #include "qcustomplotwidget.h"
@@ -10,6 +11,8 @@
 #include "tracertag.h"
 
 #include <QSignalSpy>
+
+#include <random>
 
 namespace {
 
@@ -35,6 +38,19 @@ void drag(QWidget *w, Qt::MouseButton button, const QPoint &from, const QPoint &
     mouse(w, QEvent::MouseMove, mid, Qt::NoButton, button, mods);
     mouse(w, QEvent::MouseMove, to, Qt::NoButton, button, mods);
     mouse(w, QEvent::MouseButtonRelease, to, button, Qt::NoButton, mods);
+}
+
+// Whether a yellow pixel lies within 2 pixels of (x, y).
+bool yellowNear(const QImage &image, int x, int y)
+{
+    for (int dx = -2; dx <= 2; ++dx) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            const QColor c = image.pixelColor(x + dx, y + dy);
+            if (c.red() > 200 && c.green() > 200 && c.blue() < 80)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool near(double a, double b, double tol = 1e-6)
@@ -346,20 +362,141 @@ private slots:
         plot->xAxis->setRange(0, samples - 1);
         const QImage image = plot->toPixmap(plot->width(), plot->height()).toImage();
         const int x = int(std::lround(plot->xAxis->coordToPixel(spike)));
-        auto yellowNear = [&](double value) {
-            const int y = int(std::lround(plot->yAxis->coordToPixel(value)));
-            for (int dx = -2; dx <= 2; ++dx) {
-                for (int dy = -2; dy <= 2; ++dy) {
-                    const QColor c = image.pixelColor(x + dx, y + dy);
-                    if (c.red() > 200 && c.green() > 200 && c.blue() < 80)
-                        return true;
+        auto yellowAt = [&](double value) {
+            return yellowNear(image, x, int(std::lround(plot->yAxis->coordToPixel(value))));
+        };
+        QVERIFY(yellowAt(9.0));
+        QVERIFY(yellowAt(-9.0));
+        QVERIFY(yellowAt(0.0));
+    }
+
+    // A long record drawn once, changed, drawn again: the picture shows the
+    // data as they are now, not the summary of what was drawn before.
+    void longRecordFollowsItsData_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<double>("spikeKey"); // where a 9 must be drawn now
+        QTest::addColumn<double>("goneKey");  // where none may be, or -1
+        QTest::newRow("samples appended") << "append" << 450000.0 << -1.0;
+        QTest::newRow("oldest dropped") << "drop" << 300000.0 << -1.0;
+        QTest::newRow("replaced, same length") << "set" << 123456.0 << 300000.0;
+        QTest::newRow("cleared and refilled") << "refill" << 123456.0 << 300000.0;
+    }
+
+    void longRecordFollowsItsData()
+    {
+        QFETCH(QString, change);
+        QFETCH(double, spikeKey);
+        QFETCH(double, goneKey);
+        reset(false);
+        plot->graph(0)->setPen(QPen(Qt::yellow, 2));
+        const int n = 400000;
+        QVector<double> values(n, 0.0);
+        values[300000] = 9.0;
+        plot->appendPoints(1, values);
+        plot->xAxis->setRange(0, n - 1);
+        plot->toPixmap(plot->width(), plot->height()); // drawn once
+        QVector<double> other(n, 0.0);
+        other[123456] = 9.0;
+        if (change == QLatin1String("append")) {
+            QVector<double> more(100000, 0.0);
+            more[50000] = 9.0;
+            plot->appendPoints(1, more);
+            plot->xAxis->setRange(0, n + 100000 - 1);
+        } else if (change == QLatin1String("drop")) {
+            plot->graph(0)->data()->removeBefore(100000);
+            plot->xAxis->setRange(100000, n - 1);
+        } else if (change == QLatin1String("set")) {
+            QVector<QCPGraphData> points(n);
+            for (int i = 0; i < n; ++i)
+                points[i] = QCPGraphData(i, other.at(i));
+            plot->graph(0)->data()->set(points, true);
+        } else {
+            plot->clearData();
+            plot->appendPoints(1, other);
+            plot->xAxis->setRange(0, n - 1);
+        }
+        const QImage image = plot->toPixmap(plot->width(), plot->height()).toImage();
+        const int top = int(std::lround(plot->yAxis->coordToPixel(9.0)));
+        QVERIFY(yellowNear(image, int(std::lround(plot->xAxis->coordToPixel(spikeKey))), top));
+        if (goneKey >= 0)
+            QVERIFY(!yellowNear(image, int(std::lround(plot->xAxis->coordToPixel(goneKey))), top));
+    }
+
+    // The lowest and highest value of any stretch of a record, from the
+    // summary, against a plain scan.
+    void extentOfAnyStretch_data()
+    {
+        QTest::addColumn<int>("samples");
+        for (int n : {1, 15, 16, 17, 1000, 65537, 300001})
+            QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+
+    void extentOfAnyStretch()
+    {
+        QFETCH(int, samples);
+        reset(false);
+        std::mt19937 random(samples);
+        std::uniform_real_distribution<double> value(-1000, 1000);
+        QVector<double> values(samples);
+        for (double &v : values)
+            v = random() % 97 == 0 ? std::nan("") : value(random);
+        plot->appendPoints(2, values);
+        auto *graph = qobject_cast<ChannelGraph *>(plot->graph(1));
+        QVERIFY(graph);
+        std::uniform_int_distribution<int> position(0, samples);
+        for (int i = 0; i < 300; ++i) {
+            int a = position(random);
+            int b = position(random);
+            if (i % 3 == 0)
+                b = std::min(samples, a + int(random() % 40)); // short stretches too
+            if (a > b)
+                std::swap(a, b);
+            double low = 0;
+            double high = 0;
+            const bool found = graph->valueExtent(a, b, &low, &high);
+            double expectLow = std::numeric_limits<double>::infinity();
+            double expectHigh = -expectLow;
+            for (int k = a; k < b; ++k) {
+                if (!std::isnan(values.at(k))) {
+                    expectLow = std::min(expectLow, values.at(k));
+                    expectHigh = std::max(expectHigh, values.at(k));
                 }
             }
-            return false;
-        };
-        QVERIFY(yellowNear(9.0));
-        QVERIFY(yellowNear(-9.0));
-        QVERIFY(yellowNear(0.0));
+            QCOMPARE(found, expectLow <= expectHigh);
+            if (found) {
+                QCOMPARE(low, expectLow);
+                QCOMPARE(high, expectHigh);
+            }
+        }
+    }
+
+    // Fitted to its samples, a channel's axis holds each of them well inside
+    // the ten divisions, whatever their spread.
+    void fittedAxisHoldsTheSamples_data()
+    {
+        QTest::addColumn<QVector<double>>("values");
+        QTest::newRow("0 to 10") << QVector<double>{0, 10, 5};
+        QTest::newRow("constant 540") << QVector<double>(10, 540.0);
+        QTest::newRow("constant 0") << QVector<double>(3, 0.0);
+        QTest::newRow("one sample, -3") << QVector<double>{-3};
+        QTest::newRow("a spread lost in rounding") << QVector<double>{540, 540 + 1e-13};
+        QTest::newRow("NaN beside a constant") << QVector<double>{std::nan(""), 7, 7};
+    }
+
+    void fittedAxisHoldsTheSamples()
+    {
+        QFETCH(QVector<double>, values);
+        reset(false);
+        plot->yAxis3->setRange(-0.0001, 0.0001);
+        plot->appendPoints(3, values);
+        QVERIFY(plot->fitValueAxis(plot->graph(2)));
+        const QCPRange r = plot->yAxis3->range();
+        for (double v : values) {
+            if (!std::isnan(v))
+                QVERIFY2(r.lower + 0.1 * r.size() < v && v < r.upper - 0.1 * r.size(),
+                         qPrintable(QStringLiteral("%1 in [%2, %3]").arg(v).arg(r.lower, 0, 'g', 17).arg(r.upper, 0, 'g', 17)));
+        }
     }
 
     void appendWhileSampling_data()
