@@ -19,6 +19,7 @@
 #include "updatedialog.h"
 #include "versiondialog.h"
 #include "webaddress.h"
+#include "winshell.h"
 
 #include <QAction>
 #include <QDir>
@@ -219,6 +220,8 @@ private slots:
         // are answered at once by the prompter above.
         QVERIFY(QDir().mkpath(QStringLiteral("parameters")));
         ParameterWidget::setParametersBaseDir(QDir::current().filePath(QStringLiteral("parameters")));
+        // The installed version file is the program's: "sys/version.json" here.
+        WinShell::setProgramFolder(QDir::currentPath());
         // No installed version file: the start-up check asks nobody.
         QFile::remove(QStringLiteral("sys/version.json"));
 

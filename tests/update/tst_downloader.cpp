@@ -88,7 +88,7 @@ private slots:
         answer = QMessageBox::Ok;
         QDir(programFolder).removeRecursively();
         QVERIFY(ReleaseFixture::writeFile(programFolder + QStringLiteral("/update_restart.sh"), "exit 0\n"));
-        QVERIFY(ReleaseFixture::writeFile(QStringLiteral("sys/version.json"), "{\"version\": \"1.0\"}"));
+        QVERIFY(ReleaseFixture::writeFile(programFolder + QStringLiteral("/sys/version.json"), "{\"version\": \"1.0\"}"));
         server.reset(new LoopbackServer(pki.server, pki.serverKey));
         QVERIFY(server->start());
     }

@@ -4,6 +4,7 @@
 #include "myinifile.h"
 #include "updatedialog.h"
 #include "webaddress.h"
+#include "winshell.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,6 +108,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(pki.makeTrusted(QDir::current().filePath(QStringLiteral("pki"))), qPrintable(pki.error));
+        WinShell::setProgramFolder(QDir::currentPath());
     }
 
     void versionComparison_data()
