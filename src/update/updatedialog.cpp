@@ -161,18 +161,24 @@ UpdateDialog::RemoteCheck UpdateDialog::isRemoteVersionNewer(const QString &loca
     return check;
 }
 
-bool UpdateDialog::checkForUpdate()
+UpdateDialog::Check UpdateDialog::checkSources()
 {
     bool readable = false;
     const QString localVersion = installedVersion(&readable);
     if (!readable)
-        return false;
+        return Check::NoUpdate; // nothing to compare with; no source is asked
 
-    const RemoteCheck primary = isRemoteVersionNewer(localVersion, primaryVersionUrl());
-    if (primary.answered)
-        return primary.newer;
-    const RemoteCheck fallback = isRemoteVersionNewer(localVersion, fallbackVersionUrl());
-    return fallback.answered && fallback.newer;
+    RemoteCheck result = isRemoteVersionNewer(localVersion, primaryVersionUrl());
+    if (!result.answered)
+        result = isRemoteVersionNewer(localVersion, fallbackVersionUrl());
+    if (!result.answered)
+        return Check::Unreachable;
+    return result.newer ? Check::Newer : Check::NoUpdate;
+}
+
+bool UpdateDialog::checkForUpdate()
+{
+    return checkSources() == Check::Newer;
 }
 
 UpdateDialog::Offer UpdateDialog::offerUpdate(QWidget *parent)
@@ -185,10 +191,13 @@ UpdateDialog::Offer UpdateDialog::offerUpdate(QWidget *parent)
     }
     offerBusy = true;
     Offer offer = Offer::NoUpdate;
-    if (checkForUpdate()) {
+    const Check check = checkSources();
+    if (check == Check::Newer) {
         UpdateDialog dialog(parent);
         dialog.exec();
         offer = Offer::Shown;
+    } else if (check == Check::Unreachable) {
+        offer = Offer::Unreachable;
     }
     offerBusy = false;
     return offer;

@@ -33,10 +33,17 @@ public:
     // log only.
     static bool checkForUpdate();
 
-    enum class Offer { NoUpdate, Shown, Busy };
+    // The same check, telling a failed check (no source answered) from a
+    // result. Without a readable installed version file no source is asked
+    // and the result is NoUpdate.
+    enum class Check { Newer, NoUpdate, Unreachable };
+    static Check checkSources();
+
+    enum class Offer { NoUpdate, Shown, Busy, Unreachable };
     // The check and, when it finds a newer version, the dialog run modally
     // over `parent`. Both callers go through here, so a check or dialog that
-    // is still open is never joined by a second one (Busy).
+    // is still open is never joined by a second one (Busy). Unreachable: no
+    // source answered; the caller decides whether to say so.
     static Offer offerUpdate(QWidget *parent);
     static bool offerRunning();
 
