@@ -5,6 +5,7 @@
 #include "mymessagebox.h"
 #include "releasefixture.h"
 #include "updatedialog.h"
+#include "testreleasekey.h"
 #include "updateverifier.h"
 #include "winshell.h"
 
@@ -65,7 +66,7 @@ private slots:
     {
         QVERIFY2(pki.makeTrusted(QDir::current().filePath(QStringLiteral("pki"))), qPrintable(pki.error));
         QVERIFY(release.make(QDir::current().filePath(QStringLiteral("release-key"))));
-        UpdateVerifier::setPublicKeyPem(release.publicKeyPem());
+        TestReleaseKey::set(release.publicKeyPem());
 
         programFolder = QDir::current().filePath(QStringLiteral("program"));
         WinShell::setProgramFolder(programFolder);

@@ -5,6 +5,7 @@
 #include "myinifile.h"
 #include "mymessagebox.h"
 #include "updatedialog.h"
+#include "testreleasekey.h"
 #include "updateverifier.h"
 #include "webaddress.h"
 #include "winshell.h"
@@ -85,7 +86,7 @@ private slots:
         launches.clear();
         quits = 0;
         startSucceeds = true;
-        UpdateVerifier::setPublicKeyPem(publicKey);
+        TestReleaseKey::set(publicKey);
         QDir(programFolder).removeRecursively();
         QVERIFY(ReleaseFixture::writeFile(programFolder + QStringLiteral("/update_restart.sh"), "exit 0\n"));
         QVERIFY(ReleaseFixture::writeFile(programFolder + QStringLiteral("/sys/version.json"), "{\"version\": \"1.0\"}"));
@@ -227,7 +228,7 @@ private slots:
             server->routes.insert(ArchivePath, route);
         }
         if (fault == QLatin1String("nokey")) // what a build without a usable key has
-            UpdateVerifier::setPublicKeyPem("-----BEGIN PUBLIC KEY-----\n-----END PUBLIC KEY-----\n");
+            TestReleaseKey::set("-----BEGIN PUBLIC KEY-----\n-----END PUBLIC KEY-----\n");
         const QString outside = QDir::current().filePath(QStringLiteral("outside"));
         QDir(outside).removeRecursively();
         if (fault == QLatin1String("stagelink")) {
