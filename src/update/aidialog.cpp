@@ -31,6 +31,8 @@ const QString AiDialog::BaseAddressDefault = QStringLiteral("https://chat.mvdriv
 namespace {
 const int TypingPiece = 30;
 const qint64 MaxReplyBytes = 4 * 1024 * 1024;
+const char *const TooLargeProperty = "mvdriverTooLarge";
+const qint64 ReadAheadBytes = 256 * 1024;
 
 QString systemPrompt()
 {
@@ -272,6 +274,28 @@ void AiDialog::sendChatRequest(const QString &)
         return;
     }
     waiting.insert(reply, thinking);
+    // The size cap holds while the answer arrives: one that announces more,
+    // or keeps coming past it, is cut off at once. The answer is taken out
+    // of the reply as it comes, and the reply's own buffer is bounded, so the
+    // network thread reads no further ahead than that.
+    reply->setReadBufferSize(ReadAheadBytes);
+    auto take = [this, reply] {
+        QByteArray &body = bodies[reply];
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > MaxReplyBytes) {
+            reply->setProperty(TooLargeProperty, true);
+            reply->abort();
+            return;
+        }
+        body += reply->read(MaxReplyBytes + 1 - body.size());
+        if (body.size() > MaxReplyBytes) {
+            body.clear();
+            reply->setProperty(TooLargeProperty, true);
+            reply->abort();
+        }
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, take);
+    connect(reply, &QNetworkReply::readyRead, this, take);
 }
 
 void AiDialog::onNetworkReply(QNetworkReply *reply)
@@ -281,17 +305,23 @@ void AiDialog::onNetworkReply(QNetworkReply *reply)
         messageLayout->removeWidget(thinking);
         delete thinking.data();
     }
+    QByteArray body = bodies.take(reply);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() == QNetworkReply::SslHandshakeFailedError) {
+    if (!reply->property(TooLargeProperty).toBool() && reply->error() == QNetworkReply::NoError) {
+        body += reply->read(MaxReplyBytes + 1 - body.size());
+        if (body.size() > MaxReplyBytes || reply->bytesAvailable() > 0)
+            reply->setProperty(TooLargeProperty, true);
+    }
+    if (reply->property(TooLargeProperty).toBool()) {
+        addSystemNotice(tr("Error: %1").arg(tr("the answer is too large")));
+    } else if (reply->error() == QNetworkReply::SslHandshakeFailedError) {
         addSystemNotice(tr("Error: TLS initialization failed. Please check your SSL configuration."));
     } else if (reply->error() != QNetworkReply::NoError) {
         addSystemNotice(tr("Error: %1").arg(reply->errorString().toHtmlEscaped()));
     } else if (status < 200 || status > 299) {
         addSystemNotice(tr("Error: %1").arg(tr("the service answered with status %1").arg(status)));
-    } else if (reply->bytesAvailable() > MaxReplyBytes) {
-        addSystemNotice(tr("Error: %1").arg(tr("the answer is too large")));
     } else {
-        const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
+        const QJsonDocument doc = QJsonDocument::fromJson(body);
         const QJsonArray choices = doc.object().value(QStringLiteral("choices")).toArray();
         if (doc.isObject() && !choices.isEmpty()) {
             const QString text =

@@ -76,6 +76,8 @@ private:
     QTimer *scrollTimer;
     // The waiting bubble of each request in flight.
     QHash<QNetworkReply *, QPointer<MessageWidget>> waiting;
+    // What each reply in flight has delivered so far.
+    QHash<QNetworkReply *, QByteArray> bodies;
 };
 
 #endif // AIDIALOG_H

@@ -220,6 +220,8 @@ private slots:
         QTest::newRow("connection refused") << "refused" << "Error: Connection refused";
         QTest::newRow("200 that is not JSON") << "html" << "";
         QTest::newRow("answer too large") << "huge" << "Error: the answer is too large";
+        QTest::newRow("answer that never ends") << "endless" << "Error: the answer is too large";
+        QTest::newRow("answer announced over the cap") << "announced" << "Error: the answer is too large";
         QTest::newRow("redirect not followed") << "302" << "Error: the service answered with status 302";
         QTest::newRow("no API key: nothing sent")
             << "nokey" << "Error: Unable to establish secure connection. The assistant will operate in offline mode.";
@@ -272,6 +274,14 @@ private slots:
             answer("<html>maintenance</html>");
         } else if (mode == QLatin1String("huge")) {
             answer(answerBody(QString(5 * 1024 * 1024, QLatin1Char('a'))));
+        } else if (mode == QLatin1String("endless") || mode == QLatin1String("announced")) {
+            LoopbackServer::Route route;
+            route.body = "{\"choices\": [{\"message\": {\"content\": \"";
+            route.noLength = mode == QLatin1String("endless");
+            if (mode == QLatin1String("announced"))
+                route.declaredLength = 1024 * 1024 * 1024;
+            route.streamBytes = qint64(256) * 1024 * 1024;
+            server->routes.insert(ChatPath, route);
         } else {
             answer(answerBody(QStringLiteral("fine")));
         }
@@ -312,6 +322,8 @@ private slots:
         }
         if (mode == QLatin1String("302"))
             QVERIFY(!server->paths.contains(QStringLiteral("/elsewhere")));
+        if (mode == QLatin1String("endless") || mode == QLatin1String("announced"))
+            QVERIFY2(server->streamedBytes < 64 * 1024 * 1024, qPrintable(QString::number(server->streamedBytes)));
         for (MessageWidget *bubble : after)
             QVERIFY(!bubble->text().contains(QString::fromLatin1(Key)));
         QFile::remove(AiDialog::apiKeyFile());
