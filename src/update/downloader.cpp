@@ -170,11 +170,16 @@ void Downloader::startDownload(const QUrl &address)
     startTime = nowSeconds();
 
     connect(reply, &QNetworkReply::metaDataChanged, this, &Downloader::metaDataChanged);
-    connect(reply, &QNetworkReply::downloadProgress, this, &Downloader::updateProgress);
+    // Signals still queued when the reply has ended (aborted on a failed
+    // write, say) leave the window as the end left it.
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (reply && !reply->isFinished())
+            updateProgress(received, total);
+    });
     // The reply reports its progress at most every 100 ms, so a body that
     // comes in a few large chunks is followed by what has arrived.
     connect(reply, &QNetworkReply::readyRead, this, [this] {
-        if (!reply)
+        if (!reply || reply->isFinished() || !writeError.isEmpty())
             return;
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         const qint64 written = writing ? partFile.size() : 0;
