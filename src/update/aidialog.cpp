@@ -387,7 +387,19 @@ void AiDialog::changeLanguage()
 
 QString AiDialog::markdownToHtml(const QString &text)
 {
-    return convertMarkdown(text.toHtmlEscaped());
+    const QString escaped = text.toHtmlEscaped();
+    const QString html = convertMarkdown(escaped);
+    // Every construct adds markup far longer than its marks (a run of
+    // backticks becomes a string of empty code blocks); past a bound the
+    // answer is shown as plain text, which escaping grows at most 6 times.
+    if (html.size() <= MaxMarkdownGrowth * qint64(text.size()) + MarkdownSlack)
+        return html;
+    qDebug().noquote() << "Chat answer shown as plain text: its markup would grow it" << html.size() / qMax(1, text.size())
+                       << "times";
+    QString plain = escaped;
+    plain.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return QStringLiteral("<div style='max-width:100%; overflow-wrap:break-word; word-break:break-word;'>") + plain
+        + QStringLiteral("</div>");
 }
 
 QString AiDialog::convertMarkdown(QString text)
@@ -442,17 +454,22 @@ QString AiDialog::convertMarkdown(QString text)
     QString block;
     Kind kind = None;
     int level = 0;
+    // The levels actually opened, innermost last: a list that skips levels
+    // opens one, and closing must not close more than was opened.
+    QVector<int> opened;
     auto openLevel = [&](int l, Kind k) {
         block += QStringLiteral("<div style='margin-left:%1px;'>").arg(20 * l);
         block += k == Ordered ? QStringLiteral("<ol style='margin:0px; padding-left:20px;'>")
                               : QStringLiteral("<ul style='margin:0px; padding-left:20px;'>");
+        opened.append(l);
     };
     auto closeLevel = [&] {
         block += kind == Ordered ? QStringLiteral("</ol>") : QStringLiteral("</ul>");
         block += QStringLiteral("</div>");
+        opened.removeLast();
     };
     auto closeList = [&] {
-        for (int l = level; l >= 0; --l)
+        while (!opened.isEmpty())
             closeLevel();
         block += QStringLiteral("</div>");
         out << block;
@@ -491,7 +508,7 @@ QString AiDialog::convertMarkdown(QString text)
         } else if (lineLevel > level) {
             openLevel(lineLevel, lineKind);
         } else if (lineLevel < level) {
-            for (int l = level; l >= lineLevel; --l)
+            while (!opened.isEmpty() && opened.last() >= lineLevel)
                 closeLevel();
             openLevel(lineLevel, lineKind);
         }

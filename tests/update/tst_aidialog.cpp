@@ -143,6 +143,17 @@ private slots:
                "padding-left:20px;'><li value='1'>a</li><div style='margin-left:20px;'><ol style='margin:0px; "
                "padding-left:20px;'><li value='2'>b</li></ol></div></ol></div><div style='margin-left:0px;'><ol "
                "style='margin:0px; padding-left:20px;'><li value='3'>c</li></ol></div></div>";
+        QTest::newRow("a list that skips levels closes what it opened")
+            << "- a\n      - b\n- c"
+            << "<div style='margin:3px 0px; max-width:100%;'><div style='margin-left:0px;'><ul style='margin:0px; "
+               "padding-left:20px;'><li>a</li><div style='margin-left:60px;'><ul style='margin:0px; "
+               "padding-left:20px;'><li>b</li></ul></div></ul></div><div style='margin-left:0px;'><ul "
+               "style='margin:0px; padding-left:20px;'><li>c</li></ul></div></div>";
+        QTest::newRow("a list that ends in a skipped level")
+            << "1. a\n    2. b"
+            << "<div style='margin:3px 0px; max-width:100%;'><div style='margin-left:0px;'><ol style='margin:0px; "
+               "padding-left:20px;'><li value='1'>a</li><div style='margin-left:40px;'><ol style='margin:0px; "
+               "padding-left:20px;'><li value='2'>b</li></ol></div></ol></div></div>";
         QTest::newRow("leading zeros") << "007. x"
                                        << "<div style='margin:3px 0px; max-width:100%;'><div style='margin-left:0px;'><ol "
                                           "style='margin:0px; padding-left:20px;'><li value='7'>x</li></ol></div></div>";
@@ -160,6 +171,46 @@ private slots:
         QCOMPARE(AiDialog::markdownToHtml(text),
                  QStringLiteral("<div style='max-width:100%; overflow-wrap:break-word; word-break:break-word;'>") + inner
                      + QStringLiteral("</div>"));
+    }
+
+    // Hostile answers: the markup stays within a constant factor of the
+    // text, and every element the conversion opens is closed.
+    void markdownStaysSmallAndBalanced_data()
+    {
+        QTest::addColumn<QString>("text");
+        const int n = 60000;
+        QTest::newRow("run of backticks") << QString(n, QLatin1Char('`'));
+        QTest::newRow("one-letter code spans") << QStringLiteral("`a`").repeated(n / 3);
+        QTest::newRow("headings") << QStringLiteral("# a\n").repeated(n / 4);
+        QTest::newRow("rules") << QStringLiteral("---\n").repeated(n / 4);
+        QTest::newRow("list kinds alternating") << QStringLiteral("1. a\n- b\n").repeated(n / 10);
+        QTest::newRow("levels skipped up and down")
+            << QStringLiteral("- first item with a few words in it\n      - second item, three levels in\n").repeated(n / 70);
+        QTest::newRow("prose with a little markup")
+            << QStringLiteral("Set **F01.10** to `50` and check the *wiring*.\n\n").repeated(n / 50);
+    }
+
+    void markdownStaysSmallAndBalanced()
+    {
+        QFETCH(QString, text);
+        const QString html = AiDialog::markdownToHtml(text);
+        QVERIFY2(html.size() <= AiDialog::MaxMarkdownGrowth * text.size() + AiDialog::MarkdownSlack,
+                 qPrintable(QStringLiteral("%1 times").arg(double(html.size()) / text.size())));
+        for (const char *tag : {"div", "ol", "ul", "li", "pre", "code", "h1", "strong", "em"}) {
+            const QString name = QString::fromLatin1(tag);
+            QCOMPARE(html.count(QLatin1Char('<') + name + QLatin1Char(' ')) + html.count(QLatin1Char('<') + name + QLatin1Char('>')),
+                     html.count(QStringLiteral("</") + name + QLatin1Char('>')));
+        }
+        // Nothing is closed before it was opened, the wrapper last of all.
+        int depth = 0;
+        for (int at = html.indexOf(QLatin1String("div")); at >= 0; at = html.indexOf(QLatin1String("div"), at + 3)) {
+            if (html.midRef(at - 1, 1) == QLatin1String("<"))
+                ++depth;
+            else if (html.midRef(at - 2, 2) == QLatin1String("</"))
+                --depth;
+            QVERIFY(depth > 0 || at == html.size() - 4);
+        }
+        QCOMPARE(depth, 0);
     }
 
     void requestsCarryTheLastTenEntries()
