@@ -30,6 +30,8 @@ const QString AiDialog::BaseAddressDefault = QStringLiteral("https://chat.mvdriv
 
 namespace {
 const int TypingPiece = 30;
+const int TypedOutChars = 3000;
+const int RestPiece = 8192;
 const qint64 MaxReplyBytes = 4 * 1024 * 1024;
 const char *const TooLargeProperty = "mvdriverTooLarge";
 const qint64 ReadAheadBytes = 256 * 1024;
@@ -349,7 +351,11 @@ void AiDialog::onNetworkReply(QNetworkReply *reply)
 void AiDialog::onSimulateTyping()
 {
     if (typingPosition < typedHtml.size()) {
-        const QString piece = typedHtml.mid(typingPosition, TypingPiece);
+        // Typed out at first; past that the rest follows in large pieces, so
+        // a long answer is shown within a few seconds. Each piece is only
+        // appended to what the bubble shows, never laid out again as a whole.
+        const int length = typingPosition < TypedOutChars ? TypingPiece : RestPiece;
+        const QString piece = typedHtml.mid(typingPosition, length);
         if (typingTarget) {
             if (typingPosition == 0)
                 typingTarget->setText(piece);

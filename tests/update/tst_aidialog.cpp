@@ -457,6 +457,41 @@ private slots:
         QVERIFY(box->toHtml().contains(QLatin1String("font-weight:600")));
     }
 
+    // Typed piece by piece, a converted answer ends as it shows when set at
+    // once, and each piece costs what it adds, not what is already shown.
+    void piecesEndAsTheWholeText()
+    {
+        const QString answer = QStringLiteral(
+            "## Wiring\n\nSet **F01.10** to `50` Hz &amp; check the *motor* cable.\n"
+            "- first point\n- second point\n    - deeper point\n1. step one\n2. step two\n"
+            "```\ncode line 1\ncode line 2\n```\nThen a last line with <angles> & \"quotes\".\n---\nEnd.\n"
+            "### Heading after text\ntext\n- list after text\n```x```after code\n# last");
+        const QString html = AiDialog::markdownToHtml(answer).repeated(1);
+        MessageWidget whole(QString(), html, 1);
+        for (int piece : {1, 7, 30, 333}) {
+            MessageWidget typed(QString(), QString(), 1);
+            QTextDocument *document = typed.findChild<QTextEdit *>()->document();
+            // Once a few lines are shown, each piece is added at the end;
+            // what is already shown is never set again.
+            int shownBefore = 0;
+            int rewrites = 0;
+            connect(document, &QTextDocument::contentsChange, this, [&](int position, int, int) {
+                if (shownBefore > 200 && position < shownBefore - 1)
+                    ++rewrites;
+            });
+            for (int at = 0; at < html.size(); at += piece) {
+                shownBefore = document->characterCount();
+                at == 0 ? typed.setText(html.mid(at, piece)) : typed.appendText(html.mid(at, piece));
+            }
+            QCOMPARE(rewrites, 0);
+            QCOMPARE(typed.text(), html);
+            const QTextDocument *shown = document;
+            const QTextDocument *expected = whole.findChild<QTextEdit *>()->document();
+            QCOMPARE(shown->toPlainText(), expected->toPlainText());
+            QCOMPARE(shown->blockCount(), expected->blockCount());
+        }
+    }
+
     void cleanupTestCase()
     {
         qInstallMessageHandler(previousHandler);
