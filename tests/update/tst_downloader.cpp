@@ -220,6 +220,10 @@ private slots:
         QCOMPARE(ReleaseFixture::readAll(staging() + QStringLiteral("/MVDriver-2.0.zip")), archive);
         QVERIFY(!QFile::exists(staging() + QStringLiteral("/MVDriver-2.0.zip.part")));
         QVERIFY(QFile::exists(staging() + QStringLiteral("/sys/version.json")));
+        // The archive saved under the server's name beside them is not among
+        // the files the update script installs.
+        QCOMPARE(ReleaseFixture::readAll(staging() + QStringLiteral("/MVDriver.zip.files")),
+                 QByteArray("MVDriver\nsys/version.json\npdf/guide.txt\npadding.bin\n"));
         QCOMPARE(launches.size(), 1);
         QCOMPARE(launches.first().arguments.value(0), programFolder + QStringLiteral("/update_restart.sh"));
         QCOMPARE(quits, 1);
