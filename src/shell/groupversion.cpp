@@ -46,7 +46,14 @@ bool GroupVersion::isCheckRunning() const
 void GroupVersion::checkUpdate()
 {
     // Busy: the start-up check or its dialog is still open; it answers.
-    if (UpdateDialog::offerUpdate(mainWindow) != UpdateDialog::Offer::NoUpdate)
+    const UpdateDialog::Offer offer = UpdateDialog::offerUpdate(mainWindow);
+    if (offer == UpdateDialog::Offer::Unreachable) {
+        // A check that reached no source has no result to report.
+        MyMessageBox::warning(mainWindow, tr("Check Update"), tr("The update server could not be reached."),
+                              QMessageBox::Ok);
+        return;
+    }
+    if (offer != UpdateDialog::Offer::NoUpdate)
         return;
     MyMessageBox::information(mainWindow, tr("Check Update"),
                               tr("There are currently no updates available."), QMessageBox::Ok);

@@ -30,7 +30,11 @@ const QString AiDialog::BaseAddressDefault = QStringLiteral("https://chat.mvdriv
 
 namespace {
 const int TypingPiece = 30;
+const int TypedOutChars = 3000;
+const int RestPiece = 8192;
 const qint64 MaxReplyBytes = 4 * 1024 * 1024;
+const char *const TooLargeProperty = "mvdriverTooLarge";
+const qint64 ReadAheadBytes = 256 * 1024;
 
 QString systemPrompt()
 {
@@ -272,6 +276,28 @@ void AiDialog::sendChatRequest(const QString &)
         return;
     }
     waiting.insert(reply, thinking);
+    // The size cap holds while the answer arrives: one that announces more,
+    // or keeps coming past it, is cut off at once. The answer is taken out
+    // of the reply as it comes, and the reply's own buffer is bounded, so the
+    // network thread reads no further ahead than that.
+    reply->setReadBufferSize(ReadAheadBytes);
+    auto take = [this, reply] {
+        QByteArray &body = bodies[reply];
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > MaxReplyBytes) {
+            reply->setProperty(TooLargeProperty, true);
+            reply->abort();
+            return;
+        }
+        body += reply->read(MaxReplyBytes + 1 - body.size());
+        if (body.size() > MaxReplyBytes) {
+            body.clear();
+            reply->setProperty(TooLargeProperty, true);
+            reply->abort();
+        }
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, take);
+    connect(reply, &QNetworkReply::readyRead, this, take);
 }
 
 void AiDialog::onNetworkReply(QNetworkReply *reply)
@@ -281,17 +307,23 @@ void AiDialog::onNetworkReply(QNetworkReply *reply)
         messageLayout->removeWidget(thinking);
         delete thinking.data();
     }
+    QByteArray body = bodies.take(reply);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() == QNetworkReply::SslHandshakeFailedError) {
+    if (!reply->property(TooLargeProperty).toBool() && reply->error() == QNetworkReply::NoError) {
+        body += reply->read(MaxReplyBytes + 1 - body.size());
+        if (body.size() > MaxReplyBytes || reply->bytesAvailable() > 0)
+            reply->setProperty(TooLargeProperty, true);
+    }
+    if (reply->property(TooLargeProperty).toBool()) {
+        addSystemNotice(tr("Error: %1").arg(tr("the answer is too large")));
+    } else if (reply->error() == QNetworkReply::SslHandshakeFailedError) {
         addSystemNotice(tr("Error: TLS initialization failed. Please check your SSL configuration."));
     } else if (reply->error() != QNetworkReply::NoError) {
         addSystemNotice(tr("Error: %1").arg(reply->errorString().toHtmlEscaped()));
     } else if (status < 200 || status > 299) {
         addSystemNotice(tr("Error: %1").arg(tr("the service answered with status %1").arg(status)));
-    } else if (reply->bytesAvailable() > MaxReplyBytes) {
-        addSystemNotice(tr("Error: %1").arg(tr("the answer is too large")));
     } else {
-        const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
+        const QJsonDocument doc = QJsonDocument::fromJson(body);
         const QJsonArray choices = doc.object().value(QStringLiteral("choices")).toArray();
         if (doc.isObject() && !choices.isEmpty()) {
             const QString text =
@@ -319,7 +351,11 @@ void AiDialog::onNetworkReply(QNetworkReply *reply)
 void AiDialog::onSimulateTyping()
 {
     if (typingPosition < typedHtml.size()) {
-        const QString piece = typedHtml.mid(typingPosition, TypingPiece);
+        // Typed out at first; past that the rest follows in large pieces, so
+        // a long answer is shown within a few seconds. Each piece is only
+        // appended to what the bubble shows, never laid out again as a whole.
+        const int length = typingPosition < TypedOutChars ? TypingPiece : RestPiece;
+        const QString piece = typedHtml.mid(typingPosition, length);
         if (typingTarget) {
             if (typingPosition == 0)
                 typingTarget->setText(piece);
@@ -357,7 +393,19 @@ void AiDialog::changeLanguage()
 
 QString AiDialog::markdownToHtml(const QString &text)
 {
-    return convertMarkdown(text.toHtmlEscaped());
+    const QString escaped = text.toHtmlEscaped();
+    const QString html = convertMarkdown(escaped);
+    // Every construct adds markup far longer than its marks (a run of
+    // backticks becomes a string of empty code blocks); past a bound the
+    // answer is shown as plain text, which escaping grows at most 6 times.
+    if (html.size() <= MaxMarkdownGrowth * qint64(text.size()) + MarkdownSlack)
+        return html;
+    qDebug().noquote() << "Chat answer shown as plain text: its markup would grow it" << html.size() / qMax(1, text.size())
+                       << "times";
+    QString plain = escaped;
+    plain.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return QStringLiteral("<div style='max-width:100%; overflow-wrap:break-word; word-break:break-word;'>") + plain
+        + QStringLiteral("</div>");
 }
 
 QString AiDialog::convertMarkdown(QString text)
@@ -412,17 +460,22 @@ QString AiDialog::convertMarkdown(QString text)
     QString block;
     Kind kind = None;
     int level = 0;
+    // The levels actually opened, innermost last: a list that skips levels
+    // opens one, and closing must not close more than was opened.
+    QVector<int> opened;
     auto openLevel = [&](int l, Kind k) {
         block += QStringLiteral("<div style='margin-left:%1px;'>").arg(20 * l);
         block += k == Ordered ? QStringLiteral("<ol style='margin:0px; padding-left:20px;'>")
                               : QStringLiteral("<ul style='margin:0px; padding-left:20px;'>");
+        opened.append(l);
     };
     auto closeLevel = [&] {
         block += kind == Ordered ? QStringLiteral("</ol>") : QStringLiteral("</ul>");
         block += QStringLiteral("</div>");
+        opened.removeLast();
     };
     auto closeList = [&] {
-        for (int l = level; l >= 0; --l)
+        while (!opened.isEmpty())
             closeLevel();
         block += QStringLiteral("</div>");
         out << block;
@@ -461,7 +514,7 @@ QString AiDialog::convertMarkdown(QString text)
         } else if (lineLevel > level) {
             openLevel(lineLevel, lineKind);
         } else if (lineLevel < level) {
-            for (int l = level; l >= lineLevel; --l)
+            while (!opened.isEmpty() && opened.last() >= lineLevel)
                 closeLevel();
             openLevel(lineLevel, lineKind);
         }

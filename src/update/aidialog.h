@@ -30,8 +30,11 @@ public:
 
     void addMessage(const QString &sender, const QString &message, bool isUser);
     // The text is HTML-escaped first: only the conversion's own markup is
-    // ever rendered.
+    // ever rendered. The result is at most MaxMarkdownGrowth times the text
+    // plus MarkdownSlack characters long (plain text beyond that).
     static QString markdownToHtml(const QString &text);
+    static constexpr int MaxMarkdownGrowth = 8;
+    static constexpr int MarkdownSlack = 1024;
     void sendChatRequest(const QString &userText);
 
     // The API key from the environment variable or the per-user key file
@@ -76,6 +79,8 @@ private:
     QTimer *scrollTimer;
     // The waiting bubble of each request in flight.
     QHash<QNetworkReply *, QPointer<MessageWidget>> waiting;
+    // What each reply in flight has delivered so far.
+    QHash<QNetworkReply *, QByteArray> bodies;
 };
 
 #endif // AIDIALOG_H

@@ -170,7 +170,21 @@ void Downloader::startDownload(const QUrl &address)
     startTime = nowSeconds();
 
     connect(reply, &QNetworkReply::metaDataChanged, this, &Downloader::metaDataChanged);
-    connect(reply, &QNetworkReply::downloadProgress, this, &Downloader::updateProgress);
+    // Signals still queued when the reply has ended (aborted on a failed
+    // write, say) leave the window as the end left it.
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (reply && !reply->isFinished())
+            updateProgress(received, total);
+    });
+    // The reply reports its progress at most every 100 ms, so a body that
+    // comes in a few large chunks is followed by what has arrived.
+    connect(reply, &QNetworkReply::readyRead, this, [this] {
+        if (!reply || reply->isFinished() || !writeError.isEmpty())
+            return;
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        const qint64 written = writing ? partFile.size() : 0;
+        updateProgress(written + reply->bytesAvailable(), length.isValid() ? length.toLongLong() : -1);
+    });
     connect(reply, &QNetworkReply::finished, this, &Downloader::finished);
 }
 
@@ -187,9 +201,12 @@ QString Downloader::safeFileName(const QByteArray &contentDisposition)
     QString name = match.captured(QStringLiteral("filename"));
     name = name.mid(qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
     static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9._-]+$"));
+    // Windows opens a device for these names, whatever the extension.
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])(\\..*)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
     if (name == QLatin1String(".") || name == QLatin1String("..") || name.size() > MaxNameLength
         || !safe.match(name).hasMatch() || !name.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)
-        || name.size() == 4)
+        || name.size() == 4 || device.match(name).hasMatch())
         return QString();
     return name;
 }
@@ -198,6 +215,14 @@ void Downloader::metaDataChanged()
 {
     if (!reply || writing)
         return; // the name is fixed once data is being written
+    // A body announced larger than accepted is refused before any of it is written.
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (writeError.isEmpty() && length.isValid() && length.toLongLong() > MaxDownloadBytes
+        && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200) {
+        writeError = tr("the download is larger than %1 MB").arg(MaxDownloadBytes / 1048576);
+        reply->abort();
+        return;
+    }
     if (!reply->hasRawHeader("Content-Disposition")
         && !reply->header(QNetworkRequest::ContentDispositionHeader).isValid())
         return;

@@ -39,8 +39,8 @@ public:
     // the speed is still zero.
     static QString remainingText(qint64 received, qint64 total, qint64 elapsedSeconds);
     // The file name a Content-Disposition header offers, when it is a safe
-    // archive name (letters, digits, '.', '_', '-'; ends in ".zip"); empty
-    // otherwise.
+    // archive name (letters, digits, '.', '_', '-'; ends in ".zip"; not a
+    // Windows device name such as CON or COM1); empty otherwise.
     static QString safeFileName(const QByteArray &contentDisposition);
 
     static constexpr qint64 MaxDownloadBytes = qint64(512) * 1024 * 1024;

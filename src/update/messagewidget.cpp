@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QStyleOption>
+#include <QTextBlock>
 #include <QTextBlockFormat>
+#include <QTextDocument>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -15,7 +18,37 @@
 namespace {
 // Fitting resizes the bubble, which would fit again; one at a time.
 bool fitting = false;
+
+const QString Wrapper = QStringLiteral("<div style='max-width:100%; word-break:break-word;'>");
+
+QStringRef tagName(const QStringRef &tag)
+{
+    int from = tag.startsWith(QLatin1String("</")) ? 2 : 1;
+    int to = from;
+    while (to < tag.size() && tag.at(to).isLetterOrNumber())
+        ++to;
+    return tag.mid(from, to - from);
 }
+
+bool isVoid(const QStringRef &name)
+{
+    for (const char *v : {"br", "hr", "img", "meta", "input", "col"}) {
+        if (name.compare(QLatin1String(v), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool isBlock(const QStringRef &name)
+{
+    for (const char *v : {"div", "pre", "h1", "h2", "h3", "h4", "h5", "h6", "ol", "ul", "li", "p", "hr", "table",
+                          "blockquote"}) {
+        if (name.compare(QLatin1String(v), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+} // namespace
 
 MessageWidget::MessageWidget(const QString &senderText, const QString &text, int role, QWidget *parent)
     : QWidget(parent)
@@ -51,8 +84,7 @@ MessageWidget::MessageWidget(const QString &senderText, const QString &text, int
     textBox->setContentsMargins(5, 13, 5, 5);
     textBox->setMaximumWidth(maxWidth);
     textBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
-    textBox->setHtml(QStringLiteral("<div style='max-width:100%; word-break:break-word;'>") + message
-                     + QStringLiteral("</div>"));
+    textBox->setHtml(Wrapper + message + QStringLiteral("</div>"));
     if (role == 0)
         textBox->setStyleSheet(QStringLiteral("background-color: #DCECF8; border-radius: 10px; padding: 5px;"));
     else if (role == 1)
@@ -117,16 +149,28 @@ void MessageWidget::layOut()
 void MessageWidget::fitTextBox()
 {
     QTextDocument *doc = textBox->document();
-    QTextCursor cursor(doc);
-    cursor.select(QTextCursor::Document);
-    QTextBlockFormat left;
-    left.setAlignment(Qt::AlignLeft);
-    cursor.mergeBlockFormat(left);
-    cursor.clearSelection();
+    // Only blocks not aligned yet: a text that grows piece by piece is not
+    // laid out again as a whole.
+    if (alignedBlocks < doc->blockCount()) {
+        QTextCursor cursor(doc->findBlockByNumber(alignedBlocks));
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        QTextBlockFormat left;
+        left.setAlignment(Qt::AlignLeft);
+        cursor.mergeBlockFormat(left);
+        alignedBlocks = doc->blockCount();
+    }
     QTextOption option = doc->defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    doc->setDefaultTextOption(option);
+    if (option.wrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere) {
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        doc->setDefaultTextOption(option);
+    }
 
+    // A text already as wide as the bubble gets no wider as it grows; only
+    // its height is taken again, from the layout the text box keeps.
+    if (fittedWidth == maxWidth && renderedUpTo >= 0) {
+        textBox->setFixedHeight(qMax(24, int(doc->size().height())));
+        return;
+    }
     // The ideal width is that of the unwrapped text, not of the last fit.
     doc->setTextWidth(-1);
     const int width = qMin(maxWidth, int(doc->idealWidth() + 20));
@@ -135,16 +179,114 @@ void MessageWidget::fitTextBox()
     const int height = int(doc->size().height());
     textBox->setFixedHeight(qMax(24, height));
     textBox->setMinimumWidth(width);
+    fittedWidth = width;
+    if (width == maxWidth)
+        doc->setTextWidth(width); // the width the box shows it at, kept while it grows
+}
+
+// Follows the markup of message[scanState.at, end): element depth, and the
+// last point where the text may be cut so that both sides are whole (outside
+// every element but the outermost, not in a tag or entity, and not next to
+// white space, which the HTML reader would drop at a piece's edge).
+void MessageWidget::scan(int from)
+{
+    Scan &st = scanState;
+    if (from == 0) {
+        st = Scan();
+        baseDepth = message.startsWith(QLatin1String("<div")) ? 1 : 0;
+    }
+    bool prevOk = st.at > 0 && st.tagStart < 0 && !st.entity && st.depth <= baseDepth
+        && !message.at(st.at - 1).isSpace();
+    for (int i = st.at; i < message.size(); ++i) {
+        const QChar c = message.at(i);
+        if (st.tagStart >= 0) {
+            if (c == QLatin1Char('>')) {
+                const QStringRef tag = message.midRef(st.tagStart, i - st.tagStart + 1);
+                const QStringRef name = tagName(tag);
+                if (tag.startsWith(QLatin1String("</"))) {
+                    st.depth = qMax(0, st.depth - 1);
+                    st.blockEnd = isBlock(name);
+                } else if (!tag.startsWith(QLatin1String("<!")) && !tag.endsWith(QLatin1String("/>")) && !isVoid(name)) {
+                    ++st.depth;
+                } else {
+                    st.blockEnd = name.compare(QLatin1String("hr"), Qt::CaseInsensitive) == 0;
+                }
+                st.tagStart = -1;
+                prevOk = st.depth <= baseDepth;
+                if (st.depth < baseDepth) { // the outer element closed: nothing more belongs to it
+                    st.lastSafe = i + 1;
+                    st.lastSafeBlockEnd = st.blockEnd;
+                }
+            }
+            continue;
+        }
+        if (st.entity) {
+            if (c == QLatin1Char(';') || !(c.isLetterOrNumber() || c == QLatin1Char('#')))
+                st.entity = false;
+            prevOk = !st.entity && st.depth <= baseDepth;
+            continue;
+        }
+        const bool space = c.isSpace();
+        if (prevOk && !space && st.depth <= baseDepth) {
+            st.lastSafe = i;
+            st.lastSafeBlockEnd = st.blockEnd;
+        }
+        if (c == QLatin1Char('<')) {
+            st.tagStart = i;
+            prevOk = false;
+            continue;
+        }
+        if (c == QLatin1Char('&'))
+            st.entity = true;
+        else if (!space)
+            st.blockEnd = false;
+        prevOk = !space && !st.entity && st.depth <= baseDepth;
+    }
+    st.at = message.size();
 }
 
 void MessageWidget::render()
 {
-    textBox->setHtml(QStringLiteral("<div style='max-width:100%; word-break:break-word;'>") + message
-                     + QStringLiteral("</div>"));
+    textBox->setHtml(Wrapper + message + QStringLiteral("</div>"));
+    alignedBlocks = 0;
+    fittedWidth = 0;
+    scan(0);
+    // Piece by piece from here only when what is shown ends at a clean cut.
+    renderedUpTo = baseDepth > 0 && scanState.lastSafe == message.size() ? message.size() : -1;
+    endsInBlock = scanState.lastSafeBlockEnd;
     fitTextBox();
     QTextCursor cursor = textBox->textCursor();
     cursor.clearSelection();
     textBox->setTextCursor(cursor);
+    textBox->update();
+}
+
+void MessageWidget::appendRendered()
+{
+    const int upTo = scanState.lastSafe;
+    if (upTo <= renderedUpTo)
+        return; // the rest is shown once it is whole
+    const QString piece = message.mid(renderedUpTo, upTo - renderedUpTo);
+    QTextCursor cursor(textBox->document());
+    cursor.movePosition(QTextCursor::End);
+    const QStringRef first = piece.startsWith(QLatin1Char('<')) && !piece.startsWith(QLatin1String("</"))
+        ? tagName(piece.midRef(0, piece.indexOf(QLatin1Char('>')) + 1))
+        : QStringRef();
+    const bool startsBlock = isBlock(first);
+    // The HTML reader starts a block of its own for a division or a rule at
+    // the start of a piece, but runs other blocks (pre, headings) and plain
+    // text on in the last block; where the whole text would have a new block
+    // there, it is made here.
+    const bool ownBlock = first.compare(QLatin1String("div"), Qt::CaseInsensitive) == 0
+        || first.compare(QLatin1String("hr"), Qt::CaseInsensitive) == 0;
+    static const QRegularExpression closingTag(QStringLiteral("</[^>]*>"));
+    const bool onlyCloses = QString(piece).remove(closingTag).trimmed().isEmpty();
+    if (!onlyCloses && ((endsInBlock && !startsBlock) || (startsBlock && !ownBlock && cursor.block().length() > 1)))
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertHtml(piece);
+    renderedUpTo = upTo;
+    endsInBlock = scanState.lastSafeBlockEnd;
+    fitTextBox();
     textBox->update();
 }
 
@@ -157,7 +299,25 @@ void MessageWidget::setText(const QString &text)
 void MessageWidget::appendText(const QString &text)
 {
     message += text;
-    render();
+    if (renderedUpTo >= 0) {
+        scan(scanState.at);
+        appendRendered();
+        return;
+    }
+    // Piece by piece only for a text with an outer element of its own: its
+    // closing tag ends the last piece, so nothing stays unshown at the end.
+    scan(0);
+    if (baseDepth == 0 || scanState.lastSafe == 0) {
+        render();
+        return;
+    }
+    textBox->setHtml(Wrapper + message.left(scanState.lastSafe) + QStringLiteral("</div>"));
+    alignedBlocks = 0;
+    fittedWidth = 0;
+    renderedUpTo = scanState.lastSafe;
+    endsInBlock = scanState.lastSafeBlockEnd;
+    fitTextBox();
+    textBox->update();
 }
 
 void MessageWidget::paintEvent(QPaintEvent *event)

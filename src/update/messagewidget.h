@@ -29,6 +29,8 @@ protected:
 
 private:
     void render();
+    void appendRendered();
+    void scan(int from);
     void layOut();
     void fitTextBox();
 
@@ -41,6 +43,27 @@ private:
     int messageRole;
     QDateTime created;
     const int maxWidth = 500;
+
+    // Appending renders only what was added: the text is scanned as it
+    // grows, and each time it reaches a point outside every element but the
+    // outermost (not inside a tag or an entity either), the part up to there
+    // is inserted after what the text box already shows.
+    struct Scan
+    {
+        int at = 0;       // characters of the message scanned
+        int depth = 0;    // open elements there
+        int tagStart = -1; // the '<' of a tag still open, or -1
+        bool entity = false;
+        bool blockEnd = false; // the last thing seen closed a block
+        int lastSafe = 0; // the last point where a piece may end
+        bool lastSafeBlockEnd = false;
+    };
+    Scan scanState;
+    int baseDepth = 0;     // 1 when the message has an outer element of its own
+    int renderedUpTo = -1; // the text box shows message[0, this); -1: not piece by piece
+    bool endsInBlock = false; // what is shown ends with a block of its own
+    int alignedBlocks = 0;    // blocks already aligned left
+    int fittedWidth = 0;
 };
 
 #endif // MESSAGEWIDGET_H

@@ -27,19 +27,21 @@
 
 namespace {
 
-const QString InstalledVersionFile = QStringLiteral("./sys/version.json");
 const QString PrimaryVersionPath = QStringLiteral("/Download/software/MC/MVDriverUpdate/version.json");
 const QString PrimaryArchivePath = QStringLiteral("/Download/software/MC/MVDriverUpdate/MVDriver.zip");
 const QString FallbackVersionPath = QStringLiteral("/MorvuConverter/main/version.json");
 const QString FallbackArchivePath = QStringLiteral("/MorvuConverter/main/MVDriver.zip");
 const QString ArchiveName = QStringLiteral("MVDriver.zip");
+// The files the verified archive staged, one relative name a line; the
+// update script installs these and nothing else of the staging folder.
+const QString StagedListName = QStringLiteral("MVDriver.zip.files");
 const qint64 MaxSignatureBytes = 4096;
 
 bool offerBusy = false;
 
 QString installedVersion(bool *readable)
 {
-    QFile file(InstalledVersionFile);
+    QFile file(UpdateDialog::installedVersionFile());
     *readable = false;
     if (!file.open(QIODevice::ReadOnly))
         return QString();
@@ -159,18 +161,24 @@ UpdateDialog::RemoteCheck UpdateDialog::isRemoteVersionNewer(const QString &loca
     return check;
 }
 
-bool UpdateDialog::checkForUpdate()
+UpdateDialog::Check UpdateDialog::checkSources()
 {
     bool readable = false;
     const QString localVersion = installedVersion(&readable);
     if (!readable)
-        return false;
+        return Check::NoUpdate; // nothing to compare with; no source is asked
 
-    const RemoteCheck primary = isRemoteVersionNewer(localVersion, primaryVersionUrl());
-    if (primary.answered)
-        return primary.newer;
-    const RemoteCheck fallback = isRemoteVersionNewer(localVersion, fallbackVersionUrl());
-    return fallback.answered && fallback.newer;
+    RemoteCheck result = isRemoteVersionNewer(localVersion, primaryVersionUrl());
+    if (!result.answered)
+        result = isRemoteVersionNewer(localVersion, fallbackVersionUrl());
+    if (!result.answered)
+        return Check::Unreachable;
+    return result.newer ? Check::Newer : Check::NoUpdate;
+}
+
+bool UpdateDialog::checkForUpdate()
+{
+    return checkSources() == Check::Newer;
 }
 
 UpdateDialog::Offer UpdateDialog::offerUpdate(QWidget *parent)
@@ -183,10 +191,13 @@ UpdateDialog::Offer UpdateDialog::offerUpdate(QWidget *parent)
     }
     offerBusy = true;
     Offer offer = Offer::NoUpdate;
-    if (checkForUpdate()) {
+    const Check check = checkSources();
+    if (check == Check::Newer) {
         UpdateDialog dialog(parent);
         dialog.exec();
         offer = Offer::Shown;
+    } else if (check == Check::Unreachable) {
+        offer = Offer::Unreachable;
     }
     offerBusy = false;
     return offer;
@@ -195,6 +206,11 @@ UpdateDialog::Offer UpdateDialog::offerUpdate(QWidget *parent)
 bool UpdateDialog::offerRunning()
 {
     return offerBusy;
+}
+
+QString UpdateDialog::installedVersionFile()
+{
+    return WinShell::programFolder() + QStringLiteral("/sys/version.json");
 }
 
 QString UpdateDialog::stagingFolder()
@@ -351,7 +367,18 @@ void UpdateDialog::onUpdateButtonClicked()
 
     connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         if (total > 0)
-            ui->progressBar->setValue(int(received * 100 / total));
+            ui->progressBar->setValue(int(qMin(received, total) * 100 / total));
+    });
+    // An archive announced larger than accepted is refused before any of it is written.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (status == 200 && length.isValid() && length.toLongLong() > MaxArchiveBytes && writeError.isEmpty()) {
+            writeError = QStringLiteral("archive announced with %1 bytes, more than %2")
+                             .arg(length.toLongLong())
+                             .arg(MaxArchiveBytes);
+            reply->abort();
+        }
     });
     // Streamed to disk as it arrives; the archive is never held in memory.
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
@@ -366,8 +393,15 @@ void UpdateDialog::onUpdateButtonClicked()
         } else if (archiveFile->write(chunk) != chunk.size()) {
             writeError = archiveFile->errorString();
         }
-        if (!writeError.isEmpty())
+        if (!writeError.isEmpty()) {
             reply->abort();
+            return;
+        }
+        // The reply reports its progress at most every 100 ms; the bar
+        // follows the bytes that are in.
+        const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (total > 0)
+            ui->progressBar->setValue(int(qMin(archiveFile->size(), total) * 100 / total));
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onDownloadFinished(reply); });
 }
@@ -453,10 +487,19 @@ bool UpdateDialog::verifyAndStage(const QString &archivePath, const QByteArray &
         return false;
     }
     const QString folder = stagingFolder();
-    if (!extractZipFile(archivePath, folder)) {
+    QStringList stagedFiles;
+    if (!extractZipFile(archivePath, folder, &stagedFiles)) {
         emptyStagingFolder();
         *message = tr("Failed to extract update files");
         return false;
+    }
+    for (const QString &name : qAsConst(stagedFiles)) {
+        if (name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r'))) {
+            qDebug().noquote() << "Update archive refused: an entry name holds a line break";
+            emptyStagingFolder();
+            *message = tr("Failed to extract update files");
+            return false;
+        }
     }
 
     // A correctly signed but older archive must not be replayed: the staged
@@ -482,6 +525,15 @@ bool UpdateDialog::verifyAndStage(const QString &archivePath, const QByteArray &
             ? tr("The update archive does not hold a version newer than the installed one; it was not installed.")
             : tr("The update archive does not hold the announced version %1; it was not installed.")
                   .arg(announced.trimmed());
+        return false;
+    }
+
+    QSaveFile list(folder + QLatin1Char('/') + StagedListName);
+    const QByteArray names = stagedFiles.isEmpty() ? QByteArray() : stagedFiles.join(QLatin1Char('\n')).toUtf8() + '\n';
+    if (!list.open(QIODevice::WriteOnly) || list.write(names) != names.size() || !list.commit()) {
+        qDebug().noquote() << "Update file list not saved:" << list.errorString();
+        emptyStagingFolder();
+        *message = tr("Failed to save update files");
         return false;
     }
     return true;

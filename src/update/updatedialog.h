@@ -28,15 +28,22 @@ public:
     ~UpdateDialog() override;
 
     // True when the primary source (or, when it does not answer, the fallback)
-    // publishes a version newer than the one in "./sys/version.json". Waits in
+    // publishes a version newer than the installed one. Waits in
     // a local event loop, at most 1000 ms per source; failures go to the debug
     // log only.
     static bool checkForUpdate();
 
-    enum class Offer { NoUpdate, Shown, Busy };
+    // The same check, telling a failed check (no source answered) from a
+    // result. Without a readable installed version file no source is asked
+    // and the result is NoUpdate.
+    enum class Check { Newer, NoUpdate, Unreachable };
+    static Check checkSources();
+
+    enum class Offer { NoUpdate, Shown, Busy, Unreachable };
     // The check and, when it finds a newer version, the dialog run modally
     // over `parent`. Both callers go through here, so a check or dialog that
-    // is still open is never joined by a second one (Busy).
+    // is still open is never joined by a second one (Busy). Unreachable: no
+    // source answered; the caller decides whether to say so.
     static Offer offerUpdate(QWidget *parent);
     static bool offerRunning();
 
@@ -59,6 +66,9 @@ public:
     // True when `remote` compares greater than `local` as version numbers.
     static bool isNewerVersion(const QString &remote, const QString &local);
 
+    // The installed version file: "sys/version.json" in the program's folder,
+    // the folder updates are staged in and installed into.
+    static QString installedVersionFile();
     // The staging folder of downloads: "Update" in the program's folder.
     static QString stagingFolder();
     // Empties and recreates it; refused when it is a symbolic link.
@@ -66,7 +76,8 @@ public:
     static void emptyStagingFolder();
     // Checks the signature, extracts into the staging folder and checks that
     // the staged version is newer than the installed one (and equals
-    // `announced` when that is given). False with the message for the user.
+    // `announced` when that is given), then lists the files it staged for the
+    // update script. False with the message for the user.
     static bool verifyAndStage(const QString &archivePath, const QByteArray &signature, const QString &announced,
                                QString *message);
 

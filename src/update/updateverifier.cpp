@@ -1,6 +1,6 @@
 #include "updateverifier.h"
 
-#include "updatepublickey.h"
+#include "releasekey.h"
 
 #include <QFile>
 
@@ -8,12 +8,6 @@
 #include <openssl/pem.h>
 
 namespace {
-QByteArray &keyOverride()
-{
-    static QByteArray pem;
-    return pem;
-}
-
 EVP_PKEY *loadKey(const QByteArray &pem)
 {
     if (pem.isEmpty())
@@ -31,28 +25,16 @@ EVP_PKEY *loadKey(const QByteArray &pem)
 }
 } // namespace
 
-QByteArray UpdateVerifier::publicKeyPem()
-{
-    if (!keyOverride().isEmpty())
-        return keyOverride();
-    return QByteArray(UpdatePublicKeyPem);
-}
-
-void UpdateVerifier::setPublicKeyPem(const QByteArray &pem)
-{
-    keyOverride() = pem;
-}
-
 bool UpdateVerifier::hasPublicKey()
 {
-    EVP_PKEY *key = loadKey(publicKeyPem());
+    EVP_PKEY *key = loadKey(releasePublicKeyPem());
     EVP_PKEY_free(key);
     return key != nullptr;
 }
 
 bool UpdateVerifier::verifyFile(const QString &path, const QByteArray &signature, QString *why)
 {
-    EVP_PKEY *key = loadKey(publicKeyPem());
+    EVP_PKEY *key = loadKey(releasePublicKeyPem());
     if (!key) {
         *why = QStringLiteral("no release public key");
         return false;

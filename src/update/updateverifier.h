@@ -5,9 +5,9 @@
 #include <QString>
 
 // Checks a downloaded update archive against its detached Ed25519 signature
-// with the release public key built into the program. There is no setting
-// for the key: whoever can edit the settings must not be able to turn the
-// check off.
+// with the release public key built into the program (releasekey.h). There
+// is no setting and no setter for the key: whoever can edit the settings or
+// call into the program must not be able to turn the check off.
 class UpdateVerifier
 {
 public:
@@ -18,13 +18,6 @@ public:
     // -rawin` writes it) is a valid signature of the file's bytes. `why` gets
     // a short reason for the debug log otherwise.
     static bool verifyFile(const QString &path, const QByteArray &signature, QString *why);
-
-    // Replaces the built-in key (PEM text); for tests that sign with a key of
-    // their own. An empty text returns to the built-in key.
-    static void setPublicKeyPem(const QByteArray &pem);
-
-private:
-    static QByteArray publicKeyPem();
 };
 
 #endif // UPDATEVERIFIER_H

@@ -2,14 +2,11 @@
 #include "ui_versiondialog.h"
 
 #include "mylinguist.h"
+#include "updatedialog.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
-
-namespace {
-const QString InstalledVersionFile = QStringLiteral("./sys/version.json");
-}
 
 VersionDialog::VersionDialog(QWidget *parent)
     : QDialog(parent)
@@ -34,7 +31,7 @@ VersionDialog::~VersionDialog()
 
 void VersionDialog::loadVersionFile()
 {
-    QFile file(InstalledVersionFile);
+    QFile file(UpdateDialog::installedVersionFile());
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug().noquote() << "Cannot open version.json file";
         return;

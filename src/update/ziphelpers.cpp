@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringList>
 
 #include <sys/stat.h>
@@ -164,8 +165,10 @@ bool writeEntry(zip_t *archive, zip_uint64_t index, const QString &destination, 
 
 } // namespace
 
-bool extractZipFile(const QString &zipPath, const QString &targetFolder)
+bool extractZipFile(const QString &zipPath, const QString &targetFolder, QStringList *files)
 {
+    QStringList written;
+    QSet<QString> seen;
     if (zipPath.isEmpty() || targetFolder.isEmpty()) {
         logLine("Error: Input parameters cannot be empty");
         return false;
@@ -267,8 +270,15 @@ bool extractZipFile(const QString &zipPath, const QString &targetFolder)
         }
         if (!existed)
             created.files << destination;
+        const QString relative = parts.isEmpty() ? fileName : parts.join(QLatin1Char('/')) + QLatin1Char('/') + fileName;
+        if (!seen.contains(relative)) {
+            seen.insert(relative);
+            written << relative;
+        }
     }
     zip_discard(archive);
+    if (files)
+        *files = written;
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "updatedialog.h"
 #include "versiondialog.h"
 #include "webaddress.h"
+#include "winshell.h"
 
 #include <QAction>
 #include <QDir>
@@ -219,6 +220,8 @@ private slots:
         // are answered at once by the prompter above.
         QVERIFY(QDir().mkpath(QStringLiteral("parameters")));
         ParameterWidget::setParametersBaseDir(QDir::current().filePath(QStringLiteral("parameters")));
+        // The installed version file is the program's: "sys/version.json" here.
+        WinShell::setProgramFolder(QDir::currentPath());
         // No installed version file: the start-up check asks nobody.
         QFile::remove(QStringLiteral("sys/version.json"));
 
@@ -868,9 +871,40 @@ private slots:
         QCOMPARE(connections, 1);
         QVERIFY(!groupVersion->isCheckRunning());
         QVERIFY(log.contains(QStringLiteral("Update check already running")));
+        // Neither source answered: that is said, not "no updates".
         QCOMPARE(modals.size(), 1);
-        QCOMPARE(modals.at(0).text, QStringLiteral("There are currently no updates available."));
+        QCOMPARE(modals.at(0).title, QStringLiteral("Check Update"));
+        QCOMPARE(modals.at(0).text, QStringLiteral("The update server could not be reached."));
         qDeleteAll(held);
+        QFile::remove(QStringLiteral("sys/version.json"));
+    }
+
+    void checkUpdateAnsweredWithoutNewerVersionSaysNoUpdates()
+    {
+        RealBoxes realBoxes;
+        TestPki pki;
+        QVERIFY2(pki.make(QDir::current().filePath(QStringLiteral("pki"))), qPrintable(pki.error));
+        const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration config = saved;
+        config.setCaCertificates({pki.ca});
+        QSslConfiguration::setDefaultConfiguration(config);
+        LoopbackServer server(pki.server, pki.serverKey);
+        QVERIFY(server.start());
+        LoopbackServer::Route route;
+        route.body = "{\"version\": \"1.0\"}";
+        server.routes.insert(QStringLiteral("/Download/software/MC/MVDriverUpdate/version.json"), route);
+        writeIniValue(WebAddress::SettingsFile, WebAddress::UpdatePrimaryKey, server.baseAddress());
+        QFile file(QStringLiteral("sys/version.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"version\": \"1.0\"}");
+        file.close();
+
+        action(2, 0, 1)->trigger();
+        QCOMPARE(server.paths.size(), 1);
+        QCOMPARE(modals.size(), 1);
+        QCOMPARE(modals.at(0).title, QStringLiteral("Check Update"));
+        QCOMPARE(modals.at(0).text, QStringLiteral("There are currently no updates available."));
+        QSslConfiguration::setDefaultConfiguration(saved);
         QFile::remove(QStringLiteral("sys/version.json"));
     }
 

@@ -106,6 +106,25 @@ void LoopbackServer::serve(QSslSocket *socket, QByteArray *buffer)
         reply += "Connection: close\r\n";
     reply += route.headers + "\r\n" + route.body;
     socket->write(reply);
+    if (route.streamBytes > 0) {
+        auto *left = new qint64(route.streamBytes);
+        connect(socket, &QObject::destroyed, [left] { delete left; });
+        auto pump = [this, socket, left] {
+            static const QByteArray chunk(64 * 1024, 'x');
+            while (*left > 0 && socket->state() == QAbstractSocket::ConnectedState
+                   && socket->bytesToWrite() + socket->encryptedBytesToWrite() < 4 * chunk.size()) {
+                const qint64 n = qMin<qint64>(*left, chunk.size());
+                if (socket->write(chunk.constData(), n) != n)
+                    break;
+                *left -= n;
+                streamedBytes += n;
+            }
+        };
+        connect(socket, &QSslSocket::bytesWritten, this, pump);
+        connect(socket, &QSslSocket::encryptedBytesWritten, this, pump);
+        pump();
+        return;
+    }
     if (route.declaredLength < 0 || route.closeEarly || route.noLength)
         socket->disconnectFromHost();
 }

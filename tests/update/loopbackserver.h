@@ -24,6 +24,10 @@ public:
         int declaredLength = -1; // Content-Length to announce; -1: the body's size
         bool closeEarly = false; // with declaredLength: close after the short body
         bool noLength = false;   // no Content-Length: the body ends with the connection
+        // After the body, keeps sending up to this many more bytes as fast as
+        // the peer takes them, then holds the connection: an answer that
+        // never ends (bounded only so a faulty client cannot exhaust memory).
+        qint64 streamBytes = 0;
     };
 
     struct Request
@@ -48,6 +52,7 @@ public:
     QStringList paths;          // request paths in arrival order
     QList<QByteArray> userAgents;
     QList<Request> requests;    // complete requests in arrival order
+    qint64 streamedBytes = 0;   // sent of the routes' streamBytes
 
 protected:
     void incomingConnection(qintptr descriptor) override;

@@ -143,6 +143,17 @@ private slots:
                "padding-left:20px;'><li value='1'>a</li><div style='margin-left:20px;'><ol style='margin:0px; "
                "padding-left:20px;'><li value='2'>b</li></ol></div></ol></div><div style='margin-left:0px;'><ol "
                "style='margin:0px; padding-left:20px;'><li value='3'>c</li></ol></div></div>";
+        QTest::newRow("a list that skips levels closes what it opened")
+            << "- a\n      - b\n- c"
+            << "<div style='margin:3px 0px; max-width:100%;'><div style='margin-left:0px;'><ul style='margin:0px; "
+               "padding-left:20px;'><li>a</li><div style='margin-left:60px;'><ul style='margin:0px; "
+               "padding-left:20px;'><li>b</li></ul></div></ul></div><div style='margin-left:0px;'><ul "
+               "style='margin:0px; padding-left:20px;'><li>c</li></ul></div></div>";
+        QTest::newRow("a list that ends in a skipped level")
+            << "1. a\n    2. b"
+            << "<div style='margin:3px 0px; max-width:100%;'><div style='margin-left:0px;'><ol style='margin:0px; "
+               "padding-left:20px;'><li value='1'>a</li><div style='margin-left:40px;'><ol style='margin:0px; "
+               "padding-left:20px;'><li value='2'>b</li></ol></div></ol></div></div>";
         QTest::newRow("leading zeros") << "007. x"
                                        << "<div style='margin:3px 0px; max-width:100%;'><div style='margin-left:0px;'><ol "
                                           "style='margin:0px; padding-left:20px;'><li value='7'>x</li></ol></div></div>";
@@ -160,6 +171,46 @@ private slots:
         QCOMPARE(AiDialog::markdownToHtml(text),
                  QStringLiteral("<div style='max-width:100%; overflow-wrap:break-word; word-break:break-word;'>") + inner
                      + QStringLiteral("</div>"));
+    }
+
+    // Hostile answers: the markup stays within a constant factor of the
+    // text, and every element the conversion opens is closed.
+    void markdownStaysSmallAndBalanced_data()
+    {
+        QTest::addColumn<QString>("text");
+        const int n = 60000;
+        QTest::newRow("run of backticks") << QString(n, QLatin1Char('`'));
+        QTest::newRow("one-letter code spans") << QStringLiteral("`a`").repeated(n / 3);
+        QTest::newRow("headings") << QStringLiteral("# a\n").repeated(n / 4);
+        QTest::newRow("rules") << QStringLiteral("---\n").repeated(n / 4);
+        QTest::newRow("list kinds alternating") << QStringLiteral("1. a\n- b\n").repeated(n / 10);
+        QTest::newRow("levels skipped up and down")
+            << QStringLiteral("- first item with a few words in it\n      - second item, three levels in\n").repeated(n / 70);
+        QTest::newRow("prose with a little markup")
+            << QStringLiteral("Set **F01.10** to `50` and check the *wiring*.\n\n").repeated(n / 50);
+    }
+
+    void markdownStaysSmallAndBalanced()
+    {
+        QFETCH(QString, text);
+        const QString html = AiDialog::markdownToHtml(text);
+        QVERIFY2(html.size() <= AiDialog::MaxMarkdownGrowth * text.size() + AiDialog::MarkdownSlack,
+                 qPrintable(QStringLiteral("%1 times").arg(double(html.size()) / text.size())));
+        for (const char *tag : {"div", "ol", "ul", "li", "pre", "code", "h1", "strong", "em"}) {
+            const QString name = QString::fromLatin1(tag);
+            QCOMPARE(html.count(QLatin1Char('<') + name + QLatin1Char(' ')) + html.count(QLatin1Char('<') + name + QLatin1Char('>')),
+                     html.count(QStringLiteral("</") + name + QLatin1Char('>')));
+        }
+        // Nothing is closed before it was opened, the wrapper last of all.
+        int depth = 0;
+        for (int at = html.indexOf(QLatin1String("div")); at >= 0; at = html.indexOf(QLatin1String("div"), at + 3)) {
+            if (html.midRef(at - 1, 1) == QLatin1String("<"))
+                ++depth;
+            else if (html.midRef(at - 2, 2) == QLatin1String("</"))
+                --depth;
+            QVERIFY(depth > 0 || at == html.size() - 4);
+        }
+        QCOMPARE(depth, 0);
     }
 
     void requestsCarryTheLastTenEntries()
@@ -220,6 +271,8 @@ private slots:
         QTest::newRow("connection refused") << "refused" << "Error: Connection refused";
         QTest::newRow("200 that is not JSON") << "html" << "";
         QTest::newRow("answer too large") << "huge" << "Error: the answer is too large";
+        QTest::newRow("answer that never ends") << "endless" << "Error: the answer is too large";
+        QTest::newRow("answer announced over the cap") << "announced" << "Error: the answer is too large";
         QTest::newRow("redirect not followed") << "302" << "Error: the service answered with status 302";
         QTest::newRow("no API key: nothing sent")
             << "nokey" << "Error: Unable to establish secure connection. The assistant will operate in offline mode.";
@@ -272,6 +325,14 @@ private slots:
             answer("<html>maintenance</html>");
         } else if (mode == QLatin1String("huge")) {
             answer(answerBody(QString(5 * 1024 * 1024, QLatin1Char('a'))));
+        } else if (mode == QLatin1String("endless") || mode == QLatin1String("announced")) {
+            LoopbackServer::Route route;
+            route.body = "{\"choices\": [{\"message\": {\"content\": \"";
+            route.noLength = mode == QLatin1String("endless");
+            if (mode == QLatin1String("announced"))
+                route.declaredLength = 1024 * 1024 * 1024;
+            route.streamBytes = qint64(256) * 1024 * 1024;
+            server->routes.insert(ChatPath, route);
         } else {
             answer(answerBody(QStringLiteral("fine")));
         }
@@ -312,6 +373,8 @@ private slots:
         }
         if (mode == QLatin1String("302"))
             QVERIFY(!server->paths.contains(QStringLiteral("/elsewhere")));
+        if (mode == QLatin1String("endless") || mode == QLatin1String("announced"))
+            QVERIFY2(server->streamedBytes < 64 * 1024 * 1024, qPrintable(QString::number(server->streamedBytes)));
         for (MessageWidget *bubble : after)
             QVERIFY(!bubble->text().contains(QString::fromLatin1(Key)));
         QFile::remove(AiDialog::apiKeyFile());
@@ -392,6 +455,41 @@ private slots:
         auto *box = bubble.findChild<QTextEdit *>();
         QCOMPARE(box->minimumWidth(), 500);
         QVERIFY(box->toHtml().contains(QLatin1String("font-weight:600")));
+    }
+
+    // Typed piece by piece, a converted answer ends as it shows when set at
+    // once, and each piece costs what it adds, not what is already shown.
+    void piecesEndAsTheWholeText()
+    {
+        const QString answer = QStringLiteral(
+            "## Wiring\n\nSet **F01.10** to `50` Hz &amp; check the *motor* cable.\n"
+            "- first point\n- second point\n    - deeper point\n1. step one\n2. step two\n"
+            "```\ncode line 1\ncode line 2\n```\nThen a last line with <angles> & \"quotes\".\n---\nEnd.\n"
+            "### Heading after text\ntext\n- list after text\n```x```after code\n# last");
+        const QString html = AiDialog::markdownToHtml(answer).repeated(1);
+        MessageWidget whole(QString(), html, 1);
+        for (int piece : {1, 7, 30, 333}) {
+            MessageWidget typed(QString(), QString(), 1);
+            QTextDocument *document = typed.findChild<QTextEdit *>()->document();
+            // Once a few lines are shown, each piece is added at the end;
+            // what is already shown is never set again.
+            int shownBefore = 0;
+            int rewrites = 0;
+            connect(document, &QTextDocument::contentsChange, this, [&](int position, int, int) {
+                if (shownBefore > 200 && position < shownBefore - 1)
+                    ++rewrites;
+            });
+            for (int at = 0; at < html.size(); at += piece) {
+                shownBefore = document->characterCount();
+                at == 0 ? typed.setText(html.mid(at, piece)) : typed.appendText(html.mid(at, piece));
+            }
+            QCOMPARE(rewrites, 0);
+            QCOMPARE(typed.text(), html);
+            const QTextDocument *shown = document;
+            const QTextDocument *expected = whole.findChild<QTextEdit *>()->document();
+            QCOMPARE(shown->toPlainText(), expected->toPlainText());
+            QCOMPARE(shown->blockCount(), expected->blockCount());
+        }
     }
 
     void cleanupTestCase()

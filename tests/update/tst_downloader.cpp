@@ -5,6 +5,7 @@
 #include "mymessagebox.h"
 #include "releasefixture.h"
 #include "updatedialog.h"
+#include "testreleasekey.h"
 #include "updateverifier.h"
 #include "winshell.h"
 
@@ -65,7 +66,7 @@ private slots:
     {
         QVERIFY2(pki.makeTrusted(QDir::current().filePath(QStringLiteral("pki"))), qPrintable(pki.error));
         QVERIFY(release.make(QDir::current().filePath(QStringLiteral("release-key"))));
-        UpdateVerifier::setPublicKeyPem(release.publicKeyPem());
+        TestReleaseKey::set(release.publicKeyPem());
 
         programFolder = QDir::current().filePath(QStringLiteral("program"));
         WinShell::setProgramFolder(programFolder);
@@ -88,7 +89,7 @@ private slots:
         answer = QMessageBox::Ok;
         QDir(programFolder).removeRecursively();
         QVERIFY(ReleaseFixture::writeFile(programFolder + QStringLiteral("/update_restart.sh"), "exit 0\n"));
-        QVERIFY(ReleaseFixture::writeFile(QStringLiteral("sys/version.json"), "{\"version\": \"1.0\"}"));
+        QVERIFY(ReleaseFixture::writeFile(programFolder + QStringLiteral("/sys/version.json"), "{\"version\": \"1.0\"}"));
         server.reset(new LoopbackServer(pki.server, pki.serverKey));
         QVERIFY(server->start());
     }
@@ -158,6 +159,13 @@ private slots:
         QTest::newRow("too long") << QByteArray("attachment; filename=\"" + QByteArray(120, 'a') + ".zip\"") << QString();
         QTest::newRow("unquoted") << QByteArray("attachment; filename=update.zip") << QString();
         QTest::newRow("non-ASCII") << QByteArray("attachment; filename=\"upd\xc3\xa4te.zip\"") << QString();
+        // Windows device names, with any extension and in any case.
+        for (const char *device : {"CON.zip", "prn.zip", "Aux.zip", "NUL.tar.zip", "COM1.zip", "com9.zip", "LPT1.zip",
+                                   "lpt9.backup.zip", "folder/CON.zip"})
+            QTest::newRow(device) << QByteArray("attachment; filename=\"") + device + "\"" << QString();
+        QTest::newRow("device name as a prefix only") << QByteArray("attachment; filename=\"CONSOLE.zip\"")
+                                                      << "CONSOLE.zip";
+        QTest::newRow("COM10 is no device") << QByteArray("attachment; filename=\"COM10.zip\"") << "COM10.zip";
     }
 
     void contentDisposition()
@@ -212,6 +220,10 @@ private slots:
         QCOMPARE(ReleaseFixture::readAll(staging() + QStringLiteral("/MVDriver-2.0.zip")), archive);
         QVERIFY(!QFile::exists(staging() + QStringLiteral("/MVDriver-2.0.zip.part")));
         QVERIFY(QFile::exists(staging() + QStringLiteral("/sys/version.json")));
+        // The archive saved under the server's name beside them is not among
+        // the files the update script installs.
+        QCOMPARE(ReleaseFixture::readAll(staging() + QStringLiteral("/MVDriver.zip.files")),
+                 QByteArray("MVDriver\nsys/version.json\npdf/guide.txt\npadding.bin\n"));
         QCOMPARE(launches.size(), 1);
         QCOMPARE(launches.first().arguments.value(0), programFolder + QStringLiteral("/update_restart.sh"));
         QCOMPARE(quits, 1);
@@ -232,6 +244,7 @@ private slots:
         QTest::newRow("connection closed early") << "closed" << "";
         QTest::newRow("full disk") << "fulldisk" << "Failed to save update files: ";
         QTest::newRow("unsigned archive") << "nosig" << "";
+        QTest::newRow("announced length over the cap") << "hugelength" << "the download is larger than 512 MB";
     }
 
     void failedDownloadsKeepNothing()
@@ -265,6 +278,14 @@ private slots:
             route.body = archive.left(archive.size() / 2);
             route.declaredLength = archive.size();
             route.closeEarly = true;
+            server->routes.insert(QStringLiteral("/MVDriver.zip"), route);
+        }
+
+        if (fault == QLatin1String("hugelength")) {
+            // 1 GB announced, 64 KB sent, then nothing more.
+            LoopbackServer::Route route;
+            route.body = QByteArray(64 * 1024, 'z');
+            route.declaredLength = 1024 * 1024 * 1024;
             server->routes.insert(QStringLiteral("/MVDriver.zip"), route);
         }
 
@@ -304,6 +325,22 @@ private slots:
         QCOMPARE(ReleaseFixture::files(staging()), QStringList());
         if (plain && fault == QLatin1String("insecure"))
             QCOMPARE(plain->connections, 0);
+    }
+
+    // Half the body arrives in one piece and the rest is held back.
+    void progressFollowsTheBytesThatArrived()
+    {
+        LoopbackServer::Route route;
+        route.body = QByteArray(300000, 'h');
+        route.declaredLength = 600000;
+        server->routes.insert(QStringLiteral("/MVDriver.zip"), route);
+        Downloader window;
+        window.setFileName(QStringLiteral("MVDriver.zip"));
+        window.startDownload(address(QStringLiteral("/MVDriver.zip")));
+        auto *bar = window.findChild<QProgressBar *>(QStringLiteral("progressBar"));
+        QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 50, 10000);
+        QCOMPARE(label(window, "downloadLabel"), QStringLiteral("Downloading updates (292 KB of 585 KB)"));
+        QTRY_COMPARE(QFileInfo(staging() + QStringLiteral("/MVDriver.zip.part")).size(), qint64(300000));
     }
 
     void unknownSizeShowsABusyBar()

@@ -4,6 +4,7 @@
 #include "myinifile.h"
 #include "updatedialog.h"
 #include "webaddress.h"
+#include "winshell.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,6 +108,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(pki.makeTrusted(QDir::current().filePath(QStringLiteral("pki"))), qPrintable(pki.error));
+        WinShell::setProgramFolder(QDir::currentPath());
     }
 
     void versionComparison_data()
@@ -167,54 +169,55 @@ private slots:
         QTest::addColumn<bool>("expected");
         QTest::addColumn<int>("primaryAsked");
         QTest::addColumn<int>("fallbackAsked");
+        QTest::addColumn<bool>("unreachable"); // sources asked, none answered
 
         const QByteArray local12 = versionObject("1.2");
         const QByteArray newer = versionObject("9.0");
 
         QTest::newRow("primary newer (1.2.0 over 1.2)")
-            << local12 << "json" << versionObject("1.2.0") << "json" << newer << true << 1 << 0;
+            << local12 << "json" << versionObject("1.2.0") << "json" << newer << true << 1 << 0 << false;
         QTest::newRow("primary older (1.9 under 1.10), fallback not asked")
-            << versionObject("1.10") << "json" << versionObject("1.9") << "json" << newer << false << 1 << 0;
+            << versionObject("1.10") << "json" << versionObject("1.9") << "json" << newer << false << 1 << 0 << false;
         QTest::newRow("primary equal after trimming the local text")
             << QByteArray("{\"version\": \" 1.3\\n\"}") << "json" << versionObject("1.3") << "json" << newer
-            << false << 1 << 0;
+            << false << 1 << 0 << false;
         QTest::newRow("local file without version")
             << QByteArray("{\"release_date\": \"x\"}") << "json" << versionObject("0.1") << "json" << newer
-            << true << 1 << 0;
+            << true << 1 << 0 << false;
         QTest::newRow("remote version not a number")
-            << local12 << "json" << versionObject("latest") << "json" << newer << false << 1 << 0;
+            << local12 << "json" << versionObject("latest") << "json" << newer << false << 1 << 0 << false;
         QTest::newRow("primary HTML page with 200, fallback newer")
             << local12 << "json" << QByteArray("<html><body>Maintenance</body></html>") << "json" << newer
-            << true << 1 << 1;
+            << true << 1 << 1 << false;
         QTest::newRow("primary JSON array, fallback newer")
-            << local12 << "json" << QByteArray("[{\"version\": \"9.9\"}]") << "json" << newer << true << 1 << 1;
+            << local12 << "json" << QByteArray("[{\"version\": \"9.9\"}]") << "json" << newer << true << 1 << 1 << false;
         QTest::newRow("primary 404 with a JSON object, fallback older")
-            << local12 << "status:404" << versionObject("9.9") << "json" << versionObject("1.1") << false << 1 << 1;
+            << local12 << "status:404" << versionObject("9.9") << "json" << versionObject("1.1") << false << 1 << 1 << false;
         QTest::newRow("primary 500, fallback newer")
-            << local12 << "status:500" << QByteArray() << "json" << newer << true << 1 << 1;
+            << local12 << "status:500" << QByteArray() << "json" << newer << true << 1 << 1 << false;
         QTest::newRow("primary down, fallback newer")
-            << local12 << "down" << QByteArray() << "json" << newer << true << 0 << 1;
+            << local12 << "down" << QByteArray() << "json" << newer << true << 0 << 1 << false;
         QTest::newRow("primary holds the request, fallback newer")
-            << local12 << "hold" << QByteArray() << "json" << newer << true << 1 << 1;
+            << local12 << "hold" << QByteArray() << "json" << newer << true << 1 << 1 << false;
         QTest::newRow("primary stalls after a complete object, fallback older")
-            << local12 << "stall" << versionObject("9.9") << "json" << versionObject("1.0") << false << 1 << 1;
+            << local12 << "stall" << versionObject("9.9") << "json" << versionObject("1.0") << false << 1 << 1 << false;
         QTest::newRow("primary certificate not trusted, fallback newer")
-            << local12 << "stranger" << versionObject("9.9") << "json" << newer << true << 1 << 1;
+            << local12 << "stranger" << versionObject("9.9") << "json" << newer << true << 1 << 1 << false;
         QTest::newRow("primary configured as http is never asked")
-            << local12 << "plainhttp" << versionObject("9.9") << "json" << versionObject("1.2") << false << 0 << 1;
+            << local12 << "plainhttp" << versionObject("9.9") << "json" << versionObject("1.2") << false << 0 << 1 << false;
         QTest::newRow("primary redirect is not followed")
-            << local12 << "redirect" << versionObject("9.9") << "json" << versionObject("1.0") << false << 1 << 1;
-        QTest::newRow("both down") << local12 << "down" << QByteArray() << "down" << QByteArray() << false << 0 << 0;
+            << local12 << "redirect" << versionObject("9.9") << "json" << versionObject("1.0") << false << 1 << 1 << false;
+        QTest::newRow("both down") << local12 << "down" << QByteArray() << "down" << QByteArray() << false << 0 << 0 << true;
         QTest::newRow("fallback bad JSON")
-            << local12 << "down" << QByteArray() << "json" << QByteArray("{\"version\": ") << false << 0 << 1;
+            << local12 << "down" << QByteArray() << "json" << QByteArray("{\"version\": ") << false << 0 << 1 << true;
         QTest::newRow("fallback answers 404")
-            << local12 << "down" << QByteArray() << "status:404" << QByteArray() << false << 0 << 1;
+            << local12 << "down" << QByteArray() << "status:404" << QByteArray() << false << 0 << 1 << true;
         QTest::newRow("no installed version file: no request")
-            << NoFile << "json" << newer << "json" << newer << false << 0 << 0;
+            << NoFile << "json" << newer << "json" << newer << false << 0 << 0 << false;
         QTest::newRow("installed file not an object: no request")
-            << QByteArray("[\"1.0\"]") << "json" << newer << "json" << newer << false << 0 << 0;
+            << QByteArray("[\"1.0\"]") << "json" << newer << "json" << newer << false << 0 << 0 << false;
         QTest::newRow("installed file not JSON: no request")
-            << QByteArray("version=1.0") << "json" << newer << "json" << newer << false << 0 << 0;
+            << QByteArray("version=1.0") << "json" << newer << "json" << newer << false << 0 << 0 << false;
     }
 
     void checkForUpdate()
@@ -227,6 +230,7 @@ private slots:
         QFETCH(bool, expected);
         QFETCH(int, primaryAsked);
         QFETCH(int, fallbackAsked);
+        QFETCH(bool, unreachable);
 
         QVERIFY(writeLocalVersion(local));
         const QString primaryBase = makeSource(primary, primaryMode, primaryBody, PrimaryPath, QString());
@@ -236,7 +240,9 @@ private slots:
         writeIniValue(WebAddress::SettingsFile, WebAddress::UpdatePrimaryKey, primaryBase);
         writeIniValue(WebAddress::SettingsFile, WebAddress::UpdateFallbackKey, fallbackBase);
 
-        QCOMPARE(UpdateDialog::checkForUpdate(), expected);
+        const UpdateDialog::Check check = UpdateDialog::checkSources();
+        QCOMPARE(check == UpdateDialog::Check::Newer, expected);
+        QCOMPARE(check == UpdateDialog::Check::Unreachable, unreachable);
         QCOMPARE(asked(primary), primaryAsked);
         QCOMPARE(asked(fallback), fallbackAsked);
 

@@ -5,6 +5,7 @@
 #include "myinifile.h"
 #include "mymessagebox.h"
 #include "updatedialog.h"
+#include "testreleasekey.h"
 #include "updateverifier.h"
 #include "webaddress.h"
 #include "winshell.h"
@@ -85,10 +86,10 @@ private slots:
         launches.clear();
         quits = 0;
         startSucceeds = true;
-        UpdateVerifier::setPublicKeyPem(publicKey);
+        TestReleaseKey::set(publicKey);
         QDir(programFolder).removeRecursively();
         QVERIFY(ReleaseFixture::writeFile(programFolder + QStringLiteral("/update_restart.sh"), "exit 0\n"));
-        QVERIFY(ReleaseFixture::writeFile(QStringLiteral("sys/version.json"), "{\"version\": \"1.0\"}"));
+        QVERIFY(ReleaseFixture::writeFile(programFolder + QStringLiteral("/sys/version.json"), "{\"version\": \"1.0\"}"));
         server.reset(new LoopbackServer(pki.server, pki.serverKey));
         QVERIFY(server->start());
         writeIniValue(WebAddress::SettingsFile, WebAddress::UpdatePrimaryKey, server->baseAddress());
@@ -134,8 +135,11 @@ private slots:
         QCOMPARE(dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"))->value(), 100);
 
         const QString staging = programFolder + QStringLiteral("/Update");
-        QCOMPARE(ReleaseFixture::files(staging), QStringList({"MVDriver", "MVDriver.zip", "padding.bin", "pdf/guide.txt",
-                                                    "sys/version.json"}));
+        QCOMPARE(ReleaseFixture::files(staging), QStringList({"MVDriver", "MVDriver.zip", "MVDriver.zip.files", "padding.bin",
+                                                              "pdf/guide.txt", "sys/version.json"}));
+        // The update script installs what the archive staged, and only that.
+        QCOMPARE(ReleaseFixture::readAll(staging + QStringLiteral("/MVDriver.zip.files")),
+                 QByteArray("MVDriver\nsys/version.json\npdf/guide.txt\npadding.bin\n"));
         QCOMPARE(ReleaseFixture::readAll(staging + QStringLiteral("/MVDriver.zip")), archive);
         // The program's folder, not the working folder, holds the staging folder.
         QVERIFY(!QFileInfo::exists(QStringLiteral("Update")));
@@ -167,6 +171,7 @@ private slots:
             << false;
         QTest::newRow("staging folder is a link") << "stagelink" << "Failed to save update files" << false;
         QTest::newRow("full disk") << "fulldisk" << "Failed to save update files" << false;
+        QTest::newRow("announced length over the cap") << "hugelength" << "Failed to save update files" << false;
         QTest::newRow("script missing") << "noscript" << "Update script not found: " << true;
         QTest::newRow("every launch way fails")
             << "nolaunch" << "Failed to start update script. Please manually run update_restart.sh in the application directory."
@@ -215,8 +220,15 @@ private slots:
             route.closeEarly = true;
             server->routes.insert(ArchivePath, route);
         }
+        if (fault == QLatin1String("hugelength")) {
+            // 1 GB announced, 64 KB sent, then nothing more.
+            LoopbackServer::Route route;
+            route.body = archive.left(64 * 1024);
+            route.declaredLength = 1024 * 1024 * 1024;
+            server->routes.insert(ArchivePath, route);
+        }
         if (fault == QLatin1String("nokey")) // what a build without a usable key has
-            UpdateVerifier::setPublicKeyPem("-----BEGIN PUBLIC KEY-----\n-----END PUBLIC KEY-----\n");
+            TestReleaseKey::set("-----BEGIN PUBLIC KEY-----\n-----END PUBLIC KEY-----\n");
         const QString outside = QDir::current().filePath(QStringLiteral("outside"));
         QDir(outside).removeRecursively();
         if (fault == QLatin1String("stagelink")) {
@@ -273,6 +285,33 @@ private slots:
         }
     }
 
+    // Half the archive arrives in one piece and the rest is held back.
+    void progressFollowsTheBytesThatArrived()
+    {
+        serve(VersionPath, "{\"version\": \"2.0\"}");
+        const QByteArray archive = release.archive(QStringLiteral("2.0"), 400000);
+        LoopbackServer::Route route;
+        route.body = archive.left(archive.size() / 2);
+        route.declaredLength = archive.size();
+        server->routes.insert(ArchivePath, route);
+        UpdateDialog dialog;
+        dialog.findChild<QPushButton *>(QStringLiteral("pushButtonUpdate"))->click();
+        auto *bar = dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"));
+        QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 50, 10000);
+    }
+
+    // Started from another folder: the version compared is the program's.
+    void installedVersionComesFromTheProgramFolder()
+    {
+        serve(VersionPath, "{\"version\": \"2.0\"}");
+        QVERIFY(ReleaseFixture::writeFile(QStringLiteral("sys/version.json"), "{\"version\": \"9.0\"}"));
+        QVERIFY(UpdateDialog::checkForUpdate());
+        QVERIFY(ReleaseFixture::writeFile(programFolder + QStringLiteral("/sys/version.json"), "{\"version\": \"2.0\"}"));
+        QVERIFY(ReleaseFixture::writeFile(QStringLiteral("sys/version.json"), "{\"version\": \"1.0\"}"));
+        QVERIFY(!UpdateDialog::checkForUpdate());
+        QFile::remove(QStringLiteral("sys/version.json"));
+    }
+
     void closingDuringTheDownloadSavesNothing()
     {
         serve(VersionPath, "{\"version\": \"2.0\"}");
@@ -315,7 +354,7 @@ private slots:
         // One version check for the offer and one for the dialog; none for the refused caller.
         QCOMPARE(server->paths, QStringList({VersionPath, VersionPath}));
 
-        QVERIFY(ReleaseFixture::writeFile(QStringLiteral("sys/version.json"), "{\"version\": \"3.0\"}"));
+        QVERIFY(ReleaseFixture::writeFile(programFolder + QStringLiteral("/sys/version.json"), "{\"version\": \"3.0\"}"));
         QCOMPARE(UpdateDialog::offerUpdate(nullptr), UpdateDialog::Offer::NoUpdate);
     }
 };

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "releasefixture.h"
+#include "testreleasekey.h"
 #include "updateverifier.h"
 
 #include <QDir>
@@ -55,7 +56,7 @@ private slots:
         QVERIFY(ReleaseFixture::writeFile(path, content));
         QByteArray signature = (fault == QLatin1String("otherkey") ? other : release).sign(content);
         QCOMPARE(signature.size(), 64);
-        UpdateVerifier::setPublicKeyPem(release.publicKeyPem());
+        TestReleaseKey::set(release.publicKeyPem());
         if (fault == QLatin1String("changed")) {
             QByteArray changed = content;
             changed[5] = 'X';
@@ -68,9 +69,9 @@ private slots:
         if (fault == QLatin1String("none"))
             signature.clear();
         if (fault == QLatin1String("rsakey"))
-            UpdateVerifier::setPublicKeyPem(rsaPublicKey);
+            TestReleaseKey::set(rsaPublicKey);
         if (fault == QLatin1String("garbagekey"))
-            UpdateVerifier::setPublicKeyPem("-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n");
+            TestReleaseKey::set("-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n");
         if (fault == QLatin1String("missing"))
             QVERIFY(QFile::remove(path));
 
@@ -78,6 +79,21 @@ private slots:
         QCOMPARE(UpdateVerifier::verifyFile(path, signature, &why), valid);
         QCOMPARE(why.isEmpty(), valid);
         QCOMPARE(UpdateVerifier::hasPublicKey(), fault != QLatin1String("rsakey") && fault != QLatin1String("garbagekey"));
+    }
+
+    // The shipped program links only the built-in key and holds no setter.
+    void programCannotReplaceTheKey()
+    {
+        const QString program = TestEnv::appDir() + QStringLiteral("/MVDriver");
+        if (!QFileInfo(program).isFile())
+            QSKIP("the program is not built");
+        QByteArray symbols;
+        if (!ReleaseFixture::run(QStringLiteral("nm"), {QStringLiteral("-C"), program}, QByteArray(), &symbols))
+            QSKIP("nm cannot read the program's symbols");
+        QVERIFY(symbols.contains("releasePublicKeyPem()"));
+        QVERIFY(symbols.contains("UpdateVerifier::verifyFile"));
+        QVERIFY(!symbols.contains("setPublicKeyPem"));
+        QVERIFY(!symbols.contains("TestReleaseKey"));
     }
 };
 

@@ -3,6 +3,9 @@
 #include "dictfixture.h"
 #include "mylinguist.h"
 #include "versiondialog.h"
+#include "winshell.h"
+
+#include <QDir>
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -37,6 +40,11 @@ class TestVersionDialog : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        WinShell::setProgramFolder(QDir::currentPath());
+    }
+
     void formAndTitle()
     {
         QVERIFY(writeVersionFile(FullFile));

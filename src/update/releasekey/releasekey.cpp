@@ -1,0 +1,8 @@
+#include "releasekey.h"
+
+#include "updatepublickey.h"
+
+QByteArray releasePublicKeyPem()
+{
+    return QByteArray(UpdatePublicKeyPem);
+}
