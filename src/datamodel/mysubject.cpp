@@ -70,14 +70,7 @@ QString MySubject::displayText(uint canopenAddr, ushort data)
         }
     }
 
-    int v = data;
-    if (dataType == QLatin1String("Integer16")) {
-        if (data & 0x8000)
-            v = int(data) - 65536;
-    } else if (dataType == QLatin1String("Integer8")) {
-        if (data & 0x80)
-            v = int(data & 0xFF) - 256;
-    }
+    int v = registerNumber(dataType, data);
 
     if (displayBase != QLatin1String("DEC")) {
         if (v < 0)
@@ -92,6 +85,34 @@ QString MySubject::displayText(uint canopenAddr, ushort data)
     if (!FormulaEvaluator::evaluate(resolved, v, &result))
         return QString::number(v);
     return QString::number(result, 'f', FormulaEvaluator::decimalPlaces(resolved));
+}
+
+int MySubject::registerNumber(const QString &dataType, ushort data)
+{
+    if (dataType == QLatin1String("Integer16"))
+        return qint16(data);
+    // Only a set sign bit of the low byte makes an "Integer8" negative.
+    if (dataType == QLatin1String("Integer8") && (data & 0x80))
+        return int(data & 0xFF) - 256;
+    return data;
+}
+
+int MySubject::lowestRegisterNumber(const QString &dataType)
+{
+    if (dataType == QLatin1String("Integer16"))
+        return -32768;
+    if (dataType == QLatin1String("Integer8"))
+        return -128;
+    return 0;
+}
+
+int MySubject::highestRegisterNumber(const QString &dataType)
+{
+    if (dataType == QLatin1String("Integer16"))
+        return 32767;
+    if (dataType == QLatin1String("Integer8"))
+        return 127;
+    return 65535;
 }
 
 void MySubject::updateData(uint canopenAddr, ushort data, QByteArray byteData, bool isSuccess)

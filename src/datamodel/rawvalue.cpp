@@ -2,6 +2,7 @@
 
 #include "dat.h"
 #include "formulaevaluator.h"
+#include "mysubject.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -16,21 +17,31 @@ struct Range
     double highest;
 };
 
-// The values a 16-bit register of the key's type can hold. Sending the low
-// 16 bits of anything else makes the drive read back another number.
+// The values a 16-bit register of the key's type can hold: what the display
+// reads back from the low 16 bits that are sent. Sending anything else makes
+// the drive show another number.
 Range registerRange(uint key)
 {
     const auto &records = Dat::instance()->records;
     const auto it = records.constFind(key);
-    const QString type = it == records.constEnd() ? QString() : it->DataType.trimmed();
-    // The display reads an "Integer8" register's low byte as signed.
-    if (type.compare(QLatin1String("Integer8"), Qt::CaseInsensitive) == 0)
-        return {-128, 127};
-    if (type.startsWith(QLatin1String("Integer"), Qt::CaseInsensitive))
-        return {-32768, 32767};
-    if (!type.isEmpty())
-        return {0, 65535};
-    return {-32768, 65535};
+    const QString type = it == records.constEnd() ? QString() : it->DataType;
+    if (type.trimmed().isEmpty())
+        return {-32768, 65535};
+    return {double(MySubject::lowestRegisterNumber(type)),
+            double(MySubject::highestRegisterNumber(type))};
+}
+
+// A formula's result carries the binary error of the decimal entry: 0.29 * 100
+// gives 28.999999999999996. Rounded to six decimal places before it is cut
+// toward zero, an entry that is exact in the display's decimals gives exactly
+// its count, while digits beyond what the register holds are still cut off
+// (12.345 * 100 gives 1234). The formula sees at most six significant digits,
+// so no true result lies closer than that to the next whole number.
+double absorbRepresentationError(double count)
+{
+    if (!std::isfinite(count) || std::fabs(count) >= 1e9)
+        return count;
+    return std::round(count * 1e6) / 1e6;
 }
 
 RawValue::Result make(RawValue::Status status, uint key = 0)
@@ -196,7 +207,7 @@ RawValue::Result RawValue::fromDecimal(uint key, double value, ushort *raw)
         // reach the drive scaled wrong.
         if (!FormulaEvaluator::evaluate(resolved, shown, &converted))
             return make(FormulaFailed);
-        value = converted;
+        value = absorbRepresentationError(converted);
     }
     return fromInteger(key, value, raw);
 }

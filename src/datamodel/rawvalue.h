@@ -38,9 +38,10 @@ public:
     enum Rules { BindingRules, TableRules };
 
     // On Ok, *raw holds the register value; otherwise it is left alone. A
-    // register whose DataType begins with "Integer" takes -32768..32767
-    // ("Integer8" -128..127), another typed one 0..65535; without a type
-    // either reading is accepted.
+    // register takes the numbers the display reads back from it ("Integer16"
+    // -32768..32767, "Integer8" -128..127, any other type 0..65535); without
+    // a type either reading is accepted. A Formula2 result is rounded to six
+    // decimal places, then cut toward zero.
     static Result fromText(uint key, const QString &text, ushort *raw,
                            Rules rules = BindingRules);
     // Same for a number already read from "DEC" text.

@@ -829,6 +829,51 @@ private slots:
         QCOMPARE(queued.value(KBaud), 3);
     }
 
+    // A value kept as display text goes back to the drive as exactly the
+    // count it was read from: Write All of an untouched value and a device
+    // import of the same text (N*100 on a signed register).
+    void bulkWritesKeepExactValues_data()
+    {
+        QTest::addColumn<bool>("writeAll");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("queued");
+        const QList<QPair<const char *, int>> values{
+            {"0.29", 29},    {"0.57", 57},    {"0.58", 58},    {"1.15", 115},   {"2.01", 201},
+            {"-0.29", -29},  {"-0.57", -57},  {"-1.15", -115}, {"-2.01", -201}, {"12.34", 1234},
+            {"12.345", 1234}, {"-12.345", -1234}};
+        for (bool writeAll : {false, true}) {
+            for (const auto &v : values) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(
+                    writeAll ? QStringLiteral("Write All") : QStringLiteral("import"),
+                    QString::fromLatin1(v.first))))
+                    << writeAll << QString::fromLatin1(v.first) << v.second;
+            }
+        }
+    }
+    void bulkWritesKeepExactValues()
+    {
+        QFETCH(bool, writeAll);
+        QFETCH(QString, value);
+        QFETCH(int, queued);
+        Dat::instance()->clearAllCurrentValues();
+        setConnected(true);
+        if (writeAll) {
+            setValue(KFormula, value);
+            prompts.answer = QMessageBox::Yes;
+            w->onToolButtonWriteAllClicked();
+            QCOMPARE(boxTitles(), (QStringList{"Confirm Write", "Write Complete"}));
+        } else {
+            const QString path = out + "/exact.csv";
+            QVERIFY(writeFile(path, Header + "F01.01,0x208101," + value.toUtf8() + ",true\n"));
+            prompts.answer = QMessageBox::No;
+            importFrom(path);
+            QCOMPARE(boxTitles(), (QStringList{"Connection Active"}));
+        }
+        const PendingWrites &pending = GVar::instance()->pendingWrites;
+        QCOMPARE(pending.keys(), QList<uint>{KFormula});
+        QCOMPARE(pending.value(KFormula), queued);
+    }
+
     // ------------------------------------------------------- hostile files
 
     // Malformed files of 100,000 lines are read in linear time (a quadratic
