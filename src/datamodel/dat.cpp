@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -95,6 +96,9 @@ const ListColumn kListColumns[] = {
     {"ComboboxAR", &DatRecord::ComboboxAR},
 };
 
+const char *const kRequiredColumns[] = {"Index",    "SubIndex",     "Modbus",   "DataType",
+                                        "Attribute", "Display base", "Formula1", "Formula2"};
+
 struct InstructionColumn
 {
     const char *column;
@@ -179,10 +183,20 @@ namespace {
 // The text of one cell: a NULL cell and a column the table lacks read as
 // empty text. Read straight from SQLite's row buffer, without the variant
 // and copies of a driver in between: a language switch reloads all of it.
+// A REAL cell reads as the Qt driver gives it, the shortest form of the
+// number ("100", not SQLite's "100.0").
+QString realText(sqlite3_stmt *statement, int column)
+{
+    return QString::number(sqlite3_column_double(statement, column), 'g',
+                           QLocale::FloatingPointShortest);
+}
+
 QString cellText(sqlite3_stmt *statement, int column)
 {
     if (column < 0)
         return QString();
+    if (sqlite3_column_type(statement, column) == SQLITE_FLOAT)
+        return realText(statement, column);
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
     if (!text)
         return QString();
@@ -216,6 +230,8 @@ public:
     {
         if (column < 0)
             return T();
+        if (sqlite3_column_type(statement, column) == SQLITE_FLOAT)
+            return make(realText(statement, column));
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
         if (!text)
             return T();
@@ -282,11 +298,28 @@ void Dat::loadDat(QString path)
     }
     std::unique_ptr<sqlite3_stmt, StatementCloser> statement(rawStatement);
 
+    // Column names are matched without regard to letter case, as SQLite and
+    // the instruction loader do; the first of two equal names wins.
     QHash<QString, int> columnOf;
     const int columnCount = sqlite3_column_count(statement.get());
     for (int c = columnCount - 1; c >= 0; --c)
-        columnOf.insert(QString::fromUtf8(sqlite3_column_name(statement.get(), c)), c);
-    auto column = [&](const char *name) { return columnOf.value(QLatin1String(name), -1); };
+        columnOf.insert(QString::fromUtf8(sqlite3_column_name(statement.get(), c)).toLower(), c);
+    auto column = [&](const char *name) {
+        return columnOf.value(QString::fromLatin1(name).toLower(), -1);
+    };
+    // Without these a row would load under another key or register, or its
+    // values would be shown and written unconverted.
+    QStringList missing;
+    for (const char *name : kRequiredColumns) {
+        if (column(name) < 0)
+            missing << QString::fromLatin1(name);
+    }
+    if (!missing.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("Dictionary %1 lacks the column(s) \"%2\"; "
+                                               "nothing was loaded from it.")
+                                    .arg(path, missing.join(QStringLiteral("\", \"")));
+        return;
+    }
     const int indexColumn = column("Index");
     const int maxColumn = column("Max");
     const int minColumn = column("Min");
