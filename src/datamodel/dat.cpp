@@ -804,22 +804,62 @@ void Dat::processRecvData(uint canopenAddr, QString strData, bool isSuccess)
         it->Min = result;
 }
 
-bool Dat::evaluateLimit(const QString &expression, QString *result) const
+namespace {
+
+const QRegularExpression &limitReference()
 {
     static const QRegularExpression reference(QStringLiteral("\\[(.*?)\\]"));
-    QRegularExpressionMatchIterator it = reference.globalMatch(expression);
+    return reference;
+}
+
+} // namespace
+
+bool Dat::evaluateLimit(const QString &expression, QString *result,
+                        const QHash<uint, QString> *values) const
+{
+    QRegularExpressionMatchIterator it = limitReference().globalMatch(expression);
     if (!it.hasNext())
         return false;
     QString text = expression;
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
         const uint key = DataConvert::hexToUInt(match.captured(1));
+        const auto given = values ? values->constFind(key) : QHash<uint, QString>::const_iterator();
+        const bool isGiven = values && given != values->constEnd();
         // Only a finite number is pasted into the script; anything else
         // counts as not read yet.
-        const QString value = FormulaEvaluator::scriptNumber(currentValueOf(key));
+        const QString value = FormulaEvaluator::scriptNumber(isGiven ? given.value()
+                                                                     : currentValueOf(key));
         if (value.isEmpty())
             return false;
         text.replace(match.captured(0), value);
     }
     return FormulaEvaluator::evaluateExpression(text, result);
+}
+
+bool Dat::evaluateLimitWith(const QString &expression, const QHash<uint, QString> &values,
+                            QString *result) const
+{
+    bool namesOne = false;
+    QRegularExpressionMatchIterator it = limitReference().globalMatch(expression);
+    while (it.hasNext() && !namesOne)
+        namesOne = values.contains(DataConvert::hexToUInt(it.next().captured(1)));
+    return namesOne && evaluateLimit(expression, result, &values);
+}
+
+QList<uint> Dat::limitReferences(uint canopenAddr) const
+{
+    QList<uint> keys;
+    const auto record = records.constFind(canopenAddr);
+    if (record == records.constEnd())
+        return keys;
+    for (const QString &expression : {record->MaxExpression, record->MinExpression}) {
+        QRegularExpressionMatchIterator it = limitReference().globalMatch(expression);
+        while (it.hasNext()) {
+            const uint key = DataConvert::hexToUInt(it.next().captured(1));
+            if (key != 0 && !keys.contains(key))
+                keys << key;
+        }
+    }
+    return keys;
 }

@@ -43,6 +43,15 @@ public:
     // *allResolved (optional) tells whether every reference had a real value.
     QString resolveFormula(QString formula, bool *allResolved = nullptr) const;
 
+    // The keys that the record's limit expressions name, each once, in the
+    // order they appear (Max first).
+    QList<uint> limitReferences(uint canopenAddr) const;
+    // The limit an expression gives when the keys in `values` hold those
+    // display texts and every other key its current value. False when it
+    // names none of those keys, or has no result.
+    bool evaluateLimitWith(const QString &expression, const QHash<uint, QString> &values,
+                           QString *result) const;
+
     QString datPath;
     QString instructionPath;
     QHash<uint, DatRecord> records;
@@ -56,7 +65,8 @@ private:
     explicit Dat(QObject *parent = nullptr);
     // The limit text, or false while a referenced value is not a number yet
     // (unread or failed to read).
-    bool evaluateLimit(const QString &expression, QString *result) const;
+    bool evaluateLimit(const QString &expression, QString *result,
+                       const QHash<uint, QString> *values = nullptr) const;
     // The value as an operand: empty when unread or when the last read failed.
     QString currentValueOf(uint canopenAddr) const;
     QString instructionTextOf(const QString &key, bool second) const;

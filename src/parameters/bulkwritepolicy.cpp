@@ -1,6 +1,11 @@
 #include "bulkwritepolicy.h"
 
+#include "dat.h"
 #include "drivekeys.h"
+
+#include <QHash>
+#include <QSet>
+#include <functional>
 
 bool BulkWritePolicy::isCommand(uint key)
 {
@@ -35,5 +40,29 @@ QList<uint> BulkWritePolicy::ordered(const QList<uint> &keys)
         if (link.contains(key))
             result.append(key);
     }
+    return result;
+}
+
+QList<uint> BulkWritePolicy::referencesFirst(const QList<uint> &keys)
+{
+    const QSet<uint> present(keys.cbegin(), keys.cend());
+    const Dat *dat = Dat::instance();
+    enum State { Visiting, Placed };
+    QHash<uint, State> state;
+    QList<uint> result;
+    result.reserve(keys.size());
+    std::function<void(uint)> place = [&](uint key) {
+        if (state.contains(key))
+            return; // placed, or a cycle of limits: left where it stands
+        state.insert(key, Visiting);
+        for (uint named : dat->limitReferences(key)) {
+            if (named != key && present.contains(named))
+                place(named);
+        }
+        state.insert(key, Placed);
+        result.append(key);
+    };
+    for (uint key : keys)
+        place(key);
     return result;
 }

@@ -1292,10 +1292,7 @@ void ParameterWidget::onToolButtonWriteAllClicked()
     GVar *gvar = GVar::instance();
     int count = 0;
     const auto &records = Dat::instance()->records;
-    QList<uint> keys;
-    QHash<uint, ushort> raws;
-    QStringList refused;
-    int refusedCount = 0;
+    QList<uint> candidates;
     for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
         const DatRecord &record = it.value();
         if (record.Attribute != QLatin1String("RW") || record.CurrentValue.isEmpty())
@@ -1307,20 +1304,32 @@ void ParameterWidget::onToolButtonWriteAllClicked()
         // value of the parameter.
         if (record.ReadError)
             continue;
+        candidates << it.key();
+    }
+    std::sort(candidates.begin(), candidates.end());
+    QList<uint> keys;
+    QHash<uint, ushort> raws;
+    // The set is written whole: a limit naming another key of it is judged
+    // against the value written there.
+    QHash<uint, QString> written;
+    QStringList refused;
+    int refusedCount = 0;
+    for (uint key : BulkWritePolicy::referencesFirst(candidates)) {
+        const QString value = records.value(key).CurrentValue;
         ushort raw = 0;
         const RawValue::Result result =
-            RawValue::fromText(it.key(), record.CurrentValue, &raw, RawValue::TableRules);
+            RawValue::fromText(key, value, &raw, RawValue::TableRules, &written);
         if (!result.ok()) {
-            qDebug().noquote() << "Write All skips" << QStringLiteral("0x%1").arg(it.key(), 0, 16)
-                               << "value" << record.CurrentValue;
+            qDebug().noquote() << "Write All skips" << QStringLiteral("0x%1").arg(key, 0, 16)
+                               << "value" << value;
             if (++refusedCount <= kNamedSkips)
-                refused << skipText(it.key(), record.CurrentValue, result);
+                refused << skipText(key, value, result);
             continue;
         }
-        keys << it.key();
-        raws.insert(it.key(), raw);
+        keys << key;
+        raws.insert(key, raw);
+        written.insert(key, value);
     }
-    std::sort(keys.begin(), keys.end());
     for (uint key : BulkWritePolicy::ordered(keys)) {
         const ushort raw = raws.value(key);
         gvar->writeAllActive = true;
@@ -1740,12 +1749,10 @@ void ParameterWidget::onToolButtonImportClicked()
 
     GVar *gvar = GVar::instance();
     Dat *dat = Dat::instance();
-    // Every line that is not used is counted; the first few are named.
-    int skipped = 0;
-    QStringList named;
+    // Every line that is not used is counted; the first few in the file are named.
+    QList<QPair<int, QString>> skips;
     auto skip = [&](int lineNumber, const QString &what) {
-        if (++skipped <= kNamedSkips)
-            named << tr("line %1: %2").arg(lineNumber).arg(what);
+        skips << qMakePair(lineNumber, what);
     };
     // Unreadable lines come first in the list only when they come first in the file.
     QList<int> unreadable = parsed.unreadableLineNumbers;
@@ -1753,8 +1760,8 @@ void ParameterWidget::onToolButtonImportClicked()
         while (!unreadable.isEmpty() && unreadable.first() < lineNumber)
             skip(unreadable.takeFirst(), tr("not a parameter line"));
     };
-    QList<uint> writeKeys;
-    QHash<uint, ushort> writeValues;
+    // Lines to write, converted once all are known.
+    QList<const ParameterCsv::Line *> candidates;
     for (const ParameterCsv::Line &line : parsed.lines) {
         skipUnreadableBefore(line.lineNumber);
         const auto record = dat->records.constFind(line.key);
@@ -1782,21 +1789,54 @@ void ParameterWidget::onToolButtonImportClicked()
             skip(line.lineNumber, tr("%1 comes from a failed read").arg(keyName(line.key)));
             continue;
         }
-        ushort raw = 0;
-        const RawValue::Result result =
-            RawValue::fromText(line.key, line.value, &raw, RawValue::TableRules);
-        if (!result.ok()) {
-            qDebug().noquote() << "Import skips line" << line.lineNumber << "key"
-                               << QStringLiteral("0x%1").arg(line.key, 0, 16) << "value"
-                               << line.value;
-            skip(line.lineNumber, skipText(line.key, line.value, result));
-            continue;
-        }
-        if (!writeValues.contains(line.key))
-            writeKeys << line.key;
-        writeValues.insert(line.key, raw);
+        candidates << &line;
     }
     skipUnreadableBefore(std::numeric_limits<int>::max());
+
+    // The file is a set restored whole: a limit naming another key of it is
+    // judged against the file's value for that key, converted first.
+    QList<uint> candidateKeys;
+    for (const ParameterCsv::Line *line : qAsConst(candidates)) {
+        if (!candidateKeys.contains(line->key))
+            candidateKeys << line->key;
+    }
+    QHash<uint, int> rank;
+    const QList<uint> conversionOrder = BulkWritePolicy::referencesFirst(candidateKeys);
+    for (int i = 0; i < conversionOrder.size(); ++i)
+        rank.insert(conversionOrder.at(i), i);
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [&rank](const ParameterCsv::Line *a, const ParameterCsv::Line *b) {
+                         return rank.value(a->key) < rank.value(b->key);
+                     });
+    QList<uint> writeKeys;
+    QHash<uint, ushort> writeValues;
+    QHash<uint, QString> written;
+    QList<QPair<int, QString>> refusedLines;
+    for (const ParameterCsv::Line *line : qAsConst(candidates)) {
+        ushort raw = 0;
+        const RawValue::Result result =
+            RawValue::fromText(line->key, line->value, &raw, RawValue::TableRules, &written);
+        if (!result.ok()) {
+            qDebug().noquote() << "Import skips line" << line->lineNumber << "key"
+                               << QStringLiteral("0x%1").arg(line->key, 0, 16) << "value"
+                               << line->value;
+            refusedLines << qMakePair(line->lineNumber, skipText(line->key, line->value, result));
+            continue;
+        }
+        if (!writeValues.contains(line->key))
+            writeKeys << line->key;
+        writeValues.insert(line->key, raw);
+        written.insert(line->key, line->value);
+    }
+    skips += refusedLines;
+    std::stable_sort(skips.begin(), skips.end(),
+                     [](const QPair<int, QString> &a, const QPair<int, QString> &b) {
+                         return a.first < b.first;
+                     });
+    const int skipped = skips.size();
+    QStringList named;
+    for (int i = 0; i < skipped && i < kNamedSkips; ++i)
+        named << tr("line %1: %2").arg(skips.at(i).first).arg(skips.at(i).second);
     // The drive's own line settings last: they end the conversation.
     for (uint key : BulkWritePolicy::ordered(writeKeys))
         gvar->writeData(key, writeValues.value(key));

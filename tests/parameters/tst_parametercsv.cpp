@@ -45,6 +45,9 @@ constexpr uint KSimulation = 0x20880E; // F08.14 DI simulation
 constexpr uint KBaud = 0x208C01;      // F12.01 the drive's baud rate
 constexpr uint KStation = 0x208C03;   // F12.03 the drive's station address
 constexpr uint KDelay = 0x208C04;     // F12.04 an ordinary parameter
+// A limit naming another key; in no parameter file.
+constexpr uint KDetect = 0x208F05; // F15.05, N*100, 0.00 .. [208F0A]*2
+constexpr uint KTarget = 0x208F0A; // F15.10, N*100, 0.00 .. 500.00
 
 const QString IniPath = QStringLiteral("./sys/sys.ini");
 
@@ -189,7 +192,13 @@ private slots:
              param(KPercent, "P%1", "RW", "HEX"), param(KOutside, "F15.01", "RW", "DEC"),
              param(KCommand, "C00.00", "RW", "DEC"), param(KSimulation, "F08.14", "RW", "DEC"),
              param(KBaud, "F12.01", "RW", "DEC"), param(KStation, "F12.03", "RW", "DEC"),
-             param(KDelay, "F12.04", "RW", "DEC")}));
+             param(KDelay, "F12.04", "RW", "DEC"),
+             param(KDetect, "F15.05", "RW", "DEC",
+                   {{"Formula1", "N/100"}, {"Formula2", "N*100"}, {"Min", "0.00"},
+                    {"Max", "[208F0A]*2"}}),
+             param(KTarget, "F15.10", "RW", "DEC",
+                   {{"Formula1", "N/100"}, {"Formula2", "N*100"}, {"Min", "0.00"},
+                    {"Max", "500.00"}})}));
 
         // Export order: the root's own files by number (d 1, a 2, then b and c
         // without a number in name order), then the sub-folders (Sub 1, then
@@ -872,6 +881,68 @@ private slots:
         const PendingWrites &pending = GVar::instance()->pendingWrites;
         QCOMPARE(pending.keys(), QList<uint>{KFormula});
         QCOMPARE(pending.value(KFormula), queued);
+    }
+
+    // A saved set restores whole: a limit naming another key of the set is
+    // judged against the value the same operation writes there (which goes
+    // first), not the drive's, whatever the order of the lines.
+    void setRestoresWhole_data()
+    {
+        QTest::addColumn<bool>("writeAll");
+        QTest::addColumn<bool>("targetFirst");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QList<uint>>("queued");
+        QTest::addColumn<QString>("warning");
+        const QList<uint> both{KTarget, KDetect};
+        QTest::newRow("import, limit line first") << false << false << "50.00" << both << "";
+        QTest::newRow("import, referenced line first") << false << true << "50.00" << both << "";
+        QTest::newRow("import, referenced value refused")
+            << false << false << "600.00" << QList<uint>{}
+            << "Lines of the file not imported: 2. line 2: F15.05 = 50.00 (Please enter a value "
+               "between 0.00 and 0.56); line 3: F15.10 = 600.00 (Please enter a value between "
+               "0.00 and 500.00)";
+        QTest::newRow("Write All") << true << false << "50.00" << both << "";
+    }
+    void setRestoresWhole()
+    {
+        QFETCH(bool, writeAll);
+        QFETCH(bool, targetFirst);
+        QFETCH(QString, target);
+        QFETCH(QList<uint>, queued);
+        QFETCH(QString, warning);
+        Dat::instance()->clearAllCurrentValues();
+        setValue(KTarget, "0.28");
+        setValue(KDetect, "0.50");
+        QCOMPARE(record(KDetect).Max, QString("0.56"));
+        setConnected(true);
+        if (writeAll) {
+            // The detection level was read while the target was still 0.28.
+            setValue(KDetect, "50.00");
+            setValue(KTarget, target);
+            prompts.answer = QMessageBox::Yes;
+            w->onToolButtonWriteAllClicked();
+        } else {
+            const QByteArray detectLine = "F15.05,0x208f05,50.00,true\n";
+            const QByteArray targetLine = "F15.10,0x208f0a," + target.toUtf8() + ",true\n";
+            const QString path = out + "/set.csv";
+            QVERIFY(writeFile(path, Header + (targetFirst ? targetLine + detectLine
+                                                          : detectLine + targetLine)));
+            prompts.answer = QMessageBox::No;
+            importFrom(path);
+        }
+        const PendingWrites &pending = GVar::instance()->pendingWrites;
+        QCOMPARE(pending.keys(), queued);
+        for (uint key : queued)
+            QCOMPARE(pending.value(key), 5000);
+        const QString last = prompts.seen.isEmpty() ? QString() : prompts.seen.last().title;
+        if (warning.isEmpty()) {
+            QVERIFY(last != QStringLiteral("Warning"));
+        } else {
+            QCOMPARE(last, QStringLiteral("Warning"));
+            QCOMPARE(prompts.seen.last().text, warning);
+        }
+        // The single edit still judges against the drive's value.
+        QCOMPARE(record(KDetect).Max, QString("0.56"));
     }
 
     // ------------------------------------------------------- hostile files
