@@ -272,6 +272,7 @@ void Dat::loadDat(QString path)
     if (!QFileInfo(path).isFile()) {
         records.clear();
         modbusToKey.clear();
+        m_standInScaled.clear();
         qDebug().noquote() << QStringLiteral("准备查询失败");
         return;
     }
@@ -288,6 +289,7 @@ void Dat::loadDat(QString path)
 
     records.clear();
     modbusToKey.clear();
+    m_standInScaled.clear();
 
     sqlite3_stmt *rawStatement = nullptr;
     if (sqlite3_prepare_v2(db.get(), "select * from Sheet1", -1, &rawStatement, nullptr)
@@ -481,6 +483,7 @@ void Dat::loadInstructions()
 
 void Dat::clearAllCurrentValues()
 {
+    m_standInScaled.clear();
     for (auto it = records.begin(); it != records.end(); ++it) {
         it->CurrentValue.clear();
         it->ReadError = false;
@@ -786,6 +789,31 @@ QString Dat::currentValueOf(uint canopenAddr) const
     return it->CurrentValue;
 }
 
+void Dat::noteDispatchedScale(uint canopenAddr, bool scaleKnown)
+{
+    m_dispatchedKey = canopenAddr;
+    m_dispatchedScaleKnown = scaleKnown;
+}
+
+void Dat::releaseRescaled()
+{
+    for (auto it = m_standInScaled.begin(); it != m_standInScaled.end();) {
+        const auto record = records.find(*it);
+        bool known = false;
+        if (record != records.end())
+            resolveFormula(record->Formula1, &known);
+        if (record == records.end() || known) {
+            if (record != records.end()) {
+                record->CurrentValue.clear();
+                record->ReadError = false;
+            }
+            it = m_standInScaled.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void Dat::processRecvData(uint canopenAddr, QString strData, bool isSuccess)
 {
     if (canopenAddr == 0)
@@ -793,10 +821,20 @@ void Dat::processRecvData(uint canopenAddr, QString strData, bool isSuccess)
     auto it = records.find(canopenAddr);
     if (it == records.end())
         return;
+    // Only the dispatcher's own value can be scaled by a stand-in; a value
+    // stored otherwise (an offline import) is taken as it stands.
+    const bool standIn = isSuccess && canopenAddr == m_dispatchedKey && !m_dispatchedScaleKnown;
+    if (standIn)
+        m_standInScaled.insert(canopenAddr);
+    else
+        m_standInScaled.remove(canopenAddr);
     it->CurrentValue = strData;
     it->ReadError = !isSuccess;
     if (!isSuccess)
         return;
+    if (!m_standInScaled.isEmpty() && !standIn)
+        releaseRescaled();
+    it = records.find(canopenAddr);
     QString result;
     if (!it->MaxExpression.isEmpty() && evaluateLimit(it->MaxExpression, &result))
         it->Max = result;

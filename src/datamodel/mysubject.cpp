@@ -57,6 +57,13 @@ MySubject::MySubject(QObject *parent) : QObject(parent) {}
 
 QString MySubject::displayText(uint canopenAddr, ushort data)
 {
+    return displayText(canopenAddr, data, nullptr);
+}
+
+QString MySubject::displayText(uint canopenAddr, ushort data, bool *scaleKnown)
+{
+    if (scaleKnown)
+        *scaleKnown = true;
     QString dataType;
     QString displayBase;
     QString formula1;
@@ -80,7 +87,7 @@ QString MySubject::displayText(uint canopenAddr, ushort data)
     if (formula1.isEmpty())
         return QString::number(v);
 
-    const QString resolved = Dat::instance()->resolveFormula(formula1);
+    const QString resolved = Dat::instance()->resolveFormula(formula1, scaleKnown);
     double result = 0;
     if (!FormulaEvaluator::evaluate(resolved, v, &result))
         return QString::number(v);
@@ -120,6 +127,7 @@ void MySubject::updateData(uint canopenAddr, ushort data, QByteArray byteData, b
     GVar *gvar = GVar::instance();
     MySpinLockGuard guard(&gvar->spinLock);
     QString text;
+    bool scaleKnown = true;
     if (gvar->debugMode) {
         text = QString::fromLatin1(byteData.toHex()).toUpper();
     } else if (isSuccess && !byteData.isEmpty()) {
@@ -128,7 +136,10 @@ void MySubject::updateData(uint canopenAddr, ushort data, QByteArray byteData, b
     } else if (!isSuccess) {
         text = QString::number(data, 16).toUpper();
     } else {
-        text = displayText(canopenAddr, data);
+        text = displayText(canopenAddr, data, &scaleKnown);
     }
+    Dat *dat = Dat::instance();
+    dat->noteDispatchedScale(canopenAddr, scaleKnown);
     emit sigUpdateData(canopenAddr, text, isSuccess);
+    dat->noteDispatchedScale(0, true);
 }

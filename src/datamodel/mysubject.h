@@ -23,6 +23,9 @@ public:
 
     // Display text of a successful numeric value for a key (sign, base, Formula1).
     static QString displayText(uint canopenAddr, ushort data);
+    // Same; *scaleKnown tells whether every key that Formula1 names had a
+    // value, false when a stand-in scaled the text.
+    static QString displayText(uint canopenAddr, ushort data, bool *scaleKnown);
 
     // How the display reads a register of the given DataType: "Integer16" as
     // signed, "Integer8" as its signed low byte when bit 7 is set, every other

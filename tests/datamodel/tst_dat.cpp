@@ -1,5 +1,6 @@
 #include "dat.h"
 #include "dictfixture.h"
+#include "mysubject.h"
 #include "testmain.h"
 
 #include <QFile>
@@ -98,6 +99,8 @@ private slots:
     void processRecvData_data();
     void processRecvData();
     void limitIsEvaluatedOnlyForOwnKey();
+    void standInScaledValueIsReadAgain_data();
+    void standInScaledValueIsReadAgain();
     void resolveFormula_data();
     void resolveFormula();
 };
@@ -816,6 +819,41 @@ void TestDat::limitIsEvaluatedOnlyForOwnKey()
     dat()->processRecvData(K2, "60", true);
     dat()->processRecvData(K1, "1", true);
     QCOMPARE(dat()->records.value(K1).Max, QStringLiteral("120"));
+}
+
+void TestDat::standInScaledValueIsReadAgain_data()
+{
+    QTest::addColumn<bool>("dispatched");
+    QTest::addColumn<bool>("failedReference");
+    QTest::newRow("dispatched, reference arrives") << true << false;
+    QTest::newRow("dispatched, reference fails") << true << true;
+    QTest::newRow("stored by an import") << false << false;
+}
+
+// A dispatched value whose Formula1 named an unread key is read again once
+// that key has a value; a value stored directly (an offline import) is not
+// a stand-in's and stays.
+void TestDat::standInScaledValueIsReadAgain()
+{
+    QFETCH(bool, dispatched);
+    QFETCH(bool, failedReference);
+    QVERIFY(load({keyRow(K1, {{"Display base", "DEC"}, {"Formula1", "N/Math.pow(10,[208102])"}}),
+                  keyRow(K2, {{"Display base", "DEC"}})}));
+    if (dispatched)
+        MySubject::instance()->updateData(K1, 200, QByteArray(), true);
+    else
+        dat()->processRecvData(K1, "2.00", true);
+    QCOMPARE(dat()->records.value(K1).CurrentValue, QStringLiteral("2.00"));
+    QCOMPARE(dat()->isScaledByStandIn(K1), dispatched);
+    MySubject::instance()->updateData(K2, 1, QByteArray(), !failedReference);
+    const bool readAgain = dispatched && !failedReference;
+    QCOMPARE(dat()->records.value(K1).CurrentValue.isEmpty(), readAgain);
+    QCOMPARE(dat()->isScaledByStandIn(K1), dispatched && failedReference);
+    if (readAgain) {
+        MySubject::instance()->updateData(K1, 200, QByteArray(), true);
+        QCOMPARE(dat()->records.value(K1).CurrentValue, QStringLiteral("20.0"));
+        QVERIFY(!dat()->isScaledByStandIn(K1));
+    }
 }
 
 void TestDat::resolveFormula_data()
