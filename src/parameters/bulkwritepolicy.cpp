@@ -3,6 +3,7 @@
 #include "dat.h"
 #include "drivekeys.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <functional>
@@ -66,3 +67,34 @@ QList<uint> BulkWritePolicy::referencesFirst(const QList<uint> &keys)
         place(key);
     return result;
 }
+
+namespace BulkWriteReport {
+
+QString keyName(uint key)
+{
+    const QString funcCode = Dat::instance()->records.value(key).FuncCode;
+    return funcCode.isEmpty() ? QStringLiteral("0x%1").arg(key, 0, 16) : funcCode;
+}
+
+QString skipText(uint key, const QString &value, const RawValue::Result &result)
+{
+    QString reason = result.message;
+    if (reason.isEmpty()) {
+        reason = result.status == RawValue::Empty
+                     ? QCoreApplication::translate("ParameterWidget", "no value")
+                     : QCoreApplication::translate("ParameterWidget", "not a number");
+    }
+    return QCoreApplication::translate("ParameterWidget", "%1 = %2 (%3)")
+        .arg(keyName(key), value, reason);
+}
+
+QString namedList(const QStringList &named, int total)
+{
+    QString text = named.join(QStringLiteral("; "));
+    if (total > named.size())
+        text += QCoreApplication::translate("ParameterWidget", "; and %1 more")
+                    .arg(total - named.size());
+    return text;
+}
+
+} // namespace BulkWriteReport
