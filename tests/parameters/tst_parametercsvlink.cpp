@@ -17,6 +17,7 @@
 #include "testmain.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QToolButton>
 
 using namespace ParamFixture;
@@ -259,6 +260,55 @@ private slots:
                 registers << ((uchar(f.at(2)) << 8 | uchar(f.at(3))) & 0x7FFF);
         }
         QCOMPARE(registers, (QList<int>{0x0102, 0x0109}));
+    }
+
+    // Write All sends an untouched value back as exactly the count it was
+    // read as (0.29 Hz stays 29, not 28).
+    void writeAllSendsBackWhatWasRead_data()
+    {
+        QTest::addColumn<int>("raw");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0.29") << 29 << "0.29";
+        QTest::newRow("0.57") << 57 << "0.57";
+        QTest::newRow("0.58") << 58 << "0.58";
+        QTest::newRow("1.15") << 115 << "1.15";
+        QTest::newRow("2.01") << 201 << "2.01";
+    }
+    void writeAllSendsBackWhatWasRead()
+    {
+        QFETCH(int, raw);
+        QFETCH(QString, shown);
+        GVar *g = GVar::instance();
+        QVERIFY(sim.setKeyValue(KFormula, raw));
+        Dat::instance()->records[KFormula].CurrentValue.clear();
+        auto stopPolling = [g] {
+            MySpinLockGuard guard(&g->spinLock);
+            g->paramAddrList.removeAll(KFormula);
+            g->paramIndex = 0;
+        };
+        auto stop = qScopeGuard(stopPolling);
+        {
+            MySpinLockGuard guard(&g->spinLock);
+            g->paramAddrList.append(KFormula);
+        }
+        // Read from the drive through the whole chain.
+        QTRY_COMPARE_WITH_TIMEOUT(Dat::instance()->record(KFormula).CurrentValue, shown, 5000);
+        stopPolling();
+        QVERIFY(sim.clearLog());
+        prompts.answer = QMessageBox::Yes;
+        w->onToolButtonWriteAllClicked();
+        auto writesToRegister = [this]() {
+            QList<int> values;
+            for (const QByteArray &f : sim.frameLog()) {
+                if (isWrite(f) && ((uchar(f.at(2)) << 8 | uchar(f.at(3))) & 0x7FFF) == 0x0102)
+                    values << (uchar(f.at(4)) << 8 | uchar(f.at(5)));
+            }
+            return values;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(g->pendingWrites.isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!writesToRegister().isEmpty(), 5000);
+        const QList<int> written = writesToRegister();
+        QCOMPARE(written, QList<int>{raw});
     }
 
     void deviceImportWritesWritableLines()
