@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -95,6 +96,9 @@ const ListColumn kListColumns[] = {
     {"ComboboxAR", &DatRecord::ComboboxAR},
 };
 
+const char *const kRequiredColumns[] = {"Index",    "SubIndex",     "Modbus",   "DataType",
+                                        "Attribute", "Display base", "Formula1", "Formula2"};
+
 struct InstructionColumn
 {
     const char *column;
@@ -179,10 +183,20 @@ namespace {
 // The text of one cell: a NULL cell and a column the table lacks read as
 // empty text. Read straight from SQLite's row buffer, without the variant
 // and copies of a driver in between: a language switch reloads all of it.
+// A REAL cell reads as the Qt driver gives it, the shortest form of the
+// number ("100", not SQLite's "100.0").
+QString realText(sqlite3_stmt *statement, int column)
+{
+    return QString::number(sqlite3_column_double(statement, column), 'g',
+                           QLocale::FloatingPointShortest);
+}
+
 QString cellText(sqlite3_stmt *statement, int column)
 {
     if (column < 0)
         return QString();
+    if (sqlite3_column_type(statement, column) == SQLITE_FLOAT)
+        return realText(statement, column);
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
     if (!text)
         return QString();
@@ -216,6 +230,8 @@ public:
     {
         if (column < 0)
             return T();
+        if (sqlite3_column_type(statement, column) == SQLITE_FLOAT)
+            return make(realText(statement, column));
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
         if (!text)
             return T();
@@ -256,6 +272,7 @@ void Dat::loadDat(QString path)
     if (!QFileInfo(path).isFile()) {
         records.clear();
         modbusToKey.clear();
+        m_standInScaled.clear();
         qDebug().noquote() << QStringLiteral("准备查询失败");
         return;
     }
@@ -272,6 +289,7 @@ void Dat::loadDat(QString path)
 
     records.clear();
     modbusToKey.clear();
+    m_standInScaled.clear();
 
     sqlite3_stmt *rawStatement = nullptr;
     if (sqlite3_prepare_v2(db.get(), "select * from Sheet1", -1, &rawStatement, nullptr)
@@ -282,11 +300,28 @@ void Dat::loadDat(QString path)
     }
     std::unique_ptr<sqlite3_stmt, StatementCloser> statement(rawStatement);
 
+    // Column names are matched without regard to letter case, as SQLite and
+    // the instruction loader do; the first of two equal names wins.
     QHash<QString, int> columnOf;
     const int columnCount = sqlite3_column_count(statement.get());
     for (int c = columnCount - 1; c >= 0; --c)
-        columnOf.insert(QString::fromUtf8(sqlite3_column_name(statement.get(), c)), c);
-    auto column = [&](const char *name) { return columnOf.value(QLatin1String(name), -1); };
+        columnOf.insert(QString::fromUtf8(sqlite3_column_name(statement.get(), c)).toLower(), c);
+    auto column = [&](const char *name) {
+        return columnOf.value(QString::fromLatin1(name).toLower(), -1);
+    };
+    // Without these a row would load under another key or register, or its
+    // values would be shown and written unconverted.
+    QStringList missing;
+    for (const char *name : kRequiredColumns) {
+        if (column(name) < 0)
+            missing << QString::fromLatin1(name);
+    }
+    if (!missing.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("Dictionary %1 lacks the column(s) \"%2\"; "
+                                               "nothing was loaded from it.")
+                                    .arg(path, missing.join(QStringLiteral("\", \"")));
+        return;
+    }
     const int indexColumn = column("Index");
     const int maxColumn = column("Max");
     const int minColumn = column("Min");
@@ -448,6 +483,7 @@ void Dat::loadInstructions()
 
 void Dat::clearAllCurrentValues()
 {
+    m_standInScaled.clear();
     for (auto it = records.begin(); it != records.end(); ++it) {
         it->CurrentValue.clear();
         it->ReadError = false;
@@ -753,6 +789,31 @@ QString Dat::currentValueOf(uint canopenAddr) const
     return it->CurrentValue;
 }
 
+void Dat::noteDispatchedScale(uint canopenAddr, bool scaleKnown)
+{
+    m_dispatchedKey = canopenAddr;
+    m_dispatchedScaleKnown = scaleKnown;
+}
+
+void Dat::releaseRescaled()
+{
+    for (auto it = m_standInScaled.begin(); it != m_standInScaled.end();) {
+        const auto record = records.find(*it);
+        bool known = false;
+        if (record != records.end())
+            resolveFormula(record->Formula1, &known);
+        if (record == records.end() || known) {
+            if (record != records.end()) {
+                record->CurrentValue.clear();
+                record->ReadError = false;
+            }
+            it = m_standInScaled.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void Dat::processRecvData(uint canopenAddr, QString strData, bool isSuccess)
 {
     if (canopenAddr == 0)
@@ -760,10 +821,20 @@ void Dat::processRecvData(uint canopenAddr, QString strData, bool isSuccess)
     auto it = records.find(canopenAddr);
     if (it == records.end())
         return;
+    // Only the dispatcher's own value can be scaled by a stand-in; a value
+    // stored otherwise (an offline import) is taken as it stands.
+    const bool standIn = isSuccess && canopenAddr == m_dispatchedKey && !m_dispatchedScaleKnown;
+    if (standIn)
+        m_standInScaled.insert(canopenAddr);
+    else
+        m_standInScaled.remove(canopenAddr);
     it->CurrentValue = strData;
     it->ReadError = !isSuccess;
     if (!isSuccess)
         return;
+    if (!m_standInScaled.isEmpty() && !standIn)
+        releaseRescaled();
+    it = records.find(canopenAddr);
     QString result;
     if (!it->MaxExpression.isEmpty() && evaluateLimit(it->MaxExpression, &result))
         it->Max = result;
@@ -771,22 +842,62 @@ void Dat::processRecvData(uint canopenAddr, QString strData, bool isSuccess)
         it->Min = result;
 }
 
-bool Dat::evaluateLimit(const QString &expression, QString *result) const
+namespace {
+
+const QRegularExpression &limitReference()
 {
     static const QRegularExpression reference(QStringLiteral("\\[(.*?)\\]"));
-    QRegularExpressionMatchIterator it = reference.globalMatch(expression);
+    return reference;
+}
+
+} // namespace
+
+bool Dat::evaluateLimit(const QString &expression, QString *result,
+                        const QHash<uint, QString> *values) const
+{
+    QRegularExpressionMatchIterator it = limitReference().globalMatch(expression);
     if (!it.hasNext())
         return false;
     QString text = expression;
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
         const uint key = DataConvert::hexToUInt(match.captured(1));
+        const auto given = values ? values->constFind(key) : QHash<uint, QString>::const_iterator();
+        const bool isGiven = values && given != values->constEnd();
         // Only a finite number is pasted into the script; anything else
         // counts as not read yet.
-        const QString value = FormulaEvaluator::scriptNumber(currentValueOf(key));
+        const QString value = FormulaEvaluator::scriptNumber(isGiven ? given.value()
+                                                                     : currentValueOf(key));
         if (value.isEmpty())
             return false;
         text.replace(match.captured(0), value);
     }
     return FormulaEvaluator::evaluateExpression(text, result);
+}
+
+bool Dat::evaluateLimitWith(const QString &expression, const QHash<uint, QString> &values,
+                            QString *result) const
+{
+    bool namesOne = false;
+    QRegularExpressionMatchIterator it = limitReference().globalMatch(expression);
+    while (it.hasNext() && !namesOne)
+        namesOne = values.contains(DataConvert::hexToUInt(it.next().captured(1)));
+    return namesOne && evaluateLimit(expression, result, &values);
+}
+
+QList<uint> Dat::limitReferences(uint canopenAddr) const
+{
+    QList<uint> keys;
+    const auto record = records.constFind(canopenAddr);
+    if (record == records.constEnd())
+        return keys;
+    for (const QString &expression : {record->MaxExpression, record->MinExpression}) {
+        QRegularExpressionMatchIterator it = limitReference().globalMatch(expression);
+        while (it.hasNext()) {
+            const uint key = DataConvert::hexToUInt(it.next().captured(1));
+            if (key != 0 && !keys.contains(key))
+                keys << key;
+        }
+    }
+    return keys;
 }

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,25 @@ public:
     // *allResolved (optional) tells whether every reference had a real value.
     QString resolveFormula(QString formula, bool *allResolved = nullptr) const;
 
+    // The keys that the record's limit expressions name, each once, in the
+    // order they appear (Max first).
+    QList<uint> limitReferences(uint canopenAddr) const;
+    // The limit an expression gives when the keys in `values` hold those
+    // display texts and every other key its current value. False when it
+    // names none of those keys, or has no result.
+    bool evaluateLimitWith(const QString &expression, const QHash<uint, QString> &values,
+                           QString *result) const;
+
+    // A value the dispatcher formed while a key its Formula1 names had no
+    // value is scaled by a stand-in, not by the drive's setting. The
+    // dispatcher says so for the value it is about to emit (key 0: none);
+    // the record keeps the text, and as soon as every key of its Formula1
+    // has a value, its CurrentValue is emptied so that the request engine,
+    // which reads empty values first, asks the drive for it again.
+    void noteDispatchedScale(uint canopenAddr, bool scaleKnown);
+    // The key's current value was scaled by a stand-in and waits to be read again.
+    bool isScaledByStandIn(uint canopenAddr) const { return m_standInScaled.contains(canopenAddr); }
+
     QString datPath;
     QString instructionPath;
     QHash<uint, DatRecord> records;
@@ -54,9 +74,16 @@ public slots:
 
 private:
     explicit Dat(QObject *parent = nullptr);
+    // Empties the current value of every waiting key whose scale is now known.
+    void releaseRescaled();
+
+    QSet<uint> m_standInScaled;
+    uint m_dispatchedKey = 0;
+    bool m_dispatchedScaleKnown = true;
     // The limit text, or false while a referenced value is not a number yet
     // (unread or failed to read).
-    bool evaluateLimit(const QString &expression, QString *result) const;
+    bool evaluateLimit(const QString &expression, QString *result,
+                       const QHash<uint, QString> *values = nullptr) const;
     // The value as an operand: empty when unread or when the last read failed.
     QString currentValueOf(uint canopenAddr) const;
     QString instructionTextOf(const QString &key, bool second) const;

@@ -71,8 +71,17 @@ MyObserver::MyObserver(QObject *parent) : QObject(parent)
         this);
     connect(MySubject::instance(), &MySubject::sigUpdateData, this,
             [this](uint key, const QString &text, bool isSuccess) {
-                if (m_lineEdits.contains(key) || m_comboBoxes.contains(key))
-                    m_coalescer->add(key, text, isSuccess);
+                if (!m_lineEdits.contains(key) && !m_comboBoxes.contains(key))
+                    return;
+                // Scaled by a stand-in for an unread setting (2.00 s for a drive's
+                // 20.0 s): not this key's value. The widgets show that they are
+                // not live until the drive is asked again.
+                if (isSuccess && Dat::instance()->isScaledByStandIn(key)) {
+                    m_coalescer->forget(key);
+                    markKeyNotLive(key);
+                    return;
+                }
+                m_coalescer->add(key, text, isSuccess);
             });
 }
 
@@ -97,6 +106,20 @@ void MyObserver::markNotLive(const QWidget *window)
             continue;
         m_coalescer->forget(it.key());
         setStyleSheetIfChanged(comboBox, grey);
+    }
+}
+
+void MyObserver::markKeyNotLive(uint canopenAddr)
+{
+    const QString grey = notLiveStyle();
+    for (const QPointer<QLineEdit> &lineEdit : widgetsOf(m_lineEdits, canopenAddr)) {
+        // The user may be typing.
+        if (!lineEdit.isNull() && !lineEdit->hasFocus())
+            setStyleSheetIfChanged(lineEdit.data(), grey);
+    }
+    for (const QPointer<QComboBox> &comboBox : widgetsOf(m_comboBoxes, canopenAddr)) {
+        if (!comboBox.isNull())
+            setStyleSheetIfChanged(comboBox.data(), grey);
     }
 }
 

@@ -43,6 +43,7 @@ private slots:
 
 private:
     explicit MyObserver(QObject *parent = nullptr);
+    void markKeyNotLive(uint canopenAddr);
 
     // A bound widget with its address as a QObject, taken while it was alive:
     // a widget being destroyed is found by that address alone (its QPointer

@@ -57,6 +57,13 @@ MySubject::MySubject(QObject *parent) : QObject(parent) {}
 
 QString MySubject::displayText(uint canopenAddr, ushort data)
 {
+    return displayText(canopenAddr, data, nullptr);
+}
+
+QString MySubject::displayText(uint canopenAddr, ushort data, bool *scaleKnown)
+{
+    if (scaleKnown)
+        *scaleKnown = true;
     QString dataType;
     QString displayBase;
     QString formula1;
@@ -70,14 +77,7 @@ QString MySubject::displayText(uint canopenAddr, ushort data)
         }
     }
 
-    int v = data;
-    if (dataType == QLatin1String("Integer16")) {
-        if (data & 0x8000)
-            v = int(data) - 65536;
-    } else if (dataType == QLatin1String("Integer8")) {
-        if (data & 0x80)
-            v = int(data & 0xFF) - 256;
-    }
+    int v = registerNumber(dataType, data);
 
     if (displayBase != QLatin1String("DEC")) {
         if (v < 0)
@@ -87,11 +87,39 @@ QString MySubject::displayText(uint canopenAddr, ushort data)
     if (formula1.isEmpty())
         return QString::number(v);
 
-    const QString resolved = Dat::instance()->resolveFormula(formula1);
+    const QString resolved = Dat::instance()->resolveFormula(formula1, scaleKnown);
     double result = 0;
     if (!FormulaEvaluator::evaluate(resolved, v, &result))
         return QString::number(v);
     return QString::number(result, 'f', FormulaEvaluator::decimalPlaces(resolved));
+}
+
+int MySubject::registerNumber(const QString &dataType, ushort data)
+{
+    if (dataType == QLatin1String("Integer16"))
+        return qint16(data);
+    // Only a set sign bit of the low byte makes an "Integer8" negative.
+    if (dataType == QLatin1String("Integer8") && (data & 0x80))
+        return int(data & 0xFF) - 256;
+    return data;
+}
+
+int MySubject::lowestRegisterNumber(const QString &dataType)
+{
+    if (dataType == QLatin1String("Integer16"))
+        return -32768;
+    if (dataType == QLatin1String("Integer8"))
+        return -128;
+    return 0;
+}
+
+int MySubject::highestRegisterNumber(const QString &dataType)
+{
+    if (dataType == QLatin1String("Integer16"))
+        return 32767;
+    if (dataType == QLatin1String("Integer8"))
+        return 127;
+    return 65535;
 }
 
 void MySubject::updateData(uint canopenAddr, ushort data, QByteArray byteData, bool isSuccess)
@@ -99,6 +127,7 @@ void MySubject::updateData(uint canopenAddr, ushort data, QByteArray byteData, b
     GVar *gvar = GVar::instance();
     MySpinLockGuard guard(&gvar->spinLock);
     QString text;
+    bool scaleKnown = true;
     if (gvar->debugMode) {
         text = QString::fromLatin1(byteData.toHex()).toUpper();
     } else if (isSuccess && !byteData.isEmpty()) {
@@ -107,7 +136,10 @@ void MySubject::updateData(uint canopenAddr, ushort data, QByteArray byteData, b
     } else if (!isSuccess) {
         text = QString::number(data, 16).toUpper();
     } else {
-        text = displayText(canopenAddr, data);
+        text = displayText(canopenAddr, data, &scaleKnown);
     }
+    Dat *dat = Dat::instance();
+    dat->noteDispatchedScale(canopenAddr, scaleKnown);
     emit sigUpdateData(canopenAddr, text, isSuccess);
+    dat->noteDispatchedScale(0, true);
 }

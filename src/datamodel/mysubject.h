@@ -23,6 +23,17 @@ public:
 
     // Display text of a successful numeric value for a key (sign, base, Formula1).
     static QString displayText(uint canopenAddr, ushort data);
+    // Same; *scaleKnown tells whether every key that Formula1 names had a
+    // value, false when a stand-in scaled the text.
+    static QString displayText(uint canopenAddr, ushort data, bool *scaleKnown);
+
+    // How the display reads a register of the given DataType: "Integer16" as
+    // signed, "Integer8" as its signed low byte when bit 7 is set, every other
+    // type as unsigned 16 bits.
+    static int registerNumber(const QString &dataType, ushort data);
+    // The numbers registerNumber can give for the type.
+    static int lowestRegisterNumber(const QString &dataType);
+    static int highestRegisterNumber(const QString &dataType);
 
 signals:
     void sigUpdateData(uint canopenAddr, QString strData, bool isSuccess);

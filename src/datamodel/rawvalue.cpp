@@ -2,6 +2,7 @@
 
 #include "dat.h"
 #include "formulaevaluator.h"
+#include "mysubject.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -16,21 +17,31 @@ struct Range
     double highest;
 };
 
-// The values a 16-bit register of the key's type can hold. Sending the low
-// 16 bits of anything else makes the drive read back another number.
+// The values a 16-bit register of the key's type can hold: what the display
+// reads back from the low 16 bits that are sent. Sending anything else makes
+// the drive show another number.
 Range registerRange(uint key)
 {
     const auto &records = Dat::instance()->records;
     const auto it = records.constFind(key);
-    const QString type = it == records.constEnd() ? QString() : it->DataType.trimmed();
-    // The display reads an "Integer8" register's low byte as signed.
-    if (type.compare(QLatin1String("Integer8"), Qt::CaseInsensitive) == 0)
-        return {-128, 127};
-    if (type.startsWith(QLatin1String("Integer"), Qt::CaseInsensitive))
-        return {-32768, 32767};
-    if (!type.isEmpty())
-        return {0, 65535};
-    return {-32768, 65535};
+    const QString type = it == records.constEnd() ? QString() : it->DataType;
+    if (type.trimmed().isEmpty())
+        return {-32768, 65535};
+    return {double(MySubject::lowestRegisterNumber(type)),
+            double(MySubject::highestRegisterNumber(type))};
+}
+
+// A formula's result carries the binary error of the decimal entry: 0.29 * 100
+// gives 28.999999999999996. Rounded to six decimal places before it is cut
+// toward zero, an entry that is exact in the display's decimals gives exactly
+// its count, while digits beyond what the register holds are still cut off
+// (12.345 * 100 gives 1234). The formula sees at most six significant digits,
+// so no true result lies closer than that to the next whole number.
+double absorbRepresentationError(double count)
+{
+    if (!std::isfinite(count) || std::fabs(count) >= 1e9)
+        return count;
+    return std::round(count * 1e6) / 1e6;
 }
 
 RawValue::Result make(RawValue::Status status, uint key = 0)
@@ -85,22 +96,34 @@ bool limitNumber(const QString &text, bool hex, double *number)
 
 // The row's Min Value and Max Value when both are numbers (hexadecimal
 // digits on a "HEX" row, as it shows them). A value outside them is refused.
-RawValue::Result checkLimits(uint key, double value, bool hex)
+RawValue::Result checkLimits(uint key, double value, bool hex,
+                             const QHash<uint, QString> *written)
 {
-    const auto &records = Dat::instance()->records;
-    const auto it = records.constFind(key);
-    if (it == records.constEnd())
+    const Dat *dat = Dat::instance();
+    const auto it = dat->records.constFind(key);
+    if (it == dat->records.constEnd())
         return make(RawValue::Ok);
+    QString minText = it->Min;
+    QString maxText = it->Max;
+    if (written && !written->isEmpty()) {
+        QString evaluated;
+        if (!it->MinExpression.isEmpty()
+            && dat->evaluateLimitWith(it->MinExpression, *written, &evaluated))
+            minText = evaluated;
+        if (!it->MaxExpression.isEmpty()
+            && dat->evaluateLimitWith(it->MaxExpression, *written, &evaluated))
+            maxText = evaluated;
+    }
     double min = 0;
     double max = 0;
-    if (!limitNumber(it->Min, hex, &min) || !limitNumber(it->Max, hex, &max))
+    if (!limitNumber(minText, hex, &min) || !limitNumber(maxText, hex, &max))
         return make(RawValue::Ok);
     if (value >= min && value <= max)
         return make(RawValue::Ok);
     RawValue::Result result;
     result.status = RawValue::OutsideLimits;
     result.title = RawValue::inputErrorTitle();
-    result.message = RawValue::outsideLimitsMessage(it->Min.trimmed(), it->Max.trimmed());
+    result.message = RawValue::outsideLimitsMessage(minText.trimmed(), maxText.trimmed());
     return result;
 }
 
@@ -115,7 +138,8 @@ bool overflowingNumber(const QString &text)
 
 // A register value typed as it is. The limits apply where it is also the
 // displayed value: on a "HEX" row, or on a row without a conversion formula.
-RawValue::Result fromUnsigned(uint key, qulonglong value, ushort *raw, bool hex)
+RawValue::Result fromUnsigned(uint key, qulonglong value, ushort *raw, bool hex,
+                              const QHash<uint, QString> *written)
 {
     if (value > 0xFFFFull)
         return make(RawValue::OutOfRange, key);
@@ -123,7 +147,7 @@ RawValue::Result fromUnsigned(uint key, qulonglong value, ushort *raw, bool hex)
     const auto it = records.constFind(key);
     const bool displayed = hex || it == records.constEnd() || it->Formula2.isEmpty();
     const RawValue::Result limits =
-        displayed ? checkLimits(key, double(value), hex) : make(RawValue::Ok);
+        displayed ? checkLimits(key, double(value), hex, written) : make(RawValue::Ok);
     if (!limits.ok())
         return limits;
     if (raw)
@@ -170,12 +194,13 @@ QString RawValue::outOfRangeMessage(uint key)
         .arg(range.highest);
 }
 
-RawValue::Result RawValue::fromDecimal(uint key, double value, ushort *raw)
+RawValue::Result RawValue::fromDecimal(uint key, double value, ushort *raw,
+                                       const QHash<uint, QString> *written)
 {
     if (!std::isfinite(value))
         return make(OutOfRange, key);
     // The limits are in display units, before any conversion.
-    const Result limits = checkLimits(key, value, false);
+    const Result limits = checkLimits(key, value, false, written);
     if (!limits.ok())
         return limits;
     const auto &records = Dat::instance()->records;
@@ -196,12 +221,13 @@ RawValue::Result RawValue::fromDecimal(uint key, double value, ushort *raw)
         // reach the drive scaled wrong.
         if (!FormulaEvaluator::evaluate(resolved, shown, &converted))
             return make(FormulaFailed);
-        value = converted;
+        value = absorbRepresentationError(converted);
     }
     return fromInteger(key, value, raw);
 }
 
-RawValue::Result RawValue::fromText(uint key, const QString &text, ushort *raw, Rules rules)
+RawValue::Result RawValue::fromText(uint key, const QString &text, ushort *raw, Rules rules,
+                                    const QHash<uint, QString> *written)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
@@ -218,7 +244,7 @@ RawValue::Result RawValue::fromText(uint key, const QString &text, ushort *raw, 
             const qulonglong value = trimmed.mid(2).remove(QLatin1Char(' ')).toULongLong(&ok, 16);
             if (!ok || value > 0xFFFFFFFFull)
                 return make(NotANumber);
-            return fromUnsigned(key, value, raw, hexRow);
+            return fromUnsigned(key, value, raw, hexRow, written);
         }
         if (displayBase != QLatin1String("DEC")) {
             bool hex = true;
@@ -229,7 +255,7 @@ RawValue::Result RawValue::fromText(uint key, const QString &text, ushort *raw, 
             }
             if (!ok)
                 return make(NotANumber);
-            return fromUnsigned(key, value, raw, hex && hexRow);
+            return fromUnsigned(key, value, raw, hex && hexRow, written);
         }
     }
 
@@ -238,14 +264,14 @@ RawValue::Result RawValue::fromText(uint key, const QString &text, ushort *raw, 
         const double value = trimmed.toDouble(&ok);
         if (!ok)
             return make(overflowingNumber(trimmed) ? OutOfRange : NotANumber, key);
-        return fromDecimal(key, value, raw);
+        return fromDecimal(key, value, raw, written);
     }
     if (hexRow) {
         bool ok = false;
         const qulonglong value = trimmed.toULongLong(&ok, 16);
         if (!ok)
             return make(InvalidHex);
-        return fromUnsigned(key, value, raw, true);
+        return fromUnsigned(key, value, raw, true, written);
     }
     return make(UnsupportedBase);
 }

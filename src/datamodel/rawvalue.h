@@ -2,6 +2,7 @@
 #define RAWVALUE_H
 
 
+#include <QHash>
 #include <QString>
 
 // Turns a value the user typed (display form) into the 16-bit register value
@@ -38,13 +39,20 @@ public:
     enum Rules { BindingRules, TableRules };
 
     // On Ok, *raw holds the register value; otherwise it is left alone. A
-    // register whose DataType begins with "Integer" takes -32768..32767
-    // ("Integer8" -128..127), another typed one 0..65535; without a type
-    // either reading is accepted.
+    // register takes the numbers the display reads back from it ("Integer16"
+    // -32768..32767, "Integer8" -128..127, any other type 0..65535); without
+    // a type either reading is accepted. A Formula2 result is rounded to six
+    // decimal places, then cut toward zero.
+    //
+    // `written` (optional) holds the display texts a bulk write sends to other
+    // keys: a limit whose expression names one of them is judged against
+    // what the same operation writes there, not the drive's value.
     static Result fromText(uint key, const QString &text, ushort *raw,
-                           Rules rules = BindingRules);
+                           Rules rules = BindingRules,
+                           const QHash<uint, QString> *written = nullptr);
     // Same for a number already read from "DEC" text.
-    static Result fromDecimal(uint key, double value, ushort *raw);
+    static Result fromDecimal(uint key, double value, ushort *raw,
+                              const QHash<uint, QString> *written = nullptr);
 
     static QString inputErrorTitle();      // "Input Error"
     static QString invalidHexMessage();    // "Please enter a valid hexadecimal string"

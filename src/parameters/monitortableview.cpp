@@ -105,6 +105,9 @@ void MonitorTableView::initTable()
     for (int column = 0; column < ColumnCount; ++column)
         horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One line per row: a name that does not fit is elided, not wrapped away.
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
 }
 
 void MonitorTableView::initContextMenu()
@@ -208,12 +211,34 @@ void MonitorTableView::addAddressRow(uint key)
 
 void MonitorTableView::fitNameColumn()
 {
-    // Names are long ("Input terminal state at power-on"); the list scrolls
-    // sideways rather than cut one off. Never narrower than the header.
-    const int width = qMax(horizontalHeader()->sectionSizeHint(NameColumn),
-                           sizeHintForColumn(NameColumn));
-    if (width > columnWidth(NameColumn))
+    // The value is what the list is for: Func Code, Current Value and Unit
+    // keep the room their header and contents need, and the name takes what
+    // is left, up to its longest text. A longer name is elided; its tool tip
+    // holds it whole.
+    QHeaderView *header = horizontalHeader();
+    auto need = [this, header](int column) {
+        return qMax(header->sectionSizeHint(column), sizeHintForColumn(column));
+    };
+    int others = 0;
+    for (int column : {int(FuncCodeColumn), int(ValueColumn), int(UnitColumn)}) {
+        if (columnWidth(column) != need(column))
+            setColumnWidth(column, need(column));
+        others += need(column);
+    }
+    const int room = viewport()->width() - others;
+    // In a very narrow list the name shrinks to little more than its ellipsis.
+    const int least = fontMetrics().horizontalAdvance(QStringLiteral("...")) + 8;
+    if (header->minimumSectionSize() > least)
+        header->setMinimumSectionSize(least);
+    const int width = qMax(least, qMin(room, need(NameColumn)));
+    if (width != columnWidth(NameColumn))
         setColumnWidth(NameColumn, width);
+}
+
+void MonitorTableView::resizeEvent(QResizeEvent *event)
+{
+    MyTableView::resizeEvent(event);
+    fitNameColumn();
 }
 
 void MonitorTableView::registerRun()

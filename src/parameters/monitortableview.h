@@ -68,6 +68,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void registerRun();
@@ -75,7 +76,8 @@ private:
     // Takes out the copy this view holds (if any) and appends the current run.
     void reregisterRun();
     void renumberRows();
-    // Widens the name column to its longest visible name.
+    // Gives the name column the room the other columns leave, up to its
+    // longest name.
     void fitNameColumn();
     // Greys the values once the link has dropped: they are the last the drive
     // said, not its state now.

@@ -57,4 +57,14 @@ public:
     static bool parseCorrect(const QString &field);
 };
 
+class ParameterWidget;
+
+// The parameter window's CSV export and import: the file dialogs with the
+// watchdog paused, the export's wait for missing values, the import for
+// viewing or into the drive, and their messages.
+namespace ParameterCsvTransfer {
+void exportParameters(ParameterWidget *window);
+void importParameters(ParameterWidget *window);
+} // namespace ParameterCsvTransfer
+
 #endif // PARAMETERCSV_H

@@ -8,7 +8,6 @@
 #include "dat.h"
 #include "dataconvert.h"
 #include "gvar.h"
-#include "myfiledialog.h"
 #include "myinifile.h"
 #include "mylinguist.h"
 #include "mymessagebox.h"
@@ -28,24 +27,18 @@
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QIcon>
-#include <QPointer>
-#include <QProgressBar>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSet>
 #include <QShowEvent>
 #include <QStandardItemModel>
-#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <atomic>
-#include <limits>
 
 namespace {
 
@@ -1240,40 +1233,6 @@ void ParameterWidget::onTableClicked(const QModelIndex &index)
 // ---------------------------------------------------------------------------
 // Write All
 
-namespace {
-
-// How many refused entries a warning names; the rest are counted.
-constexpr int kNamedSkips = 5;
-
-QString keyName(uint key)
-{
-    const QString funcCode = Dat::instance()->records.value(key).FuncCode;
-    return funcCode.isEmpty() ? QStringLiteral("0x%1").arg(key, 0, 16) : funcCode;
-}
-
-QString skipText(uint key, const QString &value, const RawValue::Result &result)
-{
-    QString reason = result.message;
-    if (reason.isEmpty()) {
-        reason = result.status == RawValue::Empty
-                     ? QCoreApplication::translate("ParameterWidget", "no value")
-                     : QCoreApplication::translate("ParameterWidget", "not a number");
-    }
-    return QCoreApplication::translate("ParameterWidget", "%1 = %2 (%3)")
-        .arg(keyName(key), value, reason);
-}
-
-QString namedList(const QStringList &named, int total)
-{
-    QString text = named.join(QStringLiteral("; "));
-    if (total > named.size())
-        text += QCoreApplication::translate("ParameterWidget", "; and %1 more")
-                    .arg(total - named.size());
-    return text;
-}
-
-} // namespace
-
 void ParameterWidget::onToolButtonWriteAllClicked()
 {
     if (CommSettingDialog::instance()->connectionState != ConnectionState::Connected) {
@@ -1292,10 +1251,7 @@ void ParameterWidget::onToolButtonWriteAllClicked()
     GVar *gvar = GVar::instance();
     int count = 0;
     const auto &records = Dat::instance()->records;
-    QList<uint> keys;
-    QHash<uint, ushort> raws;
-    QStringList refused;
-    int refusedCount = 0;
+    QList<uint> candidates;
     for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
         const DatRecord &record = it.value();
         if (record.Attribute != QLatin1String("RW") || record.CurrentValue.isEmpty())
@@ -1307,20 +1263,32 @@ void ParameterWidget::onToolButtonWriteAllClicked()
         // value of the parameter.
         if (record.ReadError)
             continue;
+        candidates << it.key();
+    }
+    std::sort(candidates.begin(), candidates.end());
+    QList<uint> keys;
+    QHash<uint, ushort> raws;
+    // The set is written whole: a limit naming another key of it is judged
+    // against the value written there.
+    QHash<uint, QString> written;
+    QStringList refused;
+    int refusedCount = 0;
+    for (uint key : BulkWritePolicy::referencesFirst(candidates)) {
+        const QString value = records.value(key).CurrentValue;
         ushort raw = 0;
         const RawValue::Result result =
-            RawValue::fromText(it.key(), record.CurrentValue, &raw, RawValue::TableRules);
+            RawValue::fromText(key, value, &raw, RawValue::TableRules, &written);
         if (!result.ok()) {
-            qDebug().noquote() << "Write All skips" << QStringLiteral("0x%1").arg(it.key(), 0, 16)
-                               << "value" << record.CurrentValue;
-            if (++refusedCount <= kNamedSkips)
-                refused << skipText(it.key(), record.CurrentValue, result);
+            qDebug().noquote() << "Write All skips" << QStringLiteral("0x%1").arg(key, 0, 16)
+                               << "value" << value;
+            if (++refusedCount <= BulkWriteReport::kNamedSkips)
+                refused << BulkWriteReport::skipText(key, value, result);
             continue;
         }
-        keys << it.key();
-        raws.insert(it.key(), raw);
+        keys << key;
+        raws.insert(key, raw);
+        written.insert(key, value);
     }
-    std::sort(keys.begin(), keys.end());
     for (uint key : BulkWritePolicy::ordered(keys)) {
         const ushort raw = raws.value(key);
         gvar->writeAllActive = true;
@@ -1343,7 +1311,7 @@ void ParameterWidget::onToolButtonWriteAllClicked()
         MyMessageBox::warning(this, tr("Warning"),
                               tr("Parameters not written to the device: %1. %2")
                                   .arg(refusedCount)
-                                  .arg(namedList(refused, refusedCount)));
+                                  .arg(BulkWriteReport::namedList(refused, refusedCount)));
 }
 
 // ---------------------------------------------------------------------------
@@ -1456,366 +1424,12 @@ void ParameterWidget::hideEvent(QHideEvent *event)
 // ---------------------------------------------------------------------------
 // Parameter CSV export and import
 
-namespace {
-
-const QString kSettingsPath = QStringLiteral("./sys/sys.ini");
-const QString kLastExportKey = QStringLiteral("/sys/lastExportPath");
-const QString kLastImportKey = QStringLiteral("/sys/lastImportPath");
-constexpr int kWaitSleepsPerCycle = 10;
-constexpr int kWaitSleepMs = 10;
-constexpr int kNoProgressCycles = 20;
-constexpr int kProgressLingerMs = 500;
-
-QString startFolder(const QString &key)
-{
-    const QString stored = readIniValue(kSettingsPath, key);
-    if (!stored.isEmpty())
-        return stored;
-    // Without a desktop folder the dialog would propose a file named after it.
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
-}
-
-// A window-modal, frameless bar over the parameter window while the export
-// waits for values.
-QWidget *createExportProgress(QWidget *owner, QProgressBar **barOut)
-{
-    auto *window = new QWidget(owner, Qt::Dialog | Qt::FramelessWindowHint);
-    window->setWindowModality(Qt::WindowModal);
-    window->setFixedSize(300, 25);
-    auto *bar = new QProgressBar(window);
-    bar->setGeometry(0, 0, 300, 25);
-    bar->setRange(0, 100);
-    bar->setValue(0);
-    bar->setTextVisible(false);
-    bar->setStyleSheet(QStringLiteral(
-        "QProgressBar {    background-color: #f0f0f0;    border: 1px solid #ccc;    "
-        "border-radius: 0px;}QProgressBar::chunk {    background-color: #2A5596;    "
-        "border-radius: 0px;}"));
-    // Screen position of the window's centre, also when it sits inside a
-    // sub-window, where its geometry is relative to that frame.
-    const QPoint centre = owner->mapToGlobal(owner->rect().center());
-    window->move(centre - window->rect().center());
-    *barOut = bar;
-    return window;
-}
-
-int progressPercent(int handled, int total)
-{
-    return total > 0 ? qMin(100, handled * 100 / total) : 100;
-}
-
-// Clears a flag when the operation ends, whichever way it ends.
-struct BusyScope
-{
-    explicit BusyScope(bool &flag) : flag(flag) { flag = true; }
-    ~BusyScope() { flag = false; }
-    bool &flag;
-};
-
-} // namespace
-
 void ParameterWidget::onToolButtonExportClicked()
 {
-    if (m_csvBusy)
-        return;
-    BusyScope busy(m_csvBusy);
-    CommSettingDialog *link = CommSettingDialog::instance();
-    GVar *gvar = GVar::instance();
-
-    link->stopConnectionCheck();
-    QString fileName = MyFileDialog::getSaveFileName(
-        this, tr("Export Parameters"), startFolder(kLastExportKey), tr("CSV Files (*.csv)"));
-    // Polling went on while the dialog was open; from here on a lost reply
-    // must be resent, or the wait for the missing values would stall.
-    link->startConnectionCheck();
-    if (fileName.isEmpty())
-        return;
-    writeIniValue(kSettingsPath, kLastExportKey, QFileInfo(fileName).absolutePath());
-    if (!fileName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-        fileName += QStringLiteral(".csv");
-
-    QProgressBar *barPointer = nullptr;
-    QPointer<QWidget> progress = createExportProgress(this, &barPointer);
-    QPointer<QProgressBar> bar = barPointer;
-    progress->show();
-    QCoreApplication::processEvents();
-
-    // The key list: every dictionary key of the model's parameter files,
-    // first occurrence only, in file order.
-    QList<uint> keys;
-    QList<uint> readOnlyKeys;
-    QList<uint> readWriteKeys;
-    {
-        QSet<uint> listed;
-        const auto &records = Dat::instance()->records;
-        const QStringList files = collectParameterFiles(parametersRootPath());
-        for (const QString &file : files) {
-            for (const QString &text : addressEntries(file)) {
-                uint key = 0;
-                if (!DataConvert::parseHexKey(text, &key) || key == 0 || listed.contains(key))
-                    continue;
-                const auto record = records.constFind(key);
-                if (record == records.constEnd())
-                    continue;
-                listed.insert(key);
-                keys << key;
-                if (record->Attribute == QLatin1String("R"))
-                    readOnlyKeys << key;
-                else if (record->Attribute == QLatin1String("RW"))
-                    readWriteKeys << key;
-            }
-        }
-    }
-    // Looked up afresh every time: a model switch while events are processed
-    // reloads the dictionary.
-    auto valueOf = [](uint key) { return Dat::instance()->records.value(key).CurrentValue; };
-    QList<uint> pending;
-    for (uint key : keys) {
-        if (valueOf(key).isEmpty())
-            pending << key;
-    }
-
-    gvar->monitorAddrList = readOnlyKeys + gvar->monitorAddrList;
-    gvar->paramAddrList = readWriteKeys + gvar->paramAddrList;
-    auto withdrawExportKeys = [&]() {
-        if (!readOnlyKeys.isEmpty())
-            removeAddressBlock(gvar->monitorAddrList, readOnlyKeys);
-        if (!readWriteKeys.isEmpty())
-            removeAddressBlock(gvar->paramAddrList, readWriteKeys);
-    };
-
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        delete progress;
-        MyMessageBox::critical(this, tr("Error"), tr("Failed to create export file!"));
-        withdrawExportKeys();
-        link->startConnectionCheck();
-        return;
-    }
-    file.write((ParameterCsv::header() + QLatin1Char('\n')).toUtf8());
-
-    const int total = keys.size();
-    QSet<uint> handled;
-    int written = 0;
-    auto writeLine = [&](uint key) {
-        const DatRecord record = Dat::instance()->records.value(key);
-        const QString line =
-            ParameterCsv::formatLine(record.FuncCode, key, record.CurrentValue, record.ReadError);
-        file.write((line + QLatin1Char('\n')).toUtf8());
-        ++written;
-    };
-    auto showProgress = [&]() {
-        if (bar)
-            bar->setValue(progressPercent(handled.size(), total));
-        QCoreApplication::processEvents();
-    };
-
-    const bool waited =
-        !pending.isEmpty() && link->connectionState == ConnectionState::Connected;
-    if (waited) {
-        gvar->monitorIndex = 0;
-        gvar->paramIndex = 0;
-        int shortest = pending.size();
-        int noProgress = 0;
-        while (!pending.isEmpty()) {
-            for (int i = 0; i < kWaitSleepsPerCycle; ++i) {
-                QCoreApplication::processEvents();
-                QThread::msleep(kWaitSleepMs);
-            }
-            for (uint key : keys) {
-                if (handled.contains(key))
-                    continue;
-                if (!valueOf(key).isEmpty()) {
-                    writeLine(key);
-                    handled.insert(key);
-                    pending.removeOne(key);
-                }
-                showProgress();
-            }
-            if (pending.size() < shortest) {
-                shortest = pending.size();
-                noProgress = 0;
-            } else if (++noProgress >= kNoProgressCycles) {
-                qDebug().noquote() << "No progress for" << kNoProgressCycles
-                                   << "cycles, remaining empty addresses:" << pending.size();
-                break;
-            }
-        }
-    }
-    for (uint key : keys) {
-        if (handled.contains(key))
-            continue;
-        if (!valueOf(key).isEmpty())
-            writeLine(key);
-        handled.insert(key);
-        showProgress();
-    }
-
-    const bool saved = file.commit();
-    if (bar)
-        bar->setValue(100);
-    if (progress) {
-        QWidget *window = progress;
-        QTimer::singleShot(kProgressLingerMs, window, [window]() {
-            window->close();
-            window->deleteLater();
-        });
-    }
-    qDebug().noquote() << "Export completed! Total parameters:" << total
-                       << "Exported:" << written;
-    withdrawExportKeys();
-    link->startConnectionCheck();
-
-    if (!saved) {
-        MyMessageBox::critical(this, tr("Error"), tr("Failed to write export file!"));
-        return;
-    }
-    // Only a wait that gave up leaves values out unexpectedly; offline, the
-    // file holds what is known by design.
-    if (waited && written < total)
-        MyMessageBox::warning(
-            this, tr("Warning"),
-            tr("Exported %1 of %2 parameters: the other values could not be read from the "
-               "device.")
-                .arg(written)
-                .arg(total));
+    ParameterCsvTransfer::exportParameters(this);
 }
 
 void ParameterWidget::onToolButtonImportClicked()
 {
-    if (m_csvBusy)
-        return;
-    BusyScope busy(m_csvBusy);
-    CommSettingDialog *link = CommSettingDialog::instance();
-
-    link->stopConnectionCheck();
-    const QString fileName = MyFileDialog::getOpenFileName(
-        this, tr("Import Parameters"), startFolder(kLastImportKey), tr("CSV Files (*.csv)"));
-    if (fileName.isEmpty()) {
-        link->startConnectionCheck();
-        return;
-    }
-    writeIniValue(kSettingsPath, kLastImportKey, QFileInfo(fileName).absolutePath());
-
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        MyMessageBox::critical(this, tr("Error"), tr("Failed to open import file!"));
-        link->startConnectionCheck();
-        return;
-    }
-    // Line ends are the parser's business: CR LF inside a quoted value must
-    // survive, which reading in text mode would not guarantee.
-    const QByteArray content = file.readAll();
-    file.close();
-
-    // A file of another kind changes nothing: neither the link nor the table.
-    const ParameterCsv::Result parsed = ParameterCsv::parse(content);
-    if (parsed.status == ParameterCsv::InvalidHeader) {
-        MyMessageBox::critical(this, tr("Error"), tr("Invalid CSV file format!"));
-        link->startConnectionCheck();
-        return;
-    }
-
-    bool deviceMode = false;
-    if (link->connectionState == ConnectionState::Connected) {
-        const QMessageBox::StandardButton answer = MyMessageBox::question(
-            this, tr("Connection Active"),
-            tr("Device is connected. Do you want to disconnect before importing?\n\n"
-               "Select 'Yes' to disconnect and open parameter viewing.\n"
-               "Select 'No' to stay connected and import parameters into the device.\n"
-               "Select 'Cancel' to abort import."),
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
-        if (answer == QMessageBox::Cancel) {
-            link->startConnectionCheck();
-            return;
-        }
-        if (answer == QMessageBox::Yes)
-            link->onOpenCloseButtonClicked();
-        else
-            deviceMode = true;
-    }
-
-    clearCurrentValues();
-
-    GVar *gvar = GVar::instance();
-    Dat *dat = Dat::instance();
-    // Every line that is not used is counted; the first few are named.
-    int skipped = 0;
-    QStringList named;
-    auto skip = [&](int lineNumber, const QString &what) {
-        if (++skipped <= kNamedSkips)
-            named << tr("line %1: %2").arg(lineNumber).arg(what);
-    };
-    // Unreadable lines come first in the list only when they come first in the file.
-    QList<int> unreadable = parsed.unreadableLineNumbers;
-    auto skipUnreadableBefore = [&](int lineNumber) {
-        while (!unreadable.isEmpty() && unreadable.first() < lineNumber)
-            skip(unreadable.takeFirst(), tr("not a parameter line"));
-    };
-    QList<uint> writeKeys;
-    QHash<uint, ushort> writeValues;
-    for (const ParameterCsv::Line &line : parsed.lines) {
-        skipUnreadableBefore(line.lineNumber);
-        const auto record = dat->records.constFind(line.key);
-        if (record == dat->records.constEnd()) {
-            skip(line.lineNumber, tr("0x%1 is not a parameter of this drive").arg(line.key, 0, 16));
-            continue;
-        }
-        if (!deviceMode) {
-            dat->processRecvData(line.key, line.value, line.correct);
-            continue;
-        }
-        // Read-only parameters are in every export; they are not the file's
-        // business in the drive.
-        if (record->Attribute != QLatin1String("RW"))
-            continue;
-        // A command in a file (the motor ran while it was exported) must
-        // never start anything.
-        if (BulkWritePolicy::isCommand(line.key)) {
-            skip(line.lineNumber, tr("%1 is a command, never imported").arg(keyName(line.key)));
-            continue;
-        }
-        // A failed read left the reply's function byte, not a value; a value
-        // that does not convert would reach the drive as some other number.
-        if (!line.correct) {
-            skip(line.lineNumber, tr("%1 comes from a failed read").arg(keyName(line.key)));
-            continue;
-        }
-        ushort raw = 0;
-        const RawValue::Result result =
-            RawValue::fromText(line.key, line.value, &raw, RawValue::TableRules);
-        if (!result.ok()) {
-            qDebug().noquote() << "Import skips line" << line.lineNumber << "key"
-                               << QStringLiteral("0x%1").arg(line.key, 0, 16) << "value"
-                               << line.value;
-            skip(line.lineNumber, skipText(line.key, line.value, result));
-            continue;
-        }
-        if (!writeValues.contains(line.key))
-            writeKeys << line.key;
-        writeValues.insert(line.key, raw);
-    }
-    skipUnreadableBefore(std::numeric_limits<int>::max());
-    // The drive's own line settings last: they end the conversation.
-    for (uint key : BulkWritePolicy::ordered(writeKeys))
-        gvar->writeData(key, writeValues.value(key));
-    if (skipped > 0)
-        qDebug().noquote() << "Import skipped" << skipped << "lines";
-
-    if (!deviceMode) {
-        const QString shownFile = tableModel->property("currentFilePath").toString();
-        const QString shownFolder = tableModel->property("currentFolderPath").toString();
-        if (!shownFile.isEmpty())
-            showParameterFile(shownFile);
-        else if (!shownFolder.isEmpty())
-            showParameterFolder(shownFolder);
-    }
-    link->startConnectionCheck();
-
-    if (skipped > 0)
-        MyMessageBox::warning(this, tr("Warning"),
-                              tr("Lines of the file not imported: %1. %2")
-                                  .arg(skipped)
-                                  .arg(namedList(named, skipped)));
+    ParameterCsvTransfer::importParameters(this);
 }

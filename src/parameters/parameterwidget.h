@@ -152,9 +152,6 @@ private:
     Ui::ParameterWidget *ui = nullptr;
     BorderDelegate *borderDelegate = nullptr;
     QHash<uint, int> m_rowOfKey;
-    // A CSV export or import is running; both process events meanwhile, and
-    // a second one must not start inside the first.
-    bool m_csvBusy = false;
     ValueCoalescer *m_valueCoalescer = nullptr;
     // The link dropped after the column was filled: what it shows is the last
     // the drive said, not its state now; until the column is emptied again.

@@ -1,7 +1,9 @@
 #include "dat.h"
 #include "dictfixture.h"
+#include "mysubject.h"
 #include "testmain.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -67,6 +69,11 @@ private slots:
     void optionSplitting();
     void laterModbusWins();
     void columnsAndNulls();
+    void columnNamesIgnoreCase_data();
+    void columnNamesIgnoreCase();
+    void missingRequiredColumn_data();
+    void missingRequiredColumn();
+    void realCellsReadAsTheQtDriver();
     void missingFileGivesEmptyAndIsNotCreated();
     void missingTableGivesEmpty();
     void fileIsOpenedReadOnly();
@@ -92,6 +99,8 @@ private slots:
     void processRecvData_data();
     void processRecvData();
     void limitIsEvaluatedOnlyForOwnKey();
+    void standInScaledValueIsReadAgain_data();
+    void standInScaledValueIsReadAgain();
     void resolveFormula_data();
     void resolveFormula();
 };
@@ -275,6 +284,160 @@ void TestDat::columnsAndNulls()
     QCOMPARE(r.Size, QString()); // NULL cell
     QCOMPARE(r.CurrentValue, QString());
     QCOMPARE(r.ReadError, false);
+}
+
+namespace {
+
+// A table written as given: column definitions (name and type) and rows of
+// values bound as they are, so REAL and INTEGER cells stay what they are.
+bool writeTable(const QString &path, const QStringList &definitions, const QList<QVariantList> &rows)
+{
+    QFile::remove(path);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "table_writer");
+        db.setDatabaseName(path);
+        ok = db.open();
+        QSqlQuery query(db);
+        ok = ok && query.exec(QString("create table Sheet1 (%1)").arg(definitions.join(',')));
+        QStringList marks;
+        for (int i = 0; i < definitions.size(); ++i)
+            marks << "?";
+        for (const QVariantList &row : rows) {
+            ok = ok && query.prepare(QString("insert into Sheet1 values (%1)").arg(marks.join(',')));
+            for (int i = 0; ok && i < row.size(); ++i)
+                query.bindValue(i, row.at(i));
+            ok = ok && query.exec();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("table_writer");
+    return ok;
+}
+
+// Every column of the dictionary, with the given names spelled another way.
+QStringList respelled(const QHash<QString, QString> &spelling)
+{
+    QStringList columns;
+    for (const QString &column : DictFixture::dictionaryColumns())
+        columns << spelling.value(column, column);
+    return columns;
+}
+
+} // namespace
+
+void TestDat::columnNamesIgnoreCase_data()
+{
+    QTest::addColumn<QStringList>("columns");
+    QTest::newRow("as written") << DictFixture::dictionaryColumns();
+    QTest::newRow("lower case") << respelled({{"SubIndex", "subindex"}, {"Display base", "display base"},
+                                             {"Formula2", "formula2"}, {"Max", "max"}});
+    QTest::newRow("upper case") << respelled({{"Index", "INDEX"}, {"SubIndex", "SUBINDEX"},
+                                             {"Display base", "DISPLAY BASE"}, {"Modbus", "MODBUS"},
+                                             {"ObjectName", "OBJECTNAME"}});
+    QTest::newRow("title case") << respelled({{"Display base", "Display Base"},
+                                             {"Adjustable properties", "Adjustable Properties"},
+                                             {"ComboboxDE", "comboboxde"}, {"CommentCh", "commentch"}});
+}
+
+void TestDat::columnNamesIgnoreCase()
+{
+    QFETCH(QStringList, columns);
+    const QStringList names = DictFixture::dictionaryColumns();
+    DictFixture::Row row{{"Index", "2070"}, {"SubIndex", "00"}, {"Modbus", "7000"},
+                         {"Display base", "DEC"}, {"Formula2", "N*100"}, {"Max", "[20810A]*2"},
+                         {"ObjectName", "Command"}, {"Adjustable properties", "Unchangeable"},
+                         {"ComboboxDE", "0: Aus\n1: Ein"}, {"CommentCh", "命令"}};
+    DictFixture::Row spelled;
+    for (auto it = row.cbegin(); it != row.cend(); ++it)
+        spelled.insert(columns.at(names.indexOf(it.key())), it.value());
+    QVERIFY(DictFixture::write("case.dat", columns, {spelled}));
+    dat()->loadDat("case.dat");
+    QCOMPARE(dat()->records.keys(), QList<uint>{0x207000});
+    const DatRecord r = dat()->records.value(0x207000);
+    QCOMPARE(r.SubIndex, QStringLiteral("00"));
+    QCOMPARE(r.DisplayBase, QStringLiteral("DEC"));
+    QCOMPARE(r.Formula2, QStringLiteral("N*100"));
+    QCOMPARE(r.MaxExpression, QStringLiteral("[20810A]*2"));
+    QCOMPARE(r.ObjectName, QStringLiteral("Command"));
+    QCOMPARE(r.AdjustableProperties, QStringLiteral("Unchangeable"));
+    QCOMPARE(r.ComboboxDE, (QStringList{"0: Aus", "1: Ein"}));
+    QCOMPARE(r.CommentCh, QStringLiteral("命令"));
+    QCOMPARE(dat()->modbusToKey.value(0x7000), 0x207000u);
+}
+
+void TestDat::missingRequiredColumn_data()
+{
+    QTest::addColumn<QString>("column");
+    for (const char *column : {"Index", "SubIndex", "Modbus", "DataType", "Attribute",
+                               "Display base", "Formula1", "Formula2"})
+        QTest::newRow(column) << QString(column);
+}
+
+void TestDat::missingRequiredColumn()
+{
+    QFETCH(QString, column);
+    QVERIFY(load({keyRow(K1)}));
+    QStringList columns = DictFixture::dictionaryColumns();
+    columns.removeAll(column);
+    QVERIFY(DictFixture::write("lacking.dat", columns,
+                               {keyRow(K2, {{"Display base", "DEC"}, {"Formula2", "N*10"}})}));
+    DictFixture::LogCapture log;
+    dat()->loadDat("lacking.dat");
+    QVERIFY(dat()->records.isEmpty());
+    QVERIFY(dat()->modbusToKey.isEmpty());
+    QVERIFY(log.contains(
+        QString("Dictionary lacking.dat lacks the column(s) \"%1\"; nothing was loaded from it.")
+            .arg(column)));
+    QVERIFY(!log.contains(QStringLiteral("加载完成，共读取 1 条地址记录")));
+}
+
+void TestDat::realCellsReadAsTheQtDriver()
+{
+    // Columns of no declared type keep what is bound: REAL, INTEGER, TEXT.
+    QStringList definitions;
+    for (const QString &column : DictFixture::dictionaryColumns())
+        definitions << QLatin1Char('"') + column + QLatin1Char('"');
+    const QStringList names = DictFixture::dictionaryColumns();
+    QVariantList cells;
+    for (int i = 0; i < names.size(); ++i)
+        cells << QVariant(QVariant::String);
+    auto set = [&](const QString &name, const QVariant &value) { cells[names.indexOf(name)] = value; };
+    set("Index", "2081");
+    set("SubIndex", "0A");
+    set("Modbus", "810A");
+    set("Max", 100.0);
+    set("Min", 0.29);
+    set("Default", 50.0);
+    set("Size", 2);
+    set("Unit", -1.15);
+    set("DataType", "Unsigned16");
+    QVERIFY(writeTable("real.dat", definitions, {cells}));
+
+    dat()->loadDat("real.dat");
+    const DatRecord r = dat()->records.value(0x20810A);
+    // The Qt driver reading the same file is the reference.
+    QString max, min, def, size, unit;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "real_reader");
+        db.setDatabaseName("real.dat");
+        QVERIFY(db.open());
+        QSqlQuery query("select Max, Min, \"Default\", Size, Unit from Sheet1", db);
+        QVERIFY(query.next());
+        max = query.value(0).toString();
+        min = query.value(1).toString();
+        def = query.value(2).toString();
+        size = query.value(3).toString();
+        unit = query.value(4).toString();
+    }
+    QSqlDatabase::removeDatabase("real_reader");
+    QCOMPARE(max, QStringLiteral("100"));
+    QCOMPARE(r.Max, max);
+    QCOMPARE(r.Min, min);
+    QCOMPARE(r.Default, def);
+    QCOMPARE(r.Default, QStringLiteral("50"));
+    QCOMPARE(r.Size, size);
+    QCOMPARE(r.Unit, unit);
 }
 
 void TestDat::missingFileGivesEmptyAndIsNotCreated()
@@ -656,6 +819,41 @@ void TestDat::limitIsEvaluatedOnlyForOwnKey()
     dat()->processRecvData(K2, "60", true);
     dat()->processRecvData(K1, "1", true);
     QCOMPARE(dat()->records.value(K1).Max, QStringLiteral("120"));
+}
+
+void TestDat::standInScaledValueIsReadAgain_data()
+{
+    QTest::addColumn<bool>("dispatched");
+    QTest::addColumn<bool>("failedReference");
+    QTest::newRow("dispatched, reference arrives") << true << false;
+    QTest::newRow("dispatched, reference fails") << true << true;
+    QTest::newRow("stored by an import") << false << false;
+}
+
+// A dispatched value whose Formula1 named an unread key is read again once
+// that key has a value; a value stored directly (an offline import) is not
+// a stand-in's and stays.
+void TestDat::standInScaledValueIsReadAgain()
+{
+    QFETCH(bool, dispatched);
+    QFETCH(bool, failedReference);
+    QVERIFY(load({keyRow(K1, {{"Display base", "DEC"}, {"Formula1", "N/Math.pow(10,[208102])"}}),
+                  keyRow(K2, {{"Display base", "DEC"}})}));
+    if (dispatched)
+        MySubject::instance()->updateData(K1, 200, QByteArray(), true);
+    else
+        dat()->processRecvData(K1, "2.00", true);
+    QCOMPARE(dat()->records.value(K1).CurrentValue, QStringLiteral("2.00"));
+    QCOMPARE(dat()->isScaledByStandIn(K1), dispatched);
+    MySubject::instance()->updateData(K2, 1, QByteArray(), !failedReference);
+    const bool readAgain = dispatched && !failedReference;
+    QCOMPARE(dat()->records.value(K1).CurrentValue.isEmpty(), readAgain);
+    QCOMPARE(dat()->isScaledByStandIn(K1), dispatched && failedReference);
+    if (readAgain) {
+        MySubject::instance()->updateData(K1, 200, QByteArray(), true);
+        QCOMPARE(dat()->records.value(K1).CurrentValue, QStringLiteral("20.0"));
+        QVERIFY(!dat()->isScaledByStandIn(K1));
+    }
 }
 
 void TestDat::resolveFormula_data()

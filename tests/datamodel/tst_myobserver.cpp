@@ -29,6 +29,7 @@ constexpr int kNothing = INT_MIN;
 const uint KSigned = 0x208105;  // Integer16, DEC
 const uint KLimited = 0x208106; // Integer16, DEC, -10.0 .. 300.0, N*10
 const uint KByte = 0x208107;    // Integer8, DEC
+const uint KInt32 = 0x208108;   // Integer32, DEC, 0 .. 65535
 
 const QString kBorderStyle = QStringLiteral(
     "QLineEdit { border: 1px solid #C0C0C0; } QLineEdit:focus { border: 1px solid #808080; } "
@@ -115,9 +116,11 @@ void TestMyObserver::initTestCase()
          keyRow(KLimited, {{"DataType", "Integer16"}, {"Attribute", "RW"}, {"Display base", "DEC"},
                            {"Min", "-10.0"}, {"Max", "300.0"}, {"Unit", "%"}}),
          keyRow(KByte, {{"DataType", "Integer8"}, {"Attribute", "RW"}, {"Display base", "DEC"}}),
+         keyRow(KInt32, {{"DataType", "Integer32"}, {"Attribute", "RW"}, {"Display base", "DEC"},
+                         {"Min", "0"}, {"Max", "65535"}}),
          keyRow(0x20810F)}));
     Dat::instance()->init();
-    QCOMPARE(Dat::instance()->records.size(), 8);
+    QCOMPARE(Dat::instance()->records.size(), 9);
     QVERIFY(MyObserver::instance());
     MyMessageBox::setPrompter(recordWarning);
 }
@@ -264,6 +267,23 @@ void TestMyObserver::returnConversions_data()
     const QString limits = QStringLiteral("Please enter a value between -10.0 and 300.0");
     QTest::newRow("times ten") << KDec << "N*10" << "12.5" << 125 << "" << "";
     QTest::newRow("no formula truncates") << KDec << "" << "12.5" << 12 << "" << "";
+    // Exact in two decimals: exactly that count, although the product in
+    // binary falls just below it (0.29 * 100 = 28.999999999999996).
+    for (const char *entry : {"0.29", "0.57", "0.58", "1.13", "1.15", "2.01", "12.34"}) {
+        const int count = qRound(QByteArray(entry).toDouble() * 100);
+        QTest::newRow(qPrintable(QStringLiteral("hundredths %1").arg(entry)))
+            << KSigned << "N*100" << entry << count << "" << "";
+        QTest::newRow(qPrintable(QStringLiteral("hundredths -%1").arg(entry)))
+            << KSigned << "N*100" << QStringLiteral("-%1").arg(entry) << -count << "" << "";
+    }
+    QTest::newRow("power of ten 1.15") << KSigned << "N*Math.pow(10,2)" << "1.15" << 115 << "" << "";
+    QTest::newRow("reference scale 0.29") << KSigned << "N*Math.pow(10,[20810F])" << "0.29" << 29
+                                          << "" << "2";
+    // Digits beyond what the register holds are still cut off.
+    QTest::newRow("beyond the register 12.345") << KSigned << "N*100" << "12.345" << 1234 << "" << "";
+    QTest::newRow("beyond the register -12.345") << KSigned << "N*100" << "-12.345" << -1234 << "" << "";
+    QTest::newRow("beyond the register 0.299") << KSigned << "N*10" << "0.299" << 2 << "" << "";
+    QTest::newRow("beyond the register 1.159") << KSigned << "N*100" << "1.159" << 115 << "" << "";
     // An unsigned register cannot hold a negative value: -1 would read back as 65535.
     QTest::newRow("minus one unsigned") << KDec << "" << "-1" << kNothing << range << "";
     QTest::newRow("minus one signed") << KSigned << "" << "-1" << -1 << "" << "";
@@ -280,6 +300,13 @@ void TestMyObserver::returnConversions_data()
     QTest::newRow("byte too large") << KByte << "" << "200" << kNothing
                                     << "Please enter a value within the register range -128 to 127"
                                     << "";
+    // The display reads Integer32 as its unsigned low 16 bits.
+    QTest::newRow("integer32 40000") << KInt32 << "" << "40000" << int(qint16(40000)) << "" << "";
+    QTest::newRow("integer32 largest") << KInt32 << "" << "65535" << -1 << "" << "";
+    QTest::newRow("integer32 negative") << KInt32 << "" << "-1" << kNothing
+                                        << "Please enter a value between 0 and 65535" << "";
+    QTest::newRow("integer32 too large") << KInt32 << "" << "65536" << kNothing
+                                         << "Please enter a value between 0 and 65535" << "";
     QTest::newRow("lowest") << KSigned << "" << "-32768" << -32768 << "" << "";
     QTest::newRow("below lowest") << KSigned << "" << "-32769" << kNothing << signedRange << "";
     QTest::newRow("formula too large") << KDec << "N*10" << "7000" << kNothing << range << "";

@@ -21,6 +21,8 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTranslator>
 
@@ -539,6 +541,75 @@ private slots:
 
     // Texts, tool tips and function lists follow the language; nothing is
     // written, and an index beyond the new list is not kept.
+    // After a reload (a language switch empties every current value) a field
+    // never shows its value under a stand-in for the unread setting its
+    // display formula names: the drive holds 20.0 s (raw 200, unit 0.1 s), not
+    // 2.00 s. Once the setting is read, the field's key is read again first.
+    void fieldsNeverShowAStandInScale_data()
+    {
+        QTest::addColumn<uint>("key");
+        QTest::addColumn<QString>("lineEdit");
+        QTest::addColumn<uint>("setting");
+        QTest::addColumn<int>("settingValue");
+        QTest::addColumn<int>("raw");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Acc Time 1") << uint(DriveKey::AccTime1) << "lineEditAccTime1"
+                                    << uint(DriveKey::F01_22) << 1 << 200 << "20.0";
+        QTest::newRow("Dec Time 1") << uint(DriveKey::DecTime1) << "lineEditDecTime1"
+                                    << uint(DriveKey::F01_22) << 1 << 115 << "11.5";
+        QTest::newRow("Target Frequency") << uint(DriveKey::TargetFrequency) << "lineEditTargetFreq"
+                                          << uint(DriveKey::F01_15) << 1 << 29 << "2.9";
+        // The stand-in happens to equal the setting: still not the drive's scale.
+        QTest::newRow("Jog Frequency, two decimals")
+            << uint(DriveKey::JogFrequency) << "lineEditJogFreq" << uint(DriveKey::F01_15) << 2
+            << 201 << "2.01";
+    }
+    void fieldsNeverShowAStandInScale()
+    {
+        QFETCH(uint, key);
+        QFETCH(QString, lineEdit);
+        QFETCH(uint, setting);
+        QFETCH(int, settingValue);
+        QFETCH(int, raw);
+        QFETCH(QString, shown);
+        Dat *dat = Dat::instance();
+        const QString scale = QStringLiteral("Math.pow(10,[%1])").arg(setting, 0, 16);
+        const DatRecord saved = dat->records.value(key);
+        dat->records[key].Formula1 = QStringLiteral("N/") + scale;
+        dat->records[key].Formula2 = QStringLiteral("N*") + scale;
+        auto restore = qScopeGuard([dat, key, saved] { dat->records[key] = saved; });
+        QLineEdit *field = child<QLineEdit>(lineEdit);
+        MySubject *subject = MySubject::instance();
+
+        dat->clearAllCurrentValues();
+        subject->updateData(setting, ushort(settingValue), QByteArray(), true);
+        subject->updateData(key, ushort(raw), QByteArray(), true);
+        settle();
+        QCOMPARE(field->text(), shown);
+
+        // The reload: the value comes back before the setting does.
+        dat->clearAllCurrentValues();
+        QSignalSpy texts(field, &QLineEdit::textChanged);
+        subject->updateData(key, ushort(raw), QByteArray(), true);
+        settle();
+        QVERIFY(dat->isScaledByStandIn(key));
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(field->styleSheet(), MyObserver::notLiveStyle());
+        QVERIFY(!dat->record(key).CurrentValue.isEmpty());
+
+        subject->updateData(setting, ushort(settingValue), QByteArray(), true);
+        settle();
+        // Asked for again: the engine reads empty values first.
+        QVERIFY(dat->record(key).CurrentValue.isEmpty());
+        QVERIFY(!dat->isScaledByStandIn(key));
+        subject->updateData(key, ushort(raw), QByteArray(), true);
+        settle();
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(field->styleSheet(), QString());
+        QCOMPARE(dat->record(key).CurrentValue, shown);
+        QCOMPARE(texts.count(), 0);
+    }
+
     void languageSwitch()
     {
         FakeTranslator translator;

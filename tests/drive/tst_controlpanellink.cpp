@@ -14,11 +14,13 @@
 #include "gvar.h"
 #include "linkfixture.h"
 #include "modbusprotocol.h"
+#include "myobserver.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 using namespace PanelFixture;
 
@@ -309,6 +311,67 @@ private slots:
     // terminal switched on in simulation): the link is lost, the panel goes
     // grey and disabled, and after reconnecting the command never reaches the
     // drive.
+    // A reload empties every value (a language switch does). When the ramp
+    // time comes back before the time unit it is scaled by, the field keeps
+    // its last value, greyed, instead of 2.00 s for the drive's 20.0 s; once
+    // the unit is read, the drive is asked for the ramp time again at once.
+    void fieldIsReadAgainOnceItsScaleIsKnown()
+    {
+        const uint key = DriveKey::AccTime1;
+        const uint unit = DriveKey::F01_22;
+        Dat *dat = Dat::instance();
+        GVar *g = GVar::instance();
+        const DatRecord saved = dat->records.value(key);
+        dat->records[key].Formula1 = QStringLiteral("N/Math.pow(10,[208116])");
+        dat->records[key].Formula2 = QStringLiteral("N*Math.pow(10,[208116])");
+        const QList<uint> monitored = g->monitorAddrList;
+        auto restore = qScopeGuard([=] {
+            Dat::instance()->records[key] = saved;
+            MySpinLockGuard guard(&GVar::instance()->spinLock);
+            GVar::instance()->monitorAddrList = monitored;
+            GVar::instance()->monitorIndex = 0;
+        });
+        QVERIFY(sim.setKeyValue(key, 200));
+        QVERIFY(sim.setKeyValue(unit, 1));
+        auto *field = panel->findChild<QLineEdit *>(QStringLiteral("lineEditAccTime1"));
+        QVERIFY(field);
+        dat->clearAllCurrentValues();
+        QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("20.0"), 10000);
+
+        // The unit is not polled for a while: the ramp time comes back first.
+        {
+            MySpinLockGuard guard(&g->spinLock);
+            g->monitorAddrList.removeAll(unit);
+            g->monitorIndex = 0;
+        }
+        // A read of the unit still on its way may answer after the first reload.
+        for (int attempt = 0; attempt < 3 && !dat->isScaledByStandIn(key); ++attempt) {
+            dat->clearAllCurrentValues();
+            QTRY_VERIFY_WITH_TIMEOUT(!currentValue(key).isEmpty(), 5000);
+        }
+        QVERIFY(dat->isScaledByStandIn(key));
+        QCOMPARE(currentValue(key), QStringLiteral("2.00"));
+        QTRY_COMPARE_WITH_TIMEOUT(field->styleSheet(), MyObserver::notLiveStyle(), 5000);
+        QCOMPARE(field->text(), QStringLiteral("20.0"));
+
+        QVERIFY(sim.clearLog());
+        {
+            MySpinLockGuard guard(&g->spinLock);
+            g->monitorAddrList.prepend(unit);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(currentValue(key), QStringLiteral("20.0"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(field->styleSheet(), QString(), 5000);
+        QCOMPARE(field->text(), QStringLiteral("20.0"));
+        // Asked for again after the unit was read, not at its next turn.
+        QList<ushort> reads;
+        for (const QByteArray &f : sim.frameLog())
+            if (f.size() == 8 && uchar(f.at(1)) == 0x03)
+                reads << (requestRegister(f) & 0x7FFF);
+        const int unitRead = reads.indexOf(ushort(unit & 0x7FFF));
+        QVERIFY(unitRead >= 0);
+        QVERIFY(reads.indexOf(ushort(key & 0x7FFF), unitRead) > unitRead);
+    }
+
     void linkLossDisablesAndDropsQueuedCommands_data()
     {
         QTest::addColumn<QString>("clickedButton"); // empty: DI2's simulation button

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -632,6 +633,50 @@ private slots:
         QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Current Value"));
         QCOMPARE(view.actionAdd()->text(), QStringLiteral("Add"));
         writeIniValue("./sys/sys.ini", "sys/language", "English");
+    }
+
+    // However long a name, the Current Value column keeps its room in view
+    // and the name elides; with room to spare the name shows whole.
+    void valueColumnKeepsItsRoom_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("elided");
+        const QString longName =
+            QStringLiteral("Input terminal state at power-on, before the filter time has passed");
+        QTest::newRow("narrow, long name") << 460 << longName << true;
+        QTest::newRow("wide, long name") << 1400 << longName << false;
+        QTest::newRow("narrow, short name") << 460 << QStringLiteral("Speed") << false;
+    }
+    void valueColumnKeepsItsRoom()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, name);
+        QFETCH(bool, elided);
+        Dat *dat = Dat::instance();
+        const QString saved = dat->records[kFrequency].ObjectName;
+        dat->records[kFrequency].ObjectName = name;
+        auto restore = qScopeGuard([dat, saved] { dat->records[kFrequency].ObjectName = saved; });
+        writeStored(positions({hex(kStatus), hex(kFrequency), hex(kCurrent)}));
+        MonitorTableView view;
+        view.resize(width, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QAbstractItemView *items = &view;
+        const QHeaderView *header = view.horizontalHeader();
+        const int room = view.viewport()->width();
+        for (int column : {2, 3}) {
+            QVERIFY2(view.columnViewportPosition(column) + view.columnWidth(column) <= room,
+                     qPrintable(QStringLiteral("column %1 ends at %2 of %3")
+                                    .arg(column)
+                                    .arg(view.columnViewportPosition(column) + view.columnWidth(column))
+                                    .arg(room)));
+            QVERIFY(view.columnWidth(column) >= header->sectionSizeHint(column));
+        }
+        QCOMPARE(view.columnWidth(1) < items->sizeHintForColumn(1), elided);
+        QCOMPARE(view.textElideMode(), Qt::ElideRight);
+        QVERIFY(!view.wordWrap());
+        QCOMPARE(view.itemModel()->item(1, 1)->toolTip(), name);
     }
 };
 

@@ -45,6 +45,9 @@ constexpr uint KSimulation = 0x20880E; // F08.14 DI simulation
 constexpr uint KBaud = 0x208C01;      // F12.01 the drive's baud rate
 constexpr uint KStation = 0x208C03;   // F12.03 the drive's station address
 constexpr uint KDelay = 0x208C04;     // F12.04 an ordinary parameter
+// A limit naming another key; in no parameter file.
+constexpr uint KDetect = 0x208F05; // F15.05, N*100, 0.00 .. [208F0A]*2
+constexpr uint KTarget = 0x208F0A; // F15.10, N*100, 0.00 .. 500.00
 
 const QString IniPath = QStringLiteral("./sys/sys.ini");
 
@@ -189,7 +192,13 @@ private slots:
              param(KPercent, "P%1", "RW", "HEX"), param(KOutside, "F15.01", "RW", "DEC"),
              param(KCommand, "C00.00", "RW", "DEC"), param(KSimulation, "F08.14", "RW", "DEC"),
              param(KBaud, "F12.01", "RW", "DEC"), param(KStation, "F12.03", "RW", "DEC"),
-             param(KDelay, "F12.04", "RW", "DEC")}));
+             param(KDelay, "F12.04", "RW", "DEC"),
+             param(KDetect, "F15.05", "RW", "DEC",
+                   {{"Formula1", "N/100"}, {"Formula2", "N*100"}, {"Min", "0.00"},
+                    {"Max", "[208F0A]*2"}}),
+             param(KTarget, "F15.10", "RW", "DEC",
+                   {{"Formula1", "N/100"}, {"Formula2", "N*100"}, {"Min", "0.00"},
+                    {"Max", "500.00"}})}));
 
         // Export order: the root's own files by number (d 1, a 2, then b and c
         // without a number in name order), then the sub-folders (Sub 1, then
@@ -827,6 +836,113 @@ private slots:
         QCOMPARE(queued.keys(), order);
         QCOMPARE(queued.value(KStation), 2);
         QCOMPARE(queued.value(KBaud), 3);
+    }
+
+    // A value kept as display text goes back to the drive as exactly the
+    // count it was read from: Write All of an untouched value and a device
+    // import of the same text (N*100 on a signed register).
+    void bulkWritesKeepExactValues_data()
+    {
+        QTest::addColumn<bool>("writeAll");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("queued");
+        const QList<QPair<const char *, int>> values{
+            {"0.29", 29},    {"0.57", 57},    {"0.58", 58},    {"1.15", 115},   {"2.01", 201},
+            {"-0.29", -29},  {"-0.57", -57},  {"-1.15", -115}, {"-2.01", -201}, {"12.34", 1234},
+            {"12.345", 1234}, {"-12.345", -1234}};
+        for (bool writeAll : {false, true}) {
+            for (const auto &v : values) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(
+                    writeAll ? QStringLiteral("Write All") : QStringLiteral("import"),
+                    QString::fromLatin1(v.first))))
+                    << writeAll << QString::fromLatin1(v.first) << v.second;
+            }
+        }
+    }
+    void bulkWritesKeepExactValues()
+    {
+        QFETCH(bool, writeAll);
+        QFETCH(QString, value);
+        QFETCH(int, queued);
+        Dat::instance()->clearAllCurrentValues();
+        setConnected(true);
+        if (writeAll) {
+            setValue(KFormula, value);
+            prompts.answer = QMessageBox::Yes;
+            w->onToolButtonWriteAllClicked();
+            QCOMPARE(boxTitles(), (QStringList{"Confirm Write", "Write Complete"}));
+        } else {
+            const QString path = out + "/exact.csv";
+            QVERIFY(writeFile(path, Header + "F01.01,0x208101," + value.toUtf8() + ",true\n"));
+            prompts.answer = QMessageBox::No;
+            importFrom(path);
+            QCOMPARE(boxTitles(), (QStringList{"Connection Active"}));
+        }
+        const PendingWrites &pending = GVar::instance()->pendingWrites;
+        QCOMPARE(pending.keys(), QList<uint>{KFormula});
+        QCOMPARE(pending.value(KFormula), queued);
+    }
+
+    // A saved set restores whole: a limit naming another key of the set is
+    // judged against the value the same operation writes there (which goes
+    // first), not the drive's, whatever the order of the lines.
+    void setRestoresWhole_data()
+    {
+        QTest::addColumn<bool>("writeAll");
+        QTest::addColumn<bool>("targetFirst");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QList<uint>>("queued");
+        QTest::addColumn<QString>("warning");
+        const QList<uint> both{KTarget, KDetect};
+        QTest::newRow("import, limit line first") << false << false << "50.00" << both << "";
+        QTest::newRow("import, referenced line first") << false << true << "50.00" << both << "";
+        QTest::newRow("import, referenced value refused")
+            << false << false << "600.00" << QList<uint>{}
+            << "Lines of the file not imported: 2. line 2: F15.05 = 50.00 (Please enter a value "
+               "between 0.00 and 0.56); line 3: F15.10 = 600.00 (Please enter a value between "
+               "0.00 and 500.00)";
+        QTest::newRow("Write All") << true << false << "50.00" << both << "";
+    }
+    void setRestoresWhole()
+    {
+        QFETCH(bool, writeAll);
+        QFETCH(bool, targetFirst);
+        QFETCH(QString, target);
+        QFETCH(QList<uint>, queued);
+        QFETCH(QString, warning);
+        Dat::instance()->clearAllCurrentValues();
+        setValue(KTarget, "0.28");
+        setValue(KDetect, "0.50");
+        QCOMPARE(record(KDetect).Max, QString("0.56"));
+        setConnected(true);
+        if (writeAll) {
+            // The detection level was read while the target was still 0.28.
+            setValue(KDetect, "50.00");
+            setValue(KTarget, target);
+            prompts.answer = QMessageBox::Yes;
+            w->onToolButtonWriteAllClicked();
+        } else {
+            const QByteArray detectLine = "F15.05,0x208f05,50.00,true\n";
+            const QByteArray targetLine = "F15.10,0x208f0a," + target.toUtf8() + ",true\n";
+            const QString path = out + "/set.csv";
+            QVERIFY(writeFile(path, Header + (targetFirst ? targetLine + detectLine
+                                                          : detectLine + targetLine)));
+            prompts.answer = QMessageBox::No;
+            importFrom(path);
+        }
+        const PendingWrites &pending = GVar::instance()->pendingWrites;
+        QCOMPARE(pending.keys(), queued);
+        for (uint key : queued)
+            QCOMPARE(pending.value(key), 5000);
+        const QString last = prompts.seen.isEmpty() ? QString() : prompts.seen.last().title;
+        if (warning.isEmpty()) {
+            QVERIFY(last != QStringLiteral("Warning"));
+        } else {
+            QCOMPARE(last, QStringLiteral("Warning"));
+            QCOMPARE(prompts.seen.last().text, warning);
+        }
+        // The single edit still judges against the drive's value.
+        QCOMPARE(record(KDetect).Max, QString("0.56"));
     }
 
     // ------------------------------------------------------- hostile files

@@ -17,6 +17,7 @@
 #include "testmain.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QToolButton>
 
 using namespace ParamFixture;
@@ -35,6 +36,7 @@ constexpr uint KPlain2 = 0x208105;  // RW, DEC, default 40
 constexpr uint KReadHex = 0x208106; // R, HEX, default 1A
 constexpr uint KZero = 0x208107;    // RW, DEC, default 0
 constexpr uint KEight = 0x208108;   // RW, DEC, default 8
+constexpr uint KDetect = 0x208109;  // RW, DEC, N/100 and N*100, 0.00 .. [208102]*2
 
 Row param(uint key, const QString &attribute, const QString &base, const QString &defaultValue,
           Row extra = Row())
@@ -49,6 +51,15 @@ Row param(uint key, const QString &attribute, const QString &base, const QString
     if (!extra.contains("DataType"))
         extra.insert("DataType", "Unsigned16");
     return keyRow(key, extra);
+}
+
+Row limitedByFormulaKey()
+{
+    Row row = param(KDetect, "RW", "DEC", "0.10",
+                    {{"DataType", "Integer16"}, {"Formula1", "N/100"}, {"Formula2", "N*100"}});
+    row.insert("Max", "[208102]*2");
+    row.insert("Min", "0.00");
+    return row;
 }
 
 bool isWrite(const QByteArray &f)
@@ -96,6 +107,7 @@ private slots:
              param(KHex, "RW", "HEX", "FF"), param(KRead, "R", "DEC", "7"),
              param(KPlain2, "RW", "DEC", "40"), param(KReadHex, "R", "HEX", "1A"),
              param(KZero, "RW", "DEC", "0"), param(KEight, "RW", "DEC", "8"),
+             limitedByFormulaKey(),
              // What the status bar keeps polling in the program.
              param(DriveKey::StatusWord, "R", "HEX", "0")}));
         const QString root = QDir::current().absoluteFilePath("tree/MV100");
@@ -206,6 +218,99 @@ private slots:
 
     // "No" in the question: the drive receives one write per writable,
     // convertible line, in file order, and nothing else.
+    // What the drive receives from a device import: the count of a value
+    // exact in two decimals, and a saved set whole, a limit judged against the
+    // value the file sets for the key it names, which is written first.
+    void deviceImportWritesExactSet_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("detect");
+        QTest::addColumn<int>("targetRaw");
+        QTest::addColumn<int>("detectRaw");
+        QTest::newRow("1.15") << "1.15" << "2.01" << 115 << 201;
+        QTest::newRow("0.29") << "0.29" << "0.57" << 29 << 57;
+        QTest::newRow("0.58") << "0.58" << "1.15" << 58 << 115;
+        QTest::newRow("limit from the same file") << "50.00" << "50.00" << 5000 << 5000;
+    }
+    void deviceImportWritesExactSet()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, detect);
+        QFETCH(int, targetRaw);
+        QFETCH(int, detectRaw);
+        // The drive's target was last read as 0.28, which allows at most 0.56.
+        Dat *dat = Dat::instance();
+        dat->processRecvData(KFormula, "0.28", true);
+        dat->processRecvData(KDetect, "0.10", true);
+        QCOMPARE(dat->record(KDetect).Max, QString("0.56"));
+        const QString path = out + "/set.csv";
+        QVERIFY(writeFile(path, "FuncCode,CANOpen,Value,Correct\r\nF01.09,0x208109," + detect.toUtf8()
+                                    + ",true\r\nF01.02,0x208102," + target.toUtf8() + ",true\r\n"));
+        answerPath = path;
+        prompts.answer = QMessageBox::No;
+        QVERIFY(sim.clearLog());
+        w->findChild<QToolButton *>("toolButtonImport")->click();
+
+        QCOMPARE(prompts.texts(), QStringList{prompts.seen.value(0).text});
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(KDetect), detectRaw, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.keyValue(KFormula), targetRaw, 5000);
+        QList<int> registers;
+        for (const QByteArray &f : sim.frameLog()) {
+            if (isWrite(f))
+                registers << ((uchar(f.at(2)) << 8 | uchar(f.at(3))) & 0x7FFF);
+        }
+        QCOMPARE(registers, (QList<int>{0x0102, 0x0109}));
+    }
+
+    // Write All sends an untouched value back as exactly the count it was
+    // read as (0.29 Hz stays 29, not 28).
+    void writeAllSendsBackWhatWasRead_data()
+    {
+        QTest::addColumn<int>("raw");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0.29") << 29 << "0.29";
+        QTest::newRow("0.57") << 57 << "0.57";
+        QTest::newRow("0.58") << 58 << "0.58";
+        QTest::newRow("1.15") << 115 << "1.15";
+        QTest::newRow("2.01") << 201 << "2.01";
+    }
+    void writeAllSendsBackWhatWasRead()
+    {
+        QFETCH(int, raw);
+        QFETCH(QString, shown);
+        GVar *g = GVar::instance();
+        QVERIFY(sim.setKeyValue(KFormula, raw));
+        Dat::instance()->records[KFormula].CurrentValue.clear();
+        auto stopPolling = [g] {
+            MySpinLockGuard guard(&g->spinLock);
+            g->paramAddrList.removeAll(KFormula);
+            g->paramIndex = 0;
+        };
+        auto stop = qScopeGuard(stopPolling);
+        {
+            MySpinLockGuard guard(&g->spinLock);
+            g->paramAddrList.append(KFormula);
+        }
+        // Read from the drive through the whole chain.
+        QTRY_COMPARE_WITH_TIMEOUT(Dat::instance()->record(KFormula).CurrentValue, shown, 5000);
+        stopPolling();
+        QVERIFY(sim.clearLog());
+        prompts.answer = QMessageBox::Yes;
+        w->onToolButtonWriteAllClicked();
+        auto writesToRegister = [this]() {
+            QList<int> values;
+            for (const QByteArray &f : sim.frameLog()) {
+                if (isWrite(f) && ((uchar(f.at(2)) << 8 | uchar(f.at(3))) & 0x7FFF) == 0x0102)
+                    values << (uchar(f.at(4)) << 8 | uchar(f.at(5)));
+            }
+            return values;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(g->pendingWrites.isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!writesToRegister().isEmpty(), 5000);
+        const QList<int> written = writesToRegister();
+        QCOMPARE(written, QList<int>{raw});
+    }
+
     void deviceImportWritesWritableLines()
     {
         const QString path = out + "/device.csv";

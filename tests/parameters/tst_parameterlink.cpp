@@ -283,6 +283,10 @@ private slots:
         QTest::addColumn<int>("reg");
         QTest::newRow("EEPROM on") << true << "12.34" << 1234 << 0x010A;
         QTest::newRow("EEPROM off") << false << "23.45" << 2345 << 0x810A;
+        // Exact in two decimals although not in binary: the drive gets that count.
+        QTest::newRow("1.15") << true << "1.15" << 115 << 0x010A;
+        QTest::newRow("0.29") << true << "0.29" << 29 << 0x010A;
+        QTest::newRow("2.01") << true << "2.01" << 201 << 0x010A;
     }
 
     // Editing F01.10 sends one function 6 frame: with EEPROM saving at the

@@ -539,6 +539,18 @@ private slots:
         QTest::newRow("not hex") << KHex << "1G" << -1 << "" << false;
         QTest::newRow("hex beyond 16 bits") << KHex << "10000" << -1 << "" << true;
         QTest::newRow("formula") << KFormula << "12.34" << 1234 << "12.34" << false;
+        // Exact in the display's two decimals: that count, and the cell's
+        // value reads back as typed.
+        for (const char *entry : {"0.29", "0.57", "0.58", "1.15", "2.01"}) {
+            const int count = qRound(QByteArray(entry).toDouble() * 100);
+            QTest::newRow(qPrintable(QStringLiteral("formula %1").arg(entry)))
+                << KFormula << QString(entry) << count << QString(entry) << false;
+            QTest::newRow(qPrintable(QStringLiteral("formula -%1").arg(entry)))
+                << KFormula << QStringLiteral("-%1").arg(entry) << (65536 - count)
+                << QStringLiteral("-%1").arg(entry) << false;
+        }
+        QTest::newRow("formula beyond two decimals") << KFormula << "12.345" << 1234 << "12.34"
+                                                     << false;
         QTest::newRow("truncated") << KDec << "12.9" << 12 << "12" << false;
         // KDec is unsigned and limited to 0 .. 500: -5 would read back as 65531.
         QTest::newRow("negative fraction") << KDec << "-0.5" << -1 << "" << true;

@@ -326,7 +326,17 @@ private slots:
         const QStandardItemModel *model = watch->itemModel();
         QCOMPARE(model->rowCount(), watchKeys().size());
         QCOMPARE(model->item(0, NameColumn)->text(), Dat::instance()->localizedName(kWatched[0]));
-        QVERIFY2(watch->columnWidth(NameColumn) >= view->sizeHintForColumn(NameColumn),
+        // The value keeps its room in view; the name takes what is left.
+        const int valueEnd = watch->columnViewportPosition(NameColumn + 1)
+                             + watch->columnWidth(NameColumn + 1);
+        QVERIFY2(valueEnd <= watch->viewport()->width(),
+                 qPrintable(QStringLiteral("value ends at %1 of %2")
+                                .arg(valueEnd)
+                                .arg(watch->viewport()->width())));
+        const int nameRoom = watch->viewport()->width() - watch->columnWidth(0)
+                             - watch->columnWidth(NameColumn + 1) - watch->columnWidth(NameColumn + 2);
+        QVERIFY2(watch->columnWidth(NameColumn)
+                     >= qMin(view->sizeHintForColumn(NameColumn), nameRoom),
                  qPrintable(QStringLiteral("%1 < %2")
                                 .arg(watch->columnWidth(NameColumn))
                                 .arg(view->sizeHintForColumn(NameColumn))));
