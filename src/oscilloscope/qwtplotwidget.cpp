@@ -383,6 +383,7 @@ void QwtPlotWidget::updateCursorPositions()
             placeMarker(m);
     }
     repaintPlot();
+    emit cursorsReplaced();
 }
 
 void QwtPlotWidget::setCursorsEnabled(bool enabled)

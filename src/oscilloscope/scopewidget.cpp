@@ -198,6 +198,8 @@ void ScopeWidget::connectSignals()
     connect(ui->pushButtonStart, &QPushButton::clicked, this, &ScopeWidget::onStartButtonClicked);
     connect(ui->widgetScope, &QwtPlotWidget::cursorPositionChanged, this, &ScopeWidget::onCursorPositionChanged);
     connect(ui->widgetScope, &QwtPlotWidget::channelParametersReset, this, &ScopeWidget::onChannelParametersReset);
+    // Read-outs describe where the markers are, also after a range change.
+    connect(ui->widgetScope, &QwtPlotWidget::cursorsReplaced, this, &ScopeWidget::updateReadouts);
 }
 
 // ---- channels ---------------------------------------------------------------

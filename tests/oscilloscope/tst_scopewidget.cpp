@@ -435,6 +435,70 @@ private slots:
         QCOMPARE(text("labelValueCH1"), QStringLiteral("--"));
     }
 
+    // After every range change the markers sit at their fractions of the new
+    // range, and the read-outs say where they are.
+    void readoutsFollowRangeChanges_data()
+    {
+        QTest::addColumn<QString>("action");
+        for (const char *a : {"wheel", "pan", "rubber band", "right click", "home", "expand"})
+            QTest::newRow(a) << QString::fromLatin1(a);
+    }
+
+    void readoutsFollowRangeChanges()
+    {
+        QFETCH(QString, action);
+        resetCursors();
+        setChecked(1, true);
+        plot()->clearData();
+        const QVector<double> t = series(2001, [](int i) { return i * 0.1; });
+        show(1, t, series(2001, [](int i) { return std::sin(i * 0.01) * 50 + i * 0.02; }));
+        plot()->replot();
+        plot()->resetToInitial();
+        for (const char *b : {"pushButton_x1", "pushButton_x2", "pushButton_y1", "pushButton_y2"})
+            click(QString::fromLatin1(b));
+        QWidget *canvas = plot()->qwtPlot()->canvas();
+        const QPoint centre(canvas->width() / 2, canvas->height() / 2);
+        const bool stepsBack = action == QLatin1String("right click") || action == QLatin1String("home");
+        if (stepsBack) {
+            PlotInput::wheel(canvas, centre, 480);
+            // Hiding and showing a cursor brings the read-outs to the zoomed view.
+            click(QStringLiteral("pushButton_y1"));
+            click(QStringLiteral("pushButton_y1"));
+        }
+        const QPointF before = plot()->cursorValue(QStringLiteral("x1"));
+
+        if (action == QLatin1String("wheel")) {
+            PlotInput::wheel(canvas, centre, 240);
+        } else if (action == QLatin1String("pan")) {
+            PlotInput::drag(canvas, centre, centre + QPoint(150, 40), Qt::MiddleButton);
+        } else if (action == QLatin1String("rubber band")) {
+            PlotInput::drag(canvas, QPoint(centre.x() - 200, 5), QPoint(centre.x() + 100, canvas->height() - 5));
+        } else if (action == QLatin1String("right click")) {
+            PlotInput::press(canvas, centre, Qt::RightButton);
+            PlotInput::release(canvas, centre, Qt::RightButton);
+        } else if (action == QLatin1String("home")) {
+            plot()->setChannelYScale(1, 3.0);
+            click(QStringLiteral("pushButtonHome"));
+        } else {
+            click(QStringLiteral("pushButtonHorizontalExpand"));
+        }
+        QApplication::processEvents();
+
+        const QPointF x1 = plot()->cursorValue(QStringLiteral("x1"));
+        const QPointF x2 = plot()->cursorValue(QStringLiteral("x2"));
+        const QPointF y1 = plot()->cursorValue(QStringLiteral("y1"));
+        const QPointF y2 = plot()->cursorValue(QStringLiteral("y2"));
+        QVERIFY(x1.x() != before.x());
+        QCOMPARE(text("labelValueX1"), ScopeWidget::formatTime(x1.x()));
+        QCOMPARE(text("labelValueX2"), ScopeWidget::formatTime(x2.x()));
+        QCOMPARE(text("labelValue_dX"), ScopeWidget::formatTime(x2.x() - x1.x()));
+        QCOMPARE(text("labelValueCH1"),
+                 ScopeWidget::formatValue(1, plot()->toRawValue(1, plot()->channelValueAt(1, x1.x()))));
+        QCOMPARE(text("labelValueY1CH1"), ScopeWidget::formatValue(1, plot()->toRawValue(1, y1.y())));
+        QCOMPARE(text("labelValueY2CH1"), ScopeWidget::formatValue(1, plot()->toRawValue(1, y2.y())));
+        resetCursors();
+    }
+
     void zoomNeedsData()
     {
         plot()->clearData();
