@@ -704,6 +704,45 @@ private slots:
         writeIniValue(Ini, QStringLiteral("/sys/language"), QStringLiteral("English"));
     }
 
+    // Names with a comma, quotes, "=", "Channel" and outer blanks: the saved
+    // file gives python3's csv module the names as they are, and the window
+    // opens it again with every channel matched.
+    void savedNamesReadBack()
+    {
+        writeIniValue(Ini, QStringLiteral("/sys/language"), QStringLiteral("French"));
+        const QList<uint> keys{OutputFrequency, OutputCurrent, BusVoltage, MotorSpeed};
+        plot()->clearData();
+        for (int c = 1; c <= 4; ++c) {
+            setChecked(c, true);
+            QComboBox *combo = ch<QComboBox>("comboBoxScopeCH%1", c);
+            combo->setCurrentIndex(combo->findData(keys.at(c - 1)));
+            show(c, series(3, [](int i) { return double(i); }), QVector<double>{c * 1.0, c * 2.0, c * 3.0});
+        }
+        plot()->replot();
+        const QString saved = QDir::current().absoluteFilePath(QStringLiteral("names.wave"));
+        nextPath = saved;
+        boxes.clear();
+        click(QStringLiteral("pushButtonSave"));
+        QCOMPARE(boxTexts(), QStringList{QStringLiteral("Success: Wave data saved successfully!")});
+        const QStringList rowsRead = pythonCsvRows(saved);
+        QCOMPARE(rowsRead.value(0), frenchNames().join(QLatin1Char('|')));
+        QCOMPARE(rowsRead.size(), 4);
+
+        for (int c = 1; c <= 4; ++c) {
+            setChecked(c, false);
+            ch<QComboBox>("comboBoxScopeCH%1", c)->setCurrentIndex(4 - (c - 1) % 4);
+        }
+        plot()->clearData();
+        open(saved);
+        QCOMPARE(boxTexts(), QStringList());
+        for (int c = 1; c <= 4; ++c) {
+            QVERIFY(checked(c));
+            QCOMPARE(key(c), keys.at(c - 1));
+            QCOMPARE(plot()->channelRawData(c), (QVector<double>{c * 1.0, c * 2.0, c * 3.0}));
+        }
+        writeIniValue(Ini, QStringLiteral("/sys/language"), QStringLiteral("English"));
+    }
+
     void languageChangeKeepsChannels()
     {
         setChecked(1, true);

@@ -50,13 +50,23 @@ QString hex(uint key)
     return QString::number(key, 16).toUpper();
 }
 
+// French names hold what a wave file's names line must carry safely: a
+// comma, quotes, "=", the word "Channel" and outer blanks.
+const QHash<uint, QString> FrenchNames{{OutFreq, QStringLiteral("Fréquence, sortie")},
+                                       {OutVolt, QStringLiteral("Tension \"U\"")},
+                                       {OutCurr, QStringLiteral("Channel courant = I")},
+                                       {Torque, QStringLiteral(" Couple ")}};
+
 DictFixture::Row row(uint key, const QString &name, const QString &code, const QString &unit,
                      const QString &base = QStringLiteral("DEC"))
 {
-    return DictFixture::keyRow(key, {{"ObjectName", name}, {"ObjectNameCh", name + QStringLiteral(" (ch)")},
-                                     {"DataType", "Unsigned16"}, {"Attribute", "R"},
-                                     {"Modbus", hex(key & 0xFFFF)}, {"Unit", unit},
-                                     {"Display base", base}, {"FuncCode", code}});
+    DictFixture::Row extra{{"ObjectName", name}, {"ObjectNameCh", name + QStringLiteral(" (ch)")},
+                           {"DataType", "Unsigned16"}, {"Attribute", "R"},
+                           {"Modbus", hex(key & 0xFFFF)}, {"Unit", unit},
+                           {"Display base", base}, {"FuncCode", code}};
+    if (FrenchNames.contains(key))
+        extra.insert(QStringLiteral("ObjectNameFr"), FrenchNames.value(key));
+    return DictFixture::keyRow(key, extra);
 }
 
 QString python(const QStringList &args, const QByteArray &input = QByteArray())
@@ -652,22 +662,33 @@ private slots:
     {
         QTest::addColumn<QList<uint>>("keys"); // per channel, 0: unchecked
         QTest::addColumn<QList<QStringList>>("samples");
+        QTest::addColumn<QString>("language");
         QTest::newRow("channels 1 and 3, lengths 3 and 2")
             << QList<uint>{OutFreq, 0, OutCurr, 0}
-            << QList<QStringList>{{"0.5", "-12", "3.25"}, {}, {"7", "8"}, {}};
+            << QList<QStringList>{{"0.5", "-12", "3.25"}, {}, {"7", "8"}, {}} << "English";
         QTest::newRow("four channels, names in four scripts")
             << QList<uint>{OutFreq, OutVolt, OutCurr, Torque}
-            << QList<QStringList>{{"1"}, {"2", "2.5"}, {"-3"}, {"4", "4", "4"}};
+            << QList<QStringList>{{"1"}, {"2", "2.5"}, {"-3"}, {"4", "4", "4"}} << "English";
         QTest::newRow("hexadecimal channel saved as its value")
-            << QList<uint>{Status, 0, 0, 0} << QList<QStringList>{{"1A2B", "00FF"}, {}, {}, {}};
+            << QList<uint>{Status, 0, 0, 0} << QList<QStringList>{{"1A2B", "00FF"}, {}, {}, {}} << "English";
         QTest::newRow("enabled but empty") << QList<uint>{OutVolt, 0, 0, 0}
-                                           << QList<QStringList>{{}, {}, {}, {}};
+                                           << QList<QStringList>{{}, {}, {}, {}} << "English";
+        QTest::newRow("names with comma, quotes, = and Channel")
+            << QList<uint>{OutFreq, OutVolt, OutCurr, Torque}
+            << QList<QStringList>{{"1"}, {"2", "2.5"}, {"-3"}, {"4", "4", "4"}} << "French";
     }
 
     void saveAndReload()
     {
         QFETCH(QList<uint>, keys);
         QFETCH(QList<QStringList>, samples);
+        QFETCH(QString, language);
+        const QString ini = QStringLiteral("./sys/sys.ini");
+        writeIniValue(ini, QStringLiteral("/sys/language"), language);
+        struct English {
+            QString ini;
+            ~English() { writeIniValue(ini, QStringLiteral("/sys/language"), QStringLiteral("English")); }
+        } english{ini};
         freshRecord();
         uncheckAll();
         for (int n = 1; n <= 4; ++n) {
