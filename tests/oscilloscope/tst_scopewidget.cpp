@@ -4,6 +4,8 @@
 // formats read and written through the window's own buttons.
 #include "testmain.h"
 
+#include "addresslimit.h"
+
 #include "dat.h"
 #include "drivekeys.h"
 #include "gvar.h"
@@ -639,6 +641,44 @@ private slots:
         QCOMPARE(plot()->channelRawData(1), series(5, [](int i) { return 3.0 * i; }));
         QCOMPARE(GVar::instance()->scopeMode, int(ScopeMode::Compare));
         GVar::instance()->scopeMode = ScopeMode::Normal;
+    }
+
+    // Memory runs out while a long record is read: the format's warning, and
+    // the plot holds no half-loaded record.
+    void loadFailureSaysSo_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wave CSV") << QByteArray("Output frequency,,,\r\n") << QByteArray("1.5000,2,3,4\r\n")
+                                  << "Error: Error occurred while loading CSV file data";
+        QTest::newRow("wave text") << QByteArray("Channel1=Output frequency\nTime Channel1\n")
+                                   << QByteArray("1 1.5 2 3 4\n") << "Error: Error occurred while loading wave file data";
+    }
+
+    void loadFailureSaysSo()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, row);
+        QFETCH(QString, message);
+        QByteArray bytes = head;
+        for (int i = 0; i < 1500000; ++i)
+            bytes += row;
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("long.wave"));
+        QVERIFY(writeBytes(path, bytes));
+        bytes = QByteArray();
+        plot()->clearData();
+        show(1, series(5, [](int i) { return double(i); }), series(5, [](int i) { return 3.0 * i; }));
+        {
+            // The file fits; its 1.5 million rows (60 MB) do not.
+            AddressLimit limit(48ull << 20);
+            if (!limit.available())
+                QSKIP("no address-space limit here");
+            open(path);
+        }
+        QCOMPARE(boxTexts(), QStringList{message});
+        QVERIFY(!plot()->hasData());
+        QFile::remove(path);
     }
 
     void saveWithoutChannelsWarns()

@@ -4,6 +4,8 @@
 // detail view and wave files checked by python3's csv module and iconv.
 #include "testmain.h"
 
+#include "addresslimit.h"
+
 #include "commsettingdialog.h"
 #include "converterscopewidget.h"
 #include "dat.h"
@@ -759,6 +761,50 @@ private slots:
                                   Q_ARG(QString, QStringLiteral("here")));
         QVERIFY(!label(QStringLiteral("labelSwitch"))->isVisible());
         QCOMPARE(GVar::instance()->scopeMode, int(ScopeMode::Normal));
+    }
+
+    // Memory runs out while a long record is read: the format's warning, no
+    // half-loaded record, and the window back in live view.
+    void loadFailureSaysSo_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wave CSV") << QByteArray("SampleMode=Continuous\r\nOutput Frequency,,,\r\n")
+                                  << QByteArray("1.5000,2,3,4\r\n") << "Error occurred while loading CSV file data";
+        QTest::newRow("wave text") << QByteArray("Channel1=Output Frequency\nTime Channel1\n")
+                                   << QByteArray("1 1.5 2 3 4\n") << "Error occurred while loading wave file data";
+    }
+
+    void loadFailureSaysSo()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, row);
+        QFETCH(QString, message);
+        QByteArray bytes = head;
+        for (int i = 0; i < 1500000; ++i)
+            bytes += row;
+        openPath = QDir::current().absoluteFilePath(QStringLiteral("long.wave"));
+        QFile file(openPath);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        file.close();
+        bytes = QByteArray();
+        freshRecord();
+        ParamFixture::Prompts prompts;
+        {
+            // The file fits; its 1.5 million rows (60 MB) do not.
+            AddressLimit limit(48ull << 20);
+            if (!limit.available())
+                QSKIP("no address-space limit here");
+            child<QPushButton>(QStringLiteral("pushButtonOpenFile"))->click();
+        }
+        QCOMPARE(prompts.texts(), QStringList{message});
+        QVERIFY(!label(QStringLiteral("labelSwitch"))->isVisible());
+        QVERIFY(GVar::instance()->scopeMode != int(ScopeMode::FileOpen));
+        for (int n = 1; n <= 4; ++n)
+            QVERIFY(w->recordValues[n - 1].isEmpty());
+        QFile::remove(openPath);
     }
 
     void saveFailureIsReported_data()
