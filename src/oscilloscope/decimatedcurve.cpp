@@ -200,13 +200,34 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
     }
 
     painter->save();
-    // Round joins on thousands of vertical spans cost most of the paint and
-    // show nothing at this density.
-    QPen dense = pen();
-    dense.setJoinStyle(Qt::BevelJoin);
-    dense.setCapStyle(Qt::FlatCap);
-    painter->setPen(dense);
     painter->setRenderHint(QPainter::Antialiasing, testRenderHint(QwtPlotItem::RenderAntialiased));
-    QwtPainter::drawPolyline(painter, cachedPolygon);
+    QPen dense = pen();
+    const int width = qRound(dense.widthF());
+    if (dense.isCosmetic() && dense.style() == Qt::SolidLine && width >= 2 && width <= 4) {
+        // The wide line as one-pixel polylines shifted across the pen's
+        // width, along x and along y, so steep and flat stretches both come
+        // out that thick: the one-pixel stroker draws them at a fraction of
+        // the cost of filling a wide line's outline.
+        dense.setWidth(1);
+        painter->setPen(dense);
+        QPolygonF shifted = cachedPolygon;
+        const double first = -(width - 1) / 2.0;
+        const auto drawShifted = [&](double dx, double dy) {
+            for (int i = 0; i < shifted.size(); ++i)
+                shifted[i] = cachedPolygon[i] + QPointF(dx, dy);
+            QwtPainter::drawPolyline(painter, shifted);
+        };
+        for (int k = 0; k < width; ++k)
+            drawShifted(first + k, first);
+        for (int k = 1; k < width; ++k)
+            drawShifted(first, first + k);
+    } else {
+        // Round joins on thousands of vertical spans cost most of the paint
+        // and show nothing at this density.
+        dense.setJoinStyle(Qt::BevelJoin);
+        dense.setCapStyle(Qt::FlatCap);
+        painter->setPen(dense);
+        QwtPainter::drawPolyline(painter, cachedPolygon);
+    }
     painter->restore();
 }
