@@ -681,6 +681,32 @@ private slots:
         QFile::remove(path);
     }
 
+    // Values that are not finite numbers read as 0: the view keeps a real
+    // range and every sample drawn is a number.
+    void nonNumbersReadAsZero_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("wave CSV") << QByteArray("Output frequency,Output current,,\r\n1,2,0,0\r\ninf,nan,0,0\r\n"
+                                                "-inf,1e999,0,0\r\n1e308,-1e308,0,0\r\n3,4,0,0\r\n");
+        QTest::newRow("wave text") << QByteArray("Channel1=Output frequency\nChannel2=Output current\n"
+                                                 "Time Channel1 Channel2\n0 1 2 0 0\n2 inf nan 0 0\n"
+                                                 "4 -inf 1e999 0 0\n6 1e308 -1e308 0 0\n8 3 4 0 0\n");
+    }
+
+    void nonNumbersReadAsZero()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("odd.wave"));
+        QVERIFY(writeBytes(path, content));
+        open(path);
+        QCOMPARE(boxTexts(), QStringList());
+        QCOMPARE(plot()->channelRawData(1), (QVector<double>{1, 0, 0, 0, 3}));
+        QCOMPARE(plot()->channelRawData(2), (QVector<double>{2, 0, 0, 0, 4}));
+        const QRectF view = plot()->axesRect();
+        QVERIFY(std::isfinite(view.top()) && std::isfinite(view.height()) && view.height() > 1);
+        QVERIFY(view.top() < 0 && view.top() + view.height() > 4);
+    }
+
     void saveWithoutChannelsWarns()
     {
         for (int c = 1; c <= 4; ++c)
