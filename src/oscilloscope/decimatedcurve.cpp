@@ -217,10 +217,10 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
                 shifted[i] = cachedPolygon[i] + QPointF(dx, dy);
             QwtPainter::drawPolyline(painter, shifted);
         };
-        for (int k = 0; k < width; ++k)
-            drawShifted(first + k, first);
-        for (int k = 1; k < width; ++k)
-            drawShifted(first, first + k);
+        for (int k = 0; k < width; ++k) {
+            drawShifted(first + k, 0);
+            drawShifted(0, first + k);
+        }
     } else {
         // Round joins on thousands of vertical spans cost most of the paint
         // and show nothing at this density.
