@@ -1,8 +1,10 @@
-// The file oscilloscope on a record of 10^6 rows x 4 channels: the window's
-// load of the wave file against python3's csv module reading the same file in
-// the same run, then one replot, one pan step, one zoom step and one tracer
-// move at 1500 x 560, each painted; and, for comparison, one replot of the
-// same record through plain Qwt curves that draw every sample.
+// The file oscilloscope: the window's load of a 10^6-row wave file against
+// python3's csv module reading the same file in the same run; then, at 10^6
+// and 3.7 x 10^6 rows x 4 channels on a 1500 x 560 plot, each painted: a
+// replot, a middle-button pan step, the same shift set on the axis directly,
+// a wheel step and a tracer move, beside a plain Qwt program on the same
+// record with Qwt's defaults (1 px pen, backing store) and with a 2 px
+// antialiased pen and no backing store, each with its own panner.
 #include "benchcommon.h"
 #include "dat.h"
 #include "myfiledialog.h"
@@ -22,6 +24,8 @@
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
+#include <qwt_plot_panner.h>
+#include <qwt_scale_div.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,16 +38,16 @@ using BenchCommon::median;
 constexpr int kRows = 1000000;
 constexpr int kRuns = 5;
 
-std::array<WaveFile::WriteChannel, WaveFile::ChannelCount> generate()
+std::array<WaveFile::WriteChannel, WaveFile::ChannelCount> generate(int rows)
 {
     std::array<WaveFile::WriteChannel, WaveFile::ChannelCount> channels;
     std::mt19937 random(7);
     std::normal_distribution<double> noise(0.0, 3.0);
     for (int c = 0; c < WaveFile::ChannelCount; ++c) {
         channels[size_t(c)].name = QStringLiteral("Signal %1").arg(c + 1);
-        channels[size_t(c)].values.reserve(kRows);
+        channels[size_t(c)].values.reserve(rows);
     }
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < rows; ++i) {
         channels[0].values << 1500.0 * std::sin(i / 5000.0) + noise(random) * 20;
         channels[1].values << 540.0 + (i % 20000) * 0.01 + noise(random);
         channels[2].values << ((i / 2500) % 2 ? 12.5 : -12.5) + noise(random) * 0.5;
@@ -74,10 +78,10 @@ void send(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButton butt
 }
 
 // Milliseconds of an action followed by the canvas painted at once.
-template <typename F> double paintedMs(QWidget *canvas, F action)
+template <typename F> double paintedMs(QWidget *canvas, F action, int runs = kRuns)
 {
     QList<double> times;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
         action(run);
@@ -85,6 +89,118 @@ template <typename F> double paintedMs(QWidget *canvas, F action)
         times << timer.nsecsElapsed() / 1e6;
     }
     return median(times);
+}
+
+
+void middleDrag(QWidget *canvas, const QPoint &from, int dx)
+{
+    send(canvas, QEvent::MouseButtonPress, from, Qt::MiddleButton, Qt::MiddleButton);
+    send(canvas, QEvent::MouseMove, from + QPoint(dx, 0), Qt::NoButton, Qt::MiddleButton);
+    send(canvas, QEvent::MouseButtonRelease, from + QPoint(dx, 0), Qt::MiddleButton, Qt::NoButton);
+}
+
+using Record = std::array<WaveFile::WriteChannel, WaveFile::ChannelCount>;
+
+// The window's plot at 1500 x 560.
+void plotFigures(QTextStream &out, const QString &at, const QVector<double> &x, const Record &record)
+{
+    QwtPlotWidget plot;
+    plot.resize(1500, 560);
+    plot.show();
+    QApplication::processEvents();
+    QWidget *canvas = plot.qwtPlot()->canvas();
+    for (int c = 1; c <= 4; ++c)
+        plot.setData(c, x, record[size_t(c - 1)].values);
+    plot.setCursorsEnabled(true);
+
+    QElapsedTimer first;
+    first.start();
+    plot.replot();
+    canvas->repaint();
+    out << QStringLiteral("%1: first replot after setData (1500x%2 canvas): %3 ms\n")
+               .arg(at).arg(canvas->height()).arg(first.nsecsElapsed() / 1e6, 0, 'f', 1);
+    out << QStringLiteral("%1: replot: %2 ms\n").arg(at).arg(paintedMs(canvas, [&](int) { plot.replot(); }), 0, 'f', 1);
+    const QPoint centre(canvas->width() / 2, canvas->height() / 2);
+    out << QStringLiteral("%1: pan step (middle drag 40 px): %2 ms\n")
+               .arg(at)
+               .arg(paintedMs(canvas, [&](int run) { middleDrag(canvas, centre, run % 2 ? -40 : 40); }), 0, 'f', 1);
+    out << QStringLiteral("%1: the same shift set on the x axis directly: %2 ms\n")
+               .arg(at)
+               .arg(paintedMs(canvas,
+                              [&](int run) {
+                                  const QwtScaleDiv &div = plot.qwtPlot()->axisScaleDiv(QwtPlot::xBottom);
+                                  const double shift = (run % 2 ? 40.0 : -40.0) * div.range() / canvas->width();
+                                  plot.qwtPlot()->setAxisScale(QwtPlot::xBottom, div.lowerBound() + shift,
+                                                               div.upperBound() + shift, 0);
+                                  plot.qwtPlot()->replot();
+                              }),
+                    0, 'f', 1);
+    out << QStringLiteral("%1: zoom step (one wheel notch): %2 ms\n")
+               .arg(at)
+               .arg(paintedMs(canvas,
+                              [&](int run) {
+                                  QWheelEvent wheel(QPointF(centre), QPointF(canvas->mapToGlobal(centre)), QPoint(),
+                                                    QPoint(0, run % 2 ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                                                    Qt::NoScrollPhase, false);
+                                  QApplication::sendEvent(canvas, &wheel);
+                              }),
+                    0, 'f', 1);
+    plot.resetToInitial();
+    plot.setTracerVisible(true);
+    canvas->repaint();
+    out << QStringLiteral("%1: tracer move: %2 ms\n")
+               .arg(at)
+               .arg(paintedMs(canvas,
+                              [&](int run) {
+                                  send(canvas, QEvent::MouseMove, QPoint(100 + run * 37, centre.y()), Qt::NoButton,
+                                       Qt::NoButton);
+                              }),
+                    0, 'f', 1);
+}
+
+// A plain Qwt program drawing every sample with its own panner.
+void qwtPeerFigures(QTextStream &out, const QString &at, const QString &kind, const QVector<double> &x,
+                    const Record &record, bool heavyPen)
+{
+    QwtPlot plain;
+    plain.resize(1500, 560);
+    plain.setCanvasBackground(Qt::black);
+    plain.enableAxis(QwtPlot::yLeft, false);
+    plain.enableAxis(QwtPlot::xBottom, false);
+    if (heavyPen) {
+        if (auto *c = qobject_cast<QwtPlotCanvas *>(plain.canvas()))
+            c->setPaintAttribute(QwtPlotCanvas::BackingStore, false);
+    }
+    for (int c = 1; c <= 4; ++c) {
+        auto *curve = new QwtPlotCurve(QStringLiteral("Channel %1").arg(c));
+        if (heavyPen) {
+            QPen pen(Qt::yellow, 2);
+            pen.setCosmetic(true);
+            curve->setPen(pen);
+            curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
+            curve->setPaintAttribute(QwtPlotCurve::ClipPolygons, true);
+            curve->setPaintAttribute(QwtPlotCurve::FilterPoints, true);
+        } else {
+            curve->setPen(QPen(Qt::yellow));
+        }
+        curve->setSamples(x, record[size_t(c - 1)].values);
+        curve->attach(&plain);
+    }
+    auto *panner = new QwtPlotPanner(plain.canvas());
+    panner->setMouseButton(Qt::MiddleButton);
+    plain.show();
+    QApplication::processEvents();
+    QWidget *canvas = plain.canvas();
+    // Every sample is drawn: few runs, so the slow peer ends in time.
+    const int runs = heavyPen ? 1 : 3;
+    out << QStringLiteral("%1: plain Qwt, %2: replot: %3 ms\n")
+               .arg(at, kind)
+               .arg(paintedMs(canvas, [&](int) { plain.replot(); }, runs), 0, 'f', 1);
+    const QPoint centre(canvas->width() / 2, canvas->height() / 2);
+    out << QStringLiteral("%1: plain Qwt, %2: pan step (middle drag 40 px): %3 ms\n")
+               .arg(at, kind)
+               .arg(paintedMs(canvas, [&](int run) { middleDrag(canvas, centre, run % 2 ? -40 : 40); }, runs), 0,
+                    'f', 1);
 }
 
 } // namespace
@@ -103,7 +219,7 @@ int main(int argc, char *argv[])
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
     const QString path = QDir(dir.path()).filePath(QStringLiteral("record.wave"));
-    const auto channels = generate();
+    const auto channels = generate(kRows);
     QString error;
     if (!WaveFile::writeCsv(path, channels, WaveFile::WriteOptions(), &error)) {
         out << "write failed: " << error << "\n";
@@ -136,80 +252,15 @@ int main(int argc, char *argv[])
     out << QStringLiteral("python3 csv reading the same file: %1 ms\n").arg(python, 0, 'f', 1);
     out << QStringLiteral("load speed-up over python3 csv: %1x\n").arg(python / load, 0, 'f', 1);
 
-    // The plot on its own at 1500 x 560 with the loaded record.
-    QwtPlotWidget plot;
-    plot.resize(1500, 560);
-    plot.show();
-    QApplication::processEvents();
-    QWidget *canvas = plot.qwtPlot()->canvas();
-    const QVector<double> x = window->plotWidget()->channelXData(1);
-    for (int c = 1; c <= 4; ++c)
-        plot.setData(c, x, window->plotWidget()->channelRawData(c));
-    plot.setCursorsEnabled(true);
-
-    QElapsedTimer first;
-    first.start();
-    plot.replot();
-    canvas->repaint();
-    out << QStringLiteral("first replot after setData (1500x%1 canvas): %2 ms\n")
-               .arg(canvas->height()).arg(first.nsecsElapsed() / 1e6, 0, 'f', 1);
-    out << QStringLiteral("replot: %1 ms\n").arg(paintedMs(canvas, [&](int) { plot.replot(); }), 0, 'f', 1);
-    const QPoint centre(canvas->width() / 2, canvas->height() / 2);
-    out << QStringLiteral("pan step (middle drag 40 px): %1 ms\n")
-               .arg(paintedMs(canvas,
-                              [&](int) {
-                                  send(canvas, QEvent::MouseButtonPress, centre, Qt::MiddleButton, Qt::MiddleButton);
-                                  send(canvas, QEvent::MouseMove, centre + QPoint(40, 0), Qt::NoButton, Qt::MiddleButton);
-                                  send(canvas, QEvent::MouseButtonRelease, centre + QPoint(40, 0), Qt::MiddleButton,
-                                       Qt::NoButton);
-                              }),
-                    0, 'f', 1);
-    out << QStringLiteral("zoom step (one wheel notch): %1 ms\n")
-               .arg(paintedMs(canvas,
-                              [&](int run) {
-                                  QWheelEvent wheel(QPointF(centre), QPointF(canvas->mapToGlobal(centre)), QPoint(),
-                                                    QPoint(0, run % 2 ? -120 : 120), Qt::NoButton, Qt::NoModifier,
-                                                    Qt::NoScrollPhase, false);
-                                  QApplication::sendEvent(canvas, &wheel);
-                              }),
-                    0, 'f', 1);
-    plot.resetToInitial();
-    plot.setTracerVisible(true);
-    canvas->repaint();
-    out << QStringLiteral("tracer move: %1 ms\n")
-               .arg(paintedMs(canvas,
-                              [&](int run) {
-                                  send(canvas, QEvent::MouseMove, QPoint(100 + run * 37, centre.y()), Qt::NoButton,
-                                       Qt::NoButton);
-                              }),
-                    0, 'f', 1);
-
-    // Every sample through plain Qwt curves, as a plot without decimation draws them.
-    QwtPlot plain;
-    plain.resize(1500, 560);
-    plain.setCanvasBackground(Qt::black);
-    if (auto *c = qobject_cast<QwtPlotCanvas *>(plain.canvas()))
-        c->setPaintAttribute(QwtPlotCanvas::BackingStore, false);
-    plain.enableAxis(QwtPlot::yLeft, false);
-    plain.enableAxis(QwtPlot::xBottom, false);
-    for (int c = 1; c <= 4; ++c) {
-        auto *curve = new QwtPlotCurve(QStringLiteral("Channel %1").arg(c));
-        QPen pen(Qt::yellow, 2);
-        pen.setCosmetic(true);
-        curve->setPen(pen);
-        curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
-        curve->setPaintAttribute(QwtPlotCurve::ClipPolygons, true);
-        curve->setPaintAttribute(QwtPlotCurve::FilterPoints, true);
-        curve->setSamples(x, window->plotWidget()->channelRawData(c));
-        curve->attach(&plain);
+    for (const int rows : {kRows, 3700000}) {
+        const auto record = rows == kRows ? channels : generate(rows);
+        QVector<double> x(rows);
+        for (int i = 0; i < rows; ++i)
+            x[i] = i;
+        const QString at = QStringLiteral("%1 rows").arg(rows);
+        plotFigures(out, at, x, record);
+        qwtPeerFigures(out, at, QStringLiteral("Qwt defaults: 1 px pen, backing store"), x, record, false);
+        qwtPeerFigures(out, at, QStringLiteral("2 px antialiased pen, no backing store"), x, record, true);
     }
-    plain.show();
-    QApplication::processEvents();
-    QElapsedTimer undecimated;
-    undecimated.start();
-    plain.replot();
-    plain.canvas()->repaint();
-    out << QStringLiteral("replot drawing every sample (plain Qwt curves): %1 ms\n")
-               .arg(undecimated.nsecsElapsed() / 1e6, 0, 'f', 1);
     return 0;
 }

@@ -1,10 +1,13 @@
 // Wave files of 10^6 rows x 4 channels: load time against python3's csv
 // module reading the same file in the same run, write time, and the memory
-// a loaded sample takes.
+// a loaded sample takes; then files just under the size limit that hold
+// little (one row, then line feeds) or the most rows, each read in a child
+// process: time and the peak growth of its address space and resident set.
 #include "benchcommon.h"
 #include "wavefile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
@@ -14,6 +17,9 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +70,85 @@ double pythonMs(const QString &python, const QString &path, const QString &mode,
     return BenchCommon::pythonMs(python, kPythonScript, {path, mode}, kRuns, rows);
 }
 
+// A field of /proc/self/status in kB ("VmPeak", "VmHWM", "VmSize", "VmRSS").
+qint64 statusKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field) && line.size() > int(qstrlen(field)) && line.at(int(qstrlen(field))) == ':')
+            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// One file of `head` and then `filler` up to the size limit, read by
+// WaveFile::read in a child process.
+void hostileFigure(QTextStream &out, const QString &dir, const QString &name, const QByteArray &head,
+                   const QByteArray &filler)
+{
+    const QString path = QDir(dir).filePath(QStringLiteral("hostile.wave"));
+    {
+        QByteArray bytes = head;
+        const qint64 limit = WaveFile::DefaultMaxFileBytes;
+        bytes.reserve(int(limit));
+        while (bytes.size() + filler.size() <= limit)
+            bytes += filler;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return;
+    }
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        const qint64 size0 = statusKb("VmSize");
+        const qint64 rss0 = statusKb("VmRSS");
+        QElapsedTimer timer;
+        timer.start();
+        WaveFile::WaveData data;
+        int status = -1;
+        try {
+            status = int(WaveFile::read(path, &data));
+        } catch (...) {
+            status = -2;
+        }
+        const double ms = timer.nsecsElapsed() / 1e6;
+        const QByteArray line = QByteArray::number(status) + ' ' + QByteArray::number(data.rows()) + ' '
+            + QByteArray::number(ms, 'f', 1) + ' ' + QByteArray::number((statusKb("VmPeak") - size0) / 1024) + ' '
+            + QByteArray::number((statusKb("VmHWM") - rss0) / 1024);
+        if (::write(fds[1], line.constData(), size_t(line.size())) < 0)
+            ::_exit(1);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray reply;
+    char buffer[256];
+    ssize_t got;
+    while ((got = ::read(fds[0], buffer, sizeof buffer)) > 0)
+        reply.append(buffer, int(got));
+    ::close(fds[0]);
+    int result = 0;
+    ::waitpid(child, &result, 0);
+    QFile::remove(path);
+    const QList<QByteArray> f = reply.split(' ');
+    if (f.size() != 5) {
+        out << QStringLiteral("%1: the reading process failed\n").arg(name);
+        return;
+    }
+    static const char *const statuses[] = {"Ok", "CannotOpen", "NoData", "TooLarge", "TooManyRows"};
+    const int status = f.at(0).toInt();
+    out << QStringLiteral("%1 (128 MB): %2, %3 rows, %4 ms, peak address space +%5 MB, peak resident +%6 MB\n")
+               .arg(name)
+               .arg(status >= 0 && status <= 4 ? QString::fromLatin1(statuses[status])
+                                               : QStringLiteral("failed (out of memory)"))
+               .arg(QString::fromLatin1(f.at(1)), QString::fromLatin1(f.at(2)), QString::fromLatin1(f.at(3)),
+                    QString::fromLatin1(f.at(4)));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -73,6 +158,15 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
+    // Before the record below is made, so the children start small.
+    hostileFigure(out, dir.path(), QStringLiteral("CSV, one row then line feeds"), "A,B,C,D\n1,2,3,4\n", "\n");
+    hostileFigure(out, dir.path(), QStringLiteral("text, one row then line feeds"), "Time Channel\n0 1 2 3 4\n",
+                  "\n");
+    hostileFigure(out, dir.path(), QStringLiteral("CSV, rows of empty fields"), "A,B,C,D\n1,2,3,4\n", ",,,\n");
+    hostileFigure(out, dir.path(), QStringLiteral("CSV, real rows"), "A,B,C,D\n", "0,0,0,0\n");
+    hostileFigure(out, dir.path(), QStringLiteral("CSV, real rows with CR LF"), "A,B,C,D\r\n",
+                  "1.5,-2,30,0.25\r\n");
+
     const QString path = dir.filePath(QStringLiteral("bench.wave"));
     const auto channels = generate();
     WaveFile::WriteOptions options;

@@ -22,8 +22,40 @@ void DecimatedCurve::setSeries(const QVector<double> &x, const QVector<double> &
     xs = x;
     ys = y;
     sorted = std::is_sorted(xs.cbegin(), xs.cend());
+    buildBlocks();
     ++revision;
     setSamples(xs, ys);
+}
+
+void DecimatedCurve::buildBlocks()
+{
+    blocks.clear();
+    if (!sorted)
+        return;
+    const int n = xs.size();
+    blocks.resize((n + BlockSize - 1) / BlockSize);
+    const double *x = xs.constData();
+    const double *y = ys.constData();
+    for (int b = 0; b < blocks.size(); ++b) {
+        Block &block = blocks[b];
+        block.lowAt = block.highAt = -1;
+        const int end = std::min(n, (b + 1) * BlockSize);
+        for (int i = b * BlockSize; i < end; ++i) {
+            const double v = y[i];
+            if (!std::isfinite(v) || !std::isfinite(x[i]))
+                continue;
+            if (block.lowAt < 0) {
+                block.low = block.high = v;
+                block.lowAt = block.highAt = i;
+            } else if (v < block.low) {
+                block.low = v;
+                block.lowAt = i;
+            } else if (v > block.high) {
+                block.high = v;
+                block.highAt = i;
+            }
+        }
+    }
 }
 
 int DecimatedCurve::lowerIndex(double value) const
@@ -95,7 +127,7 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
                 cachedPolygon << QPointF(px, b);
         };
         // x never decreases, so a sample leaves its column only when it
-        // passes the column's right boundary: one comparison per sample.
+        // passes the column's right boundary.
         double boundary = 0;
         const auto take = [&](double v, int i) {
             if (v < low) {
@@ -106,27 +138,61 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
                 highAt = i;
             }
         };
-        for (int i = lo; i <= hi; ++i) {
+        // The samples left of the open column's boundary all belong to it:
+        // bisection finds where they end, and whole blocks inside that run
+        // give their extremes at once. Strict comparisons in index order
+        // keep the first of equal values, sample by sample or by block.
+        const Block *block = blocks.constData();
+        const auto takeRun = [&](int from, int to) {
+            int k = from;
+            for (; k < to && k % BlockSize; ++k) {
+                if (std::isfinite(y[k]) && std::isfinite(x[k]))
+                    take(y[k], k);
+            }
+            for (; k + BlockSize <= to; k += BlockSize) {
+                const Block &b = block[k / BlockSize];
+                if (b.lowAt < 0)
+                    continue;
+                if (b.low < low) {
+                    low = b.low;
+                    lowAt = b.lowAt;
+                }
+                if (b.high > high) {
+                    high = b.high;
+                    highAt = b.highAt;
+                }
+            }
+            for (; k < to; ++k) {
+                if (std::isfinite(y[k]) && std::isfinite(x[k]))
+                    take(y[k], k);
+            }
+        };
+        int i = lo;
+        while (i <= hi) {
             const double v = y[i];
-            if (!std::isfinite(v) || !std::isfinite(x[i]))
-                continue;
-            if (open && x[i] < boundary) {
-                take(v, i);
+            if (!std::isfinite(v) || !std::isfinite(x[i])) {
+                ++i;
                 continue;
             }
             const long long c = (long long)std::floor(xMap.p1() + (x[i] - xMap.s1()) * xScale);
-            if (open && c == column) {
+            if (open && (x[i] < boundary || c == column)) {
                 take(v, i);
-                continue;
+            } else {
+                if (open)
+                    flush();
+                column = c;
+                low = high = v;
+                lowAt = highAt = i;
+                open = true;
+                boundary = xScale > 0 ? xMap.s1() + (double(column + 1) - xMap.p1()) / xScale
+                                      : std::numeric_limits<double>::infinity();
             }
-            if (open)
-                flush();
-            column = c;
-            low = high = v;
-            lowAt = highAt = i;
-            open = true;
-            boundary = xScale > 0 ? xMap.s1() + (double(column + 1) - xMap.p1()) / xScale
-                                  : std::numeric_limits<double>::infinity();
+            ++i;
+            if (i <= hi && x[i] < boundary) {
+                const int end = int(std::lower_bound(x + i, x + hi + 1, boundary) - x);
+                takeRun(i, end);
+                i = end;
+            }
         }
         if (open)
             flush();
@@ -134,13 +200,34 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
     }
 
     painter->save();
-    // Round joins on thousands of vertical spans cost most of the paint and
-    // show nothing at this density.
-    QPen dense = pen();
-    dense.setJoinStyle(Qt::BevelJoin);
-    dense.setCapStyle(Qt::FlatCap);
-    painter->setPen(dense);
     painter->setRenderHint(QPainter::Antialiasing, testRenderHint(QwtPlotItem::RenderAntialiased));
-    QwtPainter::drawPolyline(painter, cachedPolygon);
+    QPen dense = pen();
+    const int width = qRound(dense.widthF());
+    if (dense.isCosmetic() && dense.style() == Qt::SolidLine && width >= 2 && width <= 4) {
+        // The wide line as one-pixel polylines shifted across the pen's
+        // width, along x and along y, so steep and flat stretches both come
+        // out that thick: the one-pixel stroker draws them at a fraction of
+        // the cost of filling a wide line's outline.
+        dense.setWidth(1);
+        painter->setPen(dense);
+        QPolygonF shifted = cachedPolygon;
+        const double first = -(width - 1) / 2.0;
+        const auto drawShifted = [&](double dx, double dy) {
+            for (int i = 0; i < shifted.size(); ++i)
+                shifted[i] = cachedPolygon[i] + QPointF(dx, dy);
+            QwtPainter::drawPolyline(painter, shifted);
+        };
+        for (int k = 0; k < width; ++k) {
+            drawShifted(first + k, 0);
+            drawShifted(0, first + k);
+        }
+    } else {
+        // Round joins on thousands of vertical spans cost most of the paint
+        // and show nothing at this density.
+        dense.setJoinStyle(Qt::BevelJoin);
+        dense.setCapStyle(Qt::FlatCap);
+        painter->setPen(dense);
+        QwtPainter::drawPolyline(painter, cachedPolygon);
+    }
     painter->restore();
 }

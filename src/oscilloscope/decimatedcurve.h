@@ -31,8 +31,20 @@ protected:
                     const QRectF &canvasRect, int from, int to) const override;
 
 private:
+    // Lowest and highest finite value of each block of BlockSize samples,
+    // with their first indices, so a column spanning many samples reads a
+    // few blocks instead of every sample.
+    static constexpr int BlockSize = 64;
+    struct Block
+    {
+        double low, high;
+        int lowAt, highAt; // -1: no finite sample in the block
+    };
+    void buildBlocks();
+
     QVector<double> xs;
     QVector<double> ys;
+    QVector<Block> blocks;
     bool sorted = true;
     quint64 revision = 0;
 

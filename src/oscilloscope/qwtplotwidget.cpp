@@ -64,7 +64,9 @@ QwtPlotWidget::QwtPlotWidget(QWidget *parent) : QWidget(parent)
     if (canvas) {
         canvas->setFrameStyle(QFrame::Box | QFrame::Plain);
         canvas->setLineWidth(1);
-        canvas->setPaintAttribute(QwtPlotCanvas::BackingStore, false);
+        // The panner's picture of the canvas at the press comes from the
+        // backing store; without one it repaints every curve first.
+        canvas->setPaintAttribute(QwtPlotCanvas::BackingStore, true);
         canvas->setPaintAttribute(QwtPlotCanvas::Opaque, true);
         canvas->setPaintAttribute(QwtPlotCanvas::HackStyledBackground, true);
     }
@@ -383,6 +385,7 @@ void QwtPlotWidget::updateCursorPositions()
             placeMarker(m);
     }
     repaintPlot();
+    emit cursorsReplaced();
 }
 
 void QwtPlotWidget::setCursorsEnabled(bool enabled)

@@ -82,6 +82,10 @@ public slots:
 signals:
     void cursorPositionChanged();
     void channelParametersReset();
+    // The cursor markers were put back at their fractions of a new range
+    // (zoom, pan, wheel, home, replot); unlike cursorPositionChanged it says
+    // nothing about the user moving them.
+    void cursorsReplaced();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -12,6 +12,7 @@
 #include "mymessagebox.h"
 #include "parameterwidget.h"
 #include "qwtplotwidget.h"
+#include "scope/wave/wavechannels.h"
 #include "scope/wave/wavefile.h"
 #include "scopechannelsettings.h"
 #include "scopeoverviewwidget.h"
@@ -197,6 +198,8 @@ void ScopeWidget::connectSignals()
     connect(ui->pushButtonStart, &QPushButton::clicked, this, &ScopeWidget::onStartButtonClicked);
     connect(ui->widgetScope, &QwtPlotWidget::cursorPositionChanged, this, &ScopeWidget::onCursorPositionChanged);
     connect(ui->widgetScope, &QwtPlotWidget::channelParametersReset, this, &ScopeWidget::onChannelParametersReset);
+    // Read-outs describe where the markers are, also after a range change.
+    connect(ui->widgetScope, &QwtPlotWidget::cursorsReplaced, this, &ScopeWidget::updateReadouts);
 }
 
 // ---- channels ---------------------------------------------------------------
@@ -884,64 +887,51 @@ void ScopeWidget::loadWaveFile(const QString &path)
     // A file the live scope wrote starts with its sample mode; it is a wave
     // CSV file like any other.
     options.sampleModeLineMeansCsv = true;
-    WaveFile::WaveData data;
     WaveFile::Format format = WaveFile::Format::Text;
-    switch (WaveFile::read(path, &data, &format, options)) {
-    case WaveFile::ReadStatus::Ok:
-        showWaveData(data);
-        return;
-    case WaveFile::ReadStatus::CannotOpen:
-        MyMessageBox::warning(this, tr("Error"), tr("Cannot open file: %1").arg(path));
-        return;
-    case WaveFile::ReadStatus::TooLarge:
-        MyMessageBox::warning(this, tr("Error"), tr("File is too large to open: %1").arg(path));
-        return;
-    case WaveFile::ReadStatus::NoData:
-        if (format == WaveFile::Format::Csv)
-            MyMessageBox::warning(this, tr("Error"), tr("No valid data found in file: %1").arg(path));
-        else
-            MyMessageBox::warning(this, tr("Error"), tr("Failed to read data from file: %1").arg(path));
-        return;
+    try {
+        format = WaveFile::detectFormat(path, options);
+        WaveFile::WaveData data;
+        const WaveFile::ReadStatus status = format == WaveFile::Format::Csv
+                                                ? WaveFile::readCsv(path, &data, options)
+                                                : WaveFile::readText(path, &data, options);
+        switch (status) {
+        case WaveFile::ReadStatus::Ok:
+            showWaveData(data);
+            return;
+        case WaveFile::ReadStatus::CannotOpen:
+            MyMessageBox::warning(this, tr("Error"), tr("Cannot open file: %1").arg(path));
+            return;
+        case WaveFile::ReadStatus::TooLarge:
+        case WaveFile::ReadStatus::TooManyRows:
+            MyMessageBox::warning(this, tr("Error"), tr("File is too large to open: %1").arg(path));
+            return;
+        case WaveFile::ReadStatus::NoData:
+            if (format == WaveFile::Format::Csv)
+                MyMessageBox::warning(this, tr("Error"), tr("No valid data found in file: %1").arg(path));
+            else
+                MyMessageBox::warning(this, tr("Error"), tr("Failed to read data from file: %1").arg(path));
+            return;
+        }
+    } catch (...) {
+        // Whatever failed (memory for a long record, most likely), no half
+        // drawn record stays on the plot.
+        ui->widgetScope->clearData();
+        ui->widgetScope->replot();
+        MyMessageBox::warning(this, tr("Error"),
+                              format == WaveFile::Format::Csv ? tr("Error occurred while loading CSV file data")
+                                                              : tr("Error occurred while loading wave file data"));
     }
 }
 
 void ScopeWidget::showWaveData(const WaveFile::WaveData &data)
 {
-    Dat *dat = Dat::instance();
-    bool anyMatched = false;
+    std::array<QCheckBox *, ChannelCount> checks{};
+    std::array<QComboBox *, ChannelCount> combos{};
     for (int ch = 1; ch <= ChannelCount; ++ch) {
-        auto *box = channelChild<QCheckBox>("checkBoxCH%1", ch);
-        auto *combo = channelChild<QComboBox>("comboBoxScopeCH%1", ch);
-        if (!box || !combo)
-            continue;
-        const bool b1 = box->blockSignals(true);
-        const bool b2 = combo->blockSignals(true);
-        const QString &name = data.names[size_t(ch - 1)];
-        QList<uint> offered;
-        for (int i = 0; i < combo->count(); ++i)
-            offered << combo->itemData(i).toUInt();
-        const uint key = dat->findOfferedAddrByName(name, offered);
-        const int index = key ? combo->findData(QVariant::fromValue(key), Qt::UserRole, Qt::MatchExactly) : -1;
-        if (index >= 0) {
-            combo->setCurrentIndex(index);
-            box->setChecked(true);
-            anyMatched = true;
-        } else {
-            box->setChecked(false);
-        }
-        box->blockSignals(b1);
-        combo->blockSignals(b2);
+        checks[size_t(ch - 1)] = channelChild<QCheckBox>("checkBoxCH%1", ch);
+        combos[size_t(ch - 1)] = channelChild<QComboBox>("comboBoxScopeCH%1", ch);
     }
-    if (!anyMatched) {
-        for (int ch = 1; ch <= ChannelCount; ++ch) {
-            auto *box = channelChild<QCheckBox>("checkBoxCH%1", ch);
-            if (!box || data.names[size_t(ch - 1)].isEmpty() || data.y[size_t(ch - 1)].isEmpty())
-                continue;
-            const bool blocked = box->blockSignals(true);
-            box->setChecked(true);
-            box->blockSignals(blocked);
-        }
-    }
+    WaveFile::matchChannels(data, checks, combos);
     for (int ch = 1; ch <= ChannelCount; ++ch)
         updateUnitLabels(ch);
 

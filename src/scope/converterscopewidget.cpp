@@ -20,6 +20,7 @@
 #include "scientificdoublespinbox.h"
 #include "scopesequence.h"
 #include "tracerline.h"
+#include "wave/wavechannels.h"
 #include "wave/wavefile.h"
 
 #include <QAtomicPointer>
@@ -1453,6 +1454,23 @@ void ConverterScopeWidget::openWave(QString filePath)
 void ConverterScopeWidget::openFile(const QString &path, bool csvFormat)
 {
     setLiveMode(false);
+    try {
+        loadFile(path, csvFormat);
+    } catch (...) {
+        // Whatever failed (memory for a long record, most likely), nothing
+        // half-loaded stays behind and the window is usable again.
+        for (QVector<double> &record : recordValues)
+            record = QVector<double>();
+        clearScopeData();
+        MyMessageBox::warning(this, tr("Error"),
+                              csvFormat ? tr("Error occurred while loading CSV file data")
+                                        : tr("Error occurred while loading wave file data"));
+        setLiveMode(true);
+    }
+}
+
+void ConverterScopeWidget::loadFile(const QString &path, bool csvFormat)
+{
     WaveFile::WaveData data;
     const WaveFile::ReadStatus status = csvFormat ? WaveFile::readCsv(path, &data)
                                                   : WaveFile::readText(path, &data);
@@ -1470,6 +1488,13 @@ void ConverterScopeWidget::openFile(const QString &path, bool csvFormat)
                                   .arg(path));
         setLiveMode(true);
         return;
+    case WaveFile::ReadStatus::TooManyRows:
+        MyMessageBox::warning(this, tr("Error"),
+                              tr("The file holds more than %1 rows and is not read: %2")
+                                  .arg(WaveFile::MaxRows)
+                                  .arg(path));
+        setLiveMode(true);
+        return;
     case WaveFile::ReadStatus::NoData:
         MyMessageBox::warning(this, tr("Error"),
                               csvFormat ? tr("No valid data found in file: %1").arg(path)
@@ -1479,38 +1504,7 @@ void ConverterScopeWidget::openFile(const QString &path, bool csvFormat)
         return;
     }
 
-    const Dat *dat = Dat::instance();
-    bool matched = false;
-    for (int n = 1; n <= 4; ++n) {
-        QCheckBox *check = m_check[n - 1];
-        QComboBox *combo = m_combo[n - 1];
-        const bool checkBlocked = check->blockSignals(true);
-        const bool comboBlocked = combo->blockSignals(true);
-        const QString name = data.names[n - 1];
-        QList<uint> offered;
-        for (int i = 0; i < combo->count(); ++i)
-            offered << combo->itemData(i).toUInt();
-        const uint key = dat->findOfferedAddrByName(name, offered);
-        const int index = key ? combo->findData(QVariant::fromValue(key)) : -1;
-        if (index >= 0) {
-            combo->setCurrentIndex(index);
-            check->setChecked(true);
-            matched = true;
-        } else {
-            check->setChecked(false);
-        }
-        check->blockSignals(checkBlocked);
-        combo->blockSignals(comboBlocked);
-    }
-    if (!matched) {
-        for (int n = 1; n <= 4; ++n) {
-            if (!data.names[n - 1].isEmpty() && !data.y[n - 1].isEmpty()) {
-                const bool blocked = m_check[n - 1]->blockSignals(true);
-                m_check[n - 1]->setChecked(true);
-                m_check[n - 1]->blockSignals(blocked);
-            }
-        }
-    }
+    WaveFile::matchChannels(data, m_check, m_combo);
 
     // exitZoomMode below rebuilds the plot from the record.
     if (ui->pushButtonZoom->isChecked()) {

@@ -131,7 +131,10 @@ private:
     void prepareGraphs();
     void toggleCursor(int which);
     void dropOldestSamples();
+    // Any failure while loading ends in a warning with the window back in
+    // live view; loadFile does the work and may throw.
     void openFile(const QString &path, bool csvFormat);
+    void loadFile(const QString &path, bool csvFormat);
     int channelFromSender() const;
     static int firstDigits(const QString &name);
     QCPAxis *valueAxis(int channel) const;

@@ -24,24 +24,33 @@ constexpr uint MotorSpeed = 0x206005;
 // In the dictionary but not offered to the channels.
 constexpr uint AccelerationTime = 0x20810A;
 
-inline DictFixture::Row row(uint key, const QString &en, const QString &ch, const QString &unit, const QString &code)
+inline DictFixture::Row row(uint key, const QString &en, const QString &ch, const QString &unit, const QString &code,
+                           const QString &fr = QString())
 {
-    return DictFixture::keyRow(key, {{"ObjectName", en},
-                                     {"ObjectNameCh", ch},
-                                     {"Unit", unit},
-                                     {"FuncCode", code},
-                                     {"DataType", "Unsigned16"},
-                                     {"Attribute", "R"},
-                                     {"Display base", "DEC"}});
+    DictFixture::Row extra{{"ObjectName", en},   {"ObjectNameCh", ch}, {"Unit", unit},
+                           {"FuncCode", code},   {"DataType", "Unsigned16"},
+                           {"Attribute", "R"},   {"Display base", "DEC"}};
+    if (!fr.isEmpty())
+        extra.insert(QStringLiteral("ObjectNameFr"), fr);
+    return DictFixture::keyRow(key, extra);
+}
+
+// The French names hold what a wave file's names line must carry safely: a
+// comma, quotes, "=", the word "Channel" and outer blanks.
+inline QStringList frenchNames()
+{
+    return {QStringLiteral("Fréquence, sortie"), QStringLiteral("Courant \"Iout\""),
+            QStringLiteral("Channel bus = U"), QStringLiteral(" Vitesse ")};
 }
 
 inline QList<DictFixture::Row> rows()
 {
-    return {row(OutputFrequency, "Output frequency", QString::fromUtf8("输出频率"), "Hz", "D00.00"),
-            row(OutputCurrent, "Output current", QString::fromUtf8("输出电流"), "A", "D00.01"),
-            row(BusVoltage, "Bus voltage", QString::fromUtf8("母线电压"), "V", "D00.02"),
+    const QStringList fr = frenchNames();
+    return {row(OutputFrequency, "Output frequency", QString::fromUtf8("输出频率"), "Hz", "D00.00", fr.at(0)),
+            row(OutputCurrent, "Output current", QString::fromUtf8("输出电流"), "A", "D00.01", fr.at(1)),
+            row(BusVoltage, "Bus voltage", QString::fromUtf8("母线电压"), "V", "D00.02", fr.at(2)),
             row(OutputVoltage, "Output voltage", QString::fromUtf8("输出电压"), "V", "D00.04"),
-            row(MotorSpeed, "Motor speed", QString::fromUtf8("电机转速"), "rpm", "D00.05"),
+            row(MotorSpeed, "Motor speed", QString::fromUtf8("电机转速"), "rpm", "D00.05", fr.at(3)),
             row(AccelerationTime, "Acceleration time", QString::fromUtf8("加速时间"), "s", "F01.10")};
 }
 

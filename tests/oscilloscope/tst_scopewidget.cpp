@@ -4,6 +4,8 @@
 // formats read and written through the window's own buttons.
 #include "testmain.h"
 
+#include "addresslimit.h"
+
 #include "dat.h"
 #include "drivekeys.h"
 #include "gvar.h"
@@ -435,6 +437,70 @@ private slots:
         QCOMPARE(text("labelValueCH1"), QStringLiteral("--"));
     }
 
+    // After every range change the markers sit at their fractions of the new
+    // range, and the read-outs say where they are.
+    void readoutsFollowRangeChanges_data()
+    {
+        QTest::addColumn<QString>("action");
+        for (const char *a : {"wheel", "pan", "rubber band", "right click", "home", "expand"})
+            QTest::newRow(a) << QString::fromLatin1(a);
+    }
+
+    void readoutsFollowRangeChanges()
+    {
+        QFETCH(QString, action);
+        resetCursors();
+        setChecked(1, true);
+        plot()->clearData();
+        const QVector<double> t = series(2001, [](int i) { return i * 0.1; });
+        show(1, t, series(2001, [](int i) { return std::sin(i * 0.01) * 50 + i * 0.02; }));
+        plot()->replot();
+        plot()->resetToInitial();
+        for (const char *b : {"pushButton_x1", "pushButton_x2", "pushButton_y1", "pushButton_y2"})
+            click(QString::fromLatin1(b));
+        QWidget *canvas = plot()->qwtPlot()->canvas();
+        const QPoint centre(canvas->width() / 2, canvas->height() / 2);
+        const bool stepsBack = action == QLatin1String("right click") || action == QLatin1String("home");
+        if (stepsBack) {
+            PlotInput::wheel(canvas, centre, 480);
+            // Hiding and showing a cursor brings the read-outs to the zoomed view.
+            click(QStringLiteral("pushButton_y1"));
+            click(QStringLiteral("pushButton_y1"));
+        }
+        const QPointF before = plot()->cursorValue(QStringLiteral("x1"));
+
+        if (action == QLatin1String("wheel")) {
+            PlotInput::wheel(canvas, centre, 240);
+        } else if (action == QLatin1String("pan")) {
+            PlotInput::drag(canvas, centre, centre + QPoint(150, 40), Qt::MiddleButton);
+        } else if (action == QLatin1String("rubber band")) {
+            PlotInput::drag(canvas, QPoint(centre.x() - 200, 5), QPoint(centre.x() + 100, canvas->height() - 5));
+        } else if (action == QLatin1String("right click")) {
+            PlotInput::press(canvas, centre, Qt::RightButton);
+            PlotInput::release(canvas, centre, Qt::RightButton);
+        } else if (action == QLatin1String("home")) {
+            plot()->setChannelYScale(1, 3.0);
+            click(QStringLiteral("pushButtonHome"));
+        } else {
+            click(QStringLiteral("pushButtonHorizontalExpand"));
+        }
+        QApplication::processEvents();
+
+        const QPointF x1 = plot()->cursorValue(QStringLiteral("x1"));
+        const QPointF x2 = plot()->cursorValue(QStringLiteral("x2"));
+        const QPointF y1 = plot()->cursorValue(QStringLiteral("y1"));
+        const QPointF y2 = plot()->cursorValue(QStringLiteral("y2"));
+        QVERIFY(x1.x() != before.x());
+        QCOMPARE(text("labelValueX1"), ScopeWidget::formatTime(x1.x()));
+        QCOMPARE(text("labelValueX2"), ScopeWidget::formatTime(x2.x()));
+        QCOMPARE(text("labelValue_dX"), ScopeWidget::formatTime(x2.x() - x1.x()));
+        QCOMPARE(text("labelValueCH1"),
+                 ScopeWidget::formatValue(1, plot()->toRawValue(1, plot()->channelValueAt(1, x1.x()))));
+        QCOMPARE(text("labelValueY1CH1"), ScopeWidget::formatValue(1, plot()->toRawValue(1, y1.y())));
+        QCOMPARE(text("labelValueY2CH1"), ScopeWidget::formatValue(1, plot()->toRawValue(1, y2.y())));
+        resetCursors();
+    }
+
     void zoomNeedsData()
     {
         plot()->clearData();
@@ -577,6 +643,70 @@ private slots:
         GVar::instance()->scopeMode = ScopeMode::Normal;
     }
 
+    // Memory runs out while a long record is read: the format's warning, and
+    // the plot holds no half-loaded record.
+    void loadFailureSaysSo_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wave CSV") << QByteArray("Output frequency,,,\r\n") << QByteArray("1.5000,2,3,4\r\n")
+                                  << "Error: Error occurred while loading CSV file data";
+        QTest::newRow("wave text") << QByteArray("Channel1=Output frequency\nTime Channel1\n")
+                                   << QByteArray("1 1.5 2 3 4\n") << "Error: Error occurred while loading wave file data";
+    }
+
+    void loadFailureSaysSo()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, row);
+        QFETCH(QString, message);
+        QByteArray bytes = head;
+        for (int i = 0; i < 1500000; ++i)
+            bytes += row;
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("long.wave"));
+        QVERIFY(writeBytes(path, bytes));
+        bytes = QByteArray();
+        plot()->clearData();
+        show(1, series(5, [](int i) { return double(i); }), series(5, [](int i) { return 3.0 * i; }));
+        {
+            // The file fits; its 1.5 million rows (60 MB) do not.
+            AddressLimit limit(48ull << 20);
+            if (!limit.available())
+                QSKIP("no address-space limit here");
+            open(path);
+        }
+        QCOMPARE(boxTexts(), QStringList{message});
+        QVERIFY(!plot()->hasData());
+        QFile::remove(path);
+    }
+
+    // Values that are not finite numbers read as 0: the view keeps a real
+    // range and every sample drawn is a number.
+    void nonNumbersReadAsZero_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("wave CSV") << QByteArray("Output frequency,Output current,,\r\n1,2,0,0\r\ninf,nan,0,0\r\n"
+                                                "-inf,1e999,0,0\r\n1e308,-1e308,0,0\r\n3,4,0,0\r\n");
+        QTest::newRow("wave text") << QByteArray("Channel1=Output frequency\nChannel2=Output current\n"
+                                                 "Time Channel1 Channel2\n0 1 2 0 0\n2 inf nan 0 0\n"
+                                                 "4 -inf 1e999 0 0\n6 1e308 -1e308 0 0\n8 3 4 0 0\n");
+    }
+
+    void nonNumbersReadAsZero()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("odd.wave"));
+        QVERIFY(writeBytes(path, content));
+        open(path);
+        QCOMPARE(boxTexts(), QStringList());
+        QCOMPARE(plot()->channelRawData(1), (QVector<double>{1, 0, 0, 0, 3}));
+        QCOMPARE(plot()->channelRawData(2), (QVector<double>{2, 0, 0, 0, 4}));
+        const QRectF view = plot()->axesRect();
+        QVERIFY(std::isfinite(view.top()) && std::isfinite(view.height()) && view.height() > 1);
+        QVERIFY(view.top() < 0 && view.top() + view.height() > 4);
+    }
+
     void saveWithoutChannelsWarns()
     {
         for (int c = 1; c <= 4; ++c)
@@ -636,6 +766,45 @@ private slots:
             QCOMPARE(f.at(0).toDouble(), std::round(c1.at(r) * 1e4) / 1e4);
             QCOMPARE(f.at(1), QStringLiteral("0.0000"));
             QCOMPARE(f.at(2).toDouble(), r < 80 ? c3.at(r) : 0.0);
+        }
+        writeIniValue(Ini, QStringLiteral("/sys/language"), QStringLiteral("English"));
+    }
+
+    // Names with a comma, quotes, "=", "Channel" and outer blanks: the saved
+    // file gives python3's csv module the names as they are, and the window
+    // opens it again with every channel matched.
+    void savedNamesReadBack()
+    {
+        writeIniValue(Ini, QStringLiteral("/sys/language"), QStringLiteral("French"));
+        const QList<uint> keys{OutputFrequency, OutputCurrent, BusVoltage, MotorSpeed};
+        plot()->clearData();
+        for (int c = 1; c <= 4; ++c) {
+            setChecked(c, true);
+            QComboBox *combo = ch<QComboBox>("comboBoxScopeCH%1", c);
+            combo->setCurrentIndex(combo->findData(keys.at(c - 1)));
+            show(c, series(3, [](int i) { return double(i); }), QVector<double>{c * 1.0, c * 2.0, c * 3.0});
+        }
+        plot()->replot();
+        const QString saved = QDir::current().absoluteFilePath(QStringLiteral("names.wave"));
+        nextPath = saved;
+        boxes.clear();
+        click(QStringLiteral("pushButtonSave"));
+        QCOMPARE(boxTexts(), QStringList{QStringLiteral("Success: Wave data saved successfully!")});
+        const QStringList rowsRead = pythonCsvRows(saved);
+        QCOMPARE(rowsRead.value(0), frenchNames().join(QLatin1Char('|')));
+        QCOMPARE(rowsRead.size(), 4);
+
+        for (int c = 1; c <= 4; ++c) {
+            setChecked(c, false);
+            ch<QComboBox>("comboBoxScopeCH%1", c)->setCurrentIndex(4 - (c - 1) % 4);
+        }
+        plot()->clearData();
+        open(saved);
+        QCOMPARE(boxTexts(), QStringList());
+        for (int c = 1; c <= 4; ++c) {
+            QVERIFY(checked(c));
+            QCOMPARE(key(c), keys.at(c - 1));
+            QCOMPARE(plot()->channelRawData(c), (QVector<double>{c * 1.0, c * 2.0, c * 3.0}));
         }
         writeIniValue(Ini, QStringLiteral("/sys/language"), QStringLiteral("English"));
     }

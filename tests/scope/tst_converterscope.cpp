@@ -4,6 +4,8 @@
 // detail view and wave files checked by python3's csv module and iconv.
 #include "testmain.h"
 
+#include "addresslimit.h"
+
 #include "commsettingdialog.h"
 #include "converterscopewidget.h"
 #include "dat.h"
@@ -50,13 +52,23 @@ QString hex(uint key)
     return QString::number(key, 16).toUpper();
 }
 
+// French names hold what a wave file's names line must carry safely: a
+// comma, quotes, "=", the word "Channel" and outer blanks.
+const QHash<uint, QString> FrenchNames{{OutFreq, QStringLiteral("Fréquence, sortie")},
+                                       {OutVolt, QStringLiteral("Tension \"U\"")},
+                                       {OutCurr, QStringLiteral("Channel courant = I")},
+                                       {Torque, QStringLiteral(" Couple ")}};
+
 DictFixture::Row row(uint key, const QString &name, const QString &code, const QString &unit,
                      const QString &base = QStringLiteral("DEC"))
 {
-    return DictFixture::keyRow(key, {{"ObjectName", name}, {"ObjectNameCh", name + QStringLiteral(" (ch)")},
-                                     {"DataType", "Unsigned16"}, {"Attribute", "R"},
-                                     {"Modbus", hex(key & 0xFFFF)}, {"Unit", unit},
-                                     {"Display base", base}, {"FuncCode", code}});
+    DictFixture::Row extra{{"ObjectName", name}, {"ObjectNameCh", name + QStringLiteral(" (ch)")},
+                           {"DataType", "Unsigned16"}, {"Attribute", "R"},
+                           {"Modbus", hex(key & 0xFFFF)}, {"Unit", unit},
+                           {"Display base", base}, {"FuncCode", code}};
+    if (FrenchNames.contains(key))
+        extra.insert(QStringLiteral("ObjectNameFr"), FrenchNames.value(key));
+    return DictFixture::keyRow(key, extra);
 }
 
 QString python(const QStringList &args, const QByteArray &input = QByteArray())
@@ -754,22 +766,33 @@ private slots:
     {
         QTest::addColumn<QList<uint>>("keys"); // per channel, 0: unchecked
         QTest::addColumn<QList<QStringList>>("samples");
+        QTest::addColumn<QString>("language");
         QTest::newRow("channels 1 and 3, lengths 3 and 2")
             << QList<uint>{OutFreq, 0, OutCurr, 0}
-            << QList<QStringList>{{"0.5", "-12", "3.25"}, {}, {"7", "8"}, {}};
+            << QList<QStringList>{{"0.5", "-12", "3.25"}, {}, {"7", "8"}, {}} << "English";
         QTest::newRow("four channels, names in four scripts")
             << QList<uint>{OutFreq, OutVolt, OutCurr, Torque}
-            << QList<QStringList>{{"1"}, {"2", "2.5"}, {"-3"}, {"4", "4", "4"}};
+            << QList<QStringList>{{"1"}, {"2", "2.5"}, {"-3"}, {"4", "4", "4"}} << "English";
         QTest::newRow("hexadecimal channel saved as its value")
-            << QList<uint>{Status, 0, 0, 0} << QList<QStringList>{{"1A2B", "00FF"}, {}, {}, {}};
+            << QList<uint>{Status, 0, 0, 0} << QList<QStringList>{{"1A2B", "00FF"}, {}, {}, {}} << "English";
         QTest::newRow("enabled but empty") << QList<uint>{OutVolt, 0, 0, 0}
-                                           << QList<QStringList>{{}, {}, {}, {}};
+                                           << QList<QStringList>{{}, {}, {}, {}} << "English";
+        QTest::newRow("names with comma, quotes, = and Channel")
+            << QList<uint>{OutFreq, OutVolt, OutCurr, Torque}
+            << QList<QStringList>{{"1"}, {"2", "2.5"}, {"-3"}, {"4", "4", "4"}} << "French";
     }
 
     void saveAndReload()
     {
         QFETCH(QList<uint>, keys);
         QFETCH(QList<QStringList>, samples);
+        QFETCH(QString, language);
+        const QString ini = QStringLiteral("./sys/sys.ini");
+        writeIniValue(ini, QStringLiteral("/sys/language"), language);
+        struct English {
+            QString ini;
+            ~English() { writeIniValue(ini, QStringLiteral("/sys/language"), QStringLiteral("English")); }
+        } english{ini};
         freshRecord();
         uncheckAll();
         for (int n = 1; n <= 4; ++n) {
@@ -840,6 +863,50 @@ private slots:
                                   Q_ARG(QString, QStringLiteral("here")));
         QVERIFY(!label(QStringLiteral("labelSwitch"))->isVisible());
         QCOMPARE(GVar::instance()->scopeMode, int(ScopeMode::Normal));
+    }
+
+    // Memory runs out while a long record is read: the format's warning, no
+    // half-loaded record, and the window back in live view.
+    void loadFailureSaysSo_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wave CSV") << QByteArray("SampleMode=Continuous\r\nOutput Frequency,,,\r\n")
+                                  << QByteArray("1.5000,2,3,4\r\n") << "Error occurred while loading CSV file data";
+        QTest::newRow("wave text") << QByteArray("Channel1=Output Frequency\nTime Channel1\n")
+                                   << QByteArray("1 1.5 2 3 4\n") << "Error occurred while loading wave file data";
+    }
+
+    void loadFailureSaysSo()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, row);
+        QFETCH(QString, message);
+        QByteArray bytes = head;
+        for (int i = 0; i < 1500000; ++i)
+            bytes += row;
+        openPath = QDir::current().absoluteFilePath(QStringLiteral("long.wave"));
+        QFile file(openPath);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        file.close();
+        bytes = QByteArray();
+        freshRecord();
+        ParamFixture::Prompts prompts;
+        {
+            // The file fits; its 1.5 million rows (60 MB) do not.
+            AddressLimit limit(48ull << 20);
+            if (!limit.available())
+                QSKIP("no address-space limit here");
+            child<QPushButton>(QStringLiteral("pushButtonOpenFile"))->click();
+        }
+        QCOMPARE(prompts.texts(), QStringList{message});
+        QVERIFY(!label(QStringLiteral("labelSwitch"))->isVisible());
+        QVERIFY(GVar::instance()->scopeMode != int(ScopeMode::FileOpen));
+        for (int n = 1; n <= 4; ++n)
+            QVERIFY(w->recordValues[n - 1].isEmpty());
+        QFile::remove(openPath);
     }
 
     void saveFailureIsReported_data()

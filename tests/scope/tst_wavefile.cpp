@@ -13,6 +13,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace WaveFile;
@@ -85,11 +86,13 @@ bool sameDouble(double a, double b)
     return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// QString's reading of a field, where anything that is not a finite number
+// of at most MaxMagnitude reads as 0.
 double qtReading(const QString &text)
 {
     bool ok = false;
     const double v = text.toDouble(&ok);
-    return ok ? v : 0.0;
+    return ok && std::isfinite(v) && std::fabs(v) <= MaxMagnitude ? v : 0.0;
 }
 
 // "name=v1 v2|=|..." -> four channels.
@@ -145,6 +148,22 @@ private slots:
         QTest::newRow("non-numbers are 0")
             << QByteArray("A,B,C,D\nx,1e3, 2 ,0x10\n") << ReadStatus::Ok << false << "Continuous"
             << QStringList{"A", "B", "C", "D"} << "0 0 1000 2 0";
+        QTest::newRow("values that are not finite numbers are 0")
+            << QByteArray("A,B,C,D\nnan,inf,-inf,1e999\n1e308,-1e308,-nan,1e100\n") << ReadStatus::Ok << false
+            << "Continuous" << QStringList{"A", "B", "C", "D"} << "0 0 0 0 0;1 0 0 0 1e+100";
+        QTest::newRow("quoted names")
+            << QByteArray("SampleMode=Continuous\r\n\"a,b\",\"say \"\"hi\"\"\",\"Channel2=x\",\" pad \"\r\n1,2,3,4\r\n")
+            << ReadStatus::Ok << true << "Continuous"
+            << QStringList{"a,b", "say \"hi\"", "Channel2=x", " pad "} << "0 1 2 3 4";
+        QTest::newRow("quoted and plain names, empty last")
+            << QByteArray("\"x,y\",B,\"\",\n1,2,3,4\n") << ReadStatus::Ok << false << "Continuous"
+            << QStringList{"x,y", "B", "", ""} << "0 1 2 3 4";
+        QTest::newRow("unclosed quote splits plainly")
+            << QByteArray("\"A,B,C,D\n1,2,3,4\n") << ReadStatus::Ok << false << "Continuous"
+            << QStringList{"\"A", "B", "C", "D"} << "0 1 2 3 4";
+        QTest::newRow("quote inside a name is plain")
+            << QByteArray("5\" pipe,B\"x\",C,D\n1,2,3,4\n") << ReadStatus::Ok << false << "Continuous"
+            << QStringList{"5\" pipe", "B\"x\"", "C", "D"} << "0 1 2 3 4";
         QTest::newRow("names kept untrimmed, fifth ignored")
             << QByteArray(" A , B,C,D,E\n1,2,3,4\n") << ReadStatus::Ok << false << "Continuous"
             << QStringList{"A ", " B", "C", "D"} << "0 1 2 3 4";
@@ -217,6 +236,10 @@ private slots:
         QTest::newRow("channel lines after the title are data lines")
             << QByteArray("Time Channel\nChannel1=Z\n0 1 2 3 4\n") << ReadStatus::Ok
             << QStringList{"", "", "", ""} << "0 1 2 3 4";
+        QTest::newRow("times and values that are not finite numbers")
+            << QByteArray("Time Channel\n0 nan inf -inf 1e999\ninf 1 1 1 1\nnan 2 2 2 2\n1e999 3 3 3 3\n"
+                          "-1e308 4 4 4 4\n2 1e308 -1e308 1e100 -1e101\n")
+            << ReadStatus::Ok << QStringList{"", "", "", ""} << "0 0 0 0 0;1 0 0 1e+100 0";
         QTest::newRow("title but no rows")
             << QByteArray("Channel1=A\nTime Channel\n1 2 3 4\nx 1 2 3 4\n") << ReadStatus::NoData
             << QStringList{"", "", "", ""} << "";
@@ -258,6 +281,13 @@ private slots:
                                      << ReadStatus::NoData;
         QTest::newRow("name with Channel") << QByteArray("Channel1,B,C,D\n1,2,3,4\n") << true
                                            << Format::Text << ReadStatus::NoData;
+        QTest::newRow("quoted names with =, Channel, comma")
+            << QByteArray("\"A=1\",\"Channel 2\",\"x,y\",D\r\n1.0000,2.0000,3.0000,4.0000\r\n") << false
+            << Format::Csv << ReadStatus::Ok;
+        QTest::newRow("Channel outside the quotes")
+            << QByteArray("\"A\",Channel2,C,D\n1,2,3,4\n") << true << Format::Text << ReadStatus::NoData;
+        QTest::newRow("first row of non-finite numbers")
+            << QByteArray("A,B,C,D\nnan,inf,-inf,-1e308\n") << false << Format::Csv << ReadStatus::Ok;
         QTest::newRow("three names") << QByteArray("A,B,C\n1,2,3,4\n") << true << Format::Text
                                      << ReadStatus::NoData;
         QTest::newRow("second line three fields") << QByteArray("A,B,C,D\n1,2,3\n1,2,3,4\n") << true
@@ -310,7 +340,8 @@ private slots:
                               "1.7976931348623157e308", "9007199254740993", "9007199254740992",
                               "123456789012345678901234", "0.000000000000000000000000001",
                               "12345678901234567890.5", " 7 ", "\t3\t", "1 2", "00012", "+-1",
-                              "1e0001", "1e22", "1e23", "3e-22", "3e-23", "--1", ""}) {
+                              "1e0001", "1e22", "1e23", "3e-22", "3e-23", "--1", "1e999", "-1e999",
+                              "1e308", "-1e308", "1e100", "-1e100", "1.0000000000000002e100", ""}) {
             QTest::newRow(f) << QString::fromLatin1(f);
         }
         QTest::newRow("Arabic-Indic digit") << QString(QChar(0x0661));
@@ -420,6 +451,14 @@ private slots:
             << "Discrete" << "A=|=|=|D=" << QByteArray("SampleMode=Discrete\r\nA,,,D\r\n");
         QTest::newRow("line break in a name")
             << "" << "A\r\nB=1|=|=|=" << QByteArray("A  B,,,\r\n1.0000,0.0000,0.0000,0.0000\r\n");
+        QTest::newRow("values that are not finite numbers")
+            << "" << "A=nan inf -inf|B=1e308 -1e101 1e22|=|="
+            << QByteArray("A,B,,\r\n0.0000,0.0000,0.0000,0.0000\r\n0.0000,0.0000,0.0000,0.0000\r\n"
+                          "0.0000,1" + QByteArray(22, '0') + ".0000,0.0000,0.0000\r\n");
+        QTest::newRow("names quoted where they would not read back")
+            << "Continuous" << "a,b=1|q\"x=2|Channel 3=3| pad=4"
+            << QByteArray("SampleMode=Continuous\r\n\"a,b\",\"q\"\"x\",\"Channel 3\",\" pad\"\r\n"
+                          "1.0000,2.0000,3.0000,4.0000\r\n");
     }
 
     void writtenBytes()
@@ -448,6 +487,9 @@ private slots:
             << "Continuous"
             << QStringList{QStringLiteral("电机速度"), QStringLiteral("토크 전류"),
                            QStringLiteral("عزم الدوران"), QStringLiteral("गति")};
+        QTest::newRow("comma, quote, = and Channel in names, no mode")
+            << "" << QStringList{QStringLiteral("Speed, filtered"), QStringLiteral("say \"hi\""),
+                                 QStringLiteral("Channel 2 = torque"), QStringLiteral(" 电压 ")};
         QTest::newRow("GBK names, empty channel, no mode")
             << "" << QStringList{QStringLiteral("输出频率"), QString(), QStringLiteral("母线电压"), QStringLiteral("Iq")};
     }
@@ -661,6 +703,77 @@ private slots:
             QCOMPARE(content == csv ? readCsv(path, &data, options) : readText(path, &data, options), status);
         }
         QVERIFY(ReadOptions().maxFileBytes >= 100ll * 1024 * 1024);
+    }
+
+    // Files just under the size limit, read in a child process whose address
+    // space may grow by at most 1 GB: what a reading costs follows the rows
+    // the file really holds, not its line count.
+    void hostileFilesStayUnderOneGigabyte_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("filler");
+        QTest::addColumn<ReadStatus>("status");
+        QTest::addColumn<int>("rows");
+        const int limit = int(DefaultMaxFileBytes);
+        const QByteArray csvHead("A,B,C,D\n1,2,3,4\n");
+        const QByteArray textHead("Time Channel\n0 1 2 3 4\n");
+        QTest::newRow("CSV, one row, then line feeds") << csvHead << QByteArray("\n") << ReadStatus::Ok << 1;
+        QTest::newRow("text, one row, then line feeds") << textHead << QByteArray("\n") << ReadStatus::Ok << 1;
+        QTest::newRow("text, one row, then blank-separated words")
+            << textHead << QByteArray("a b c d e\n") << ReadStatus::Ok << 1;
+        QTest::newRow("CSV, rows of empty fields beyond the row limit")
+            << csvHead << QByteArray(",,,\n") << ReadStatus::TooManyRows << 0;
+        QTest::newRow("CSV, the most real rows that fit")
+            << QByteArray("A,B,C,D\n") << QByteArray("0,0,0,0\n") << ReadStatus::Ok
+            << (limit - 8) / 8;
+    }
+
+    void hostileFilesStayUnderOneGigabyte()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer reserves more address space than the limit allows");
+#endif
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, filler);
+        QFETCH(ReadStatus, status);
+        QFETCH(int, rows);
+        const qint64 size = DefaultMaxFileBytes;
+        QByteArray bytes = head;
+        bytes.reserve(int(size));
+        const int copies = int((size - head.size()) / filler.size());
+        for (int i = 0; i < copies; ++i)
+            bytes += filler;
+        const QString path = writeFixture(QStringLiteral("hostile.wave"), bytes);
+        bytes = QByteArray();
+        QVERIFY(!path.isEmpty());
+        QVERIFY(QFileInfo(path).size() <= size);
+
+        long pages = 0;
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        QVERIFY(statm.open(QIODevice::ReadOnly));
+        pages = statm.readAll().split(' ').value(0).toLong();
+        const rlim_t used = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE));
+
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            struct rlimit limit;
+            limit.rlim_cur = limit.rlim_max = used + 1000ull * 1000 * 1000;
+            if (::setrlimit(RLIMIT_AS, &limit) != 0)
+                ::_exit(101);
+            try {
+                WaveData data;
+                const ReadStatus got = read(path, &data);
+                ::_exit(got == status && data.rows() == rows ? 0 : 10 + int(got));
+            } catch (...) {
+                ::_exit(100);
+            }
+        }
+        int result = 0;
+        QCOMPARE(::waitpid(child, &result, 0), child);
+        QFile::remove(path);
+        QVERIFY(WIFEXITED(result));
+        QCOMPARE(WEXITSTATUS(result), 0);
     }
 };
 

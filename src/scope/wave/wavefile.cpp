@@ -7,6 +7,7 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -134,11 +135,17 @@ QString decodeTrimmed(QTextCodec *codec, const char *b, const char *e)
     return codec->toUnicode(b, int(e - b)).trimmed();
 }
 
+inline bool usable(double v)
+{
+    return std::isfinite(v) && std::fabs(v) <= MaxMagnitude;
+}
+
 // QString::toDouble's reading of ASCII text, without building a QString for
 // the plain decimal forms: up to 19 digits whose value and power of ten are
 // both exact doubles give the correctly rounded result with one operation.
 // Everything else (inf, nan, long mantissas, far exponents, garbage) goes
-// to QString::toDouble itself.
+// to QString::toDouble itself. Values that are not usable read as 0 and do
+// not count as numbers.
 bool parseAscii(const char *b, const char *e, double *value)
 {
     static const double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -151,6 +158,12 @@ bool parseAscii(const char *b, const char *e, double *value)
     if (p < end && (*p == '+' || *p == '-')) {
         negative = *p == '-';
         ++p;
+    }
+    // Nothing, or a letter that starts neither "inf" nor "nan": no number,
+    // without the detour through QString.
+    if (p == end || (std::isalpha(static_cast<unsigned char>(*p)) && !std::strchr("iInN", *p))) {
+        *value = 0.0;
+        return false;
     }
     // Leading zeros count as digits here; such rare long forms take the
     // slow path, which is exact too.
@@ -193,6 +206,7 @@ bool parseAscii(const char *b, const char *e, double *value)
     }
     bool ok = false;
     const double v = QString::fromLatin1(b, int(e - b)).toDouble(&ok);
+    ok = ok && usable(v);
     *value = ok ? v : 0.0;
     return ok;
 }
@@ -201,7 +215,17 @@ bool parseText(const QString &text, double *value)
 {
     bool ok = false;
     const double v = text.toDouble(&ok);
+    ok = ok && usable(v);
     *value = ok ? v : 0.0;
+    return ok;
+}
+
+// Whether a field looks like a number at all ("nan" and "1e999" do); the
+// format check goes by this, the readers by parseText.
+bool looksNumeric(const QString &text)
+{
+    bool ok = false;
+    text.toDouble(&ok);
     return ok;
 }
 
@@ -211,62 +235,91 @@ void clear(WaveData *data)
     data->sampleMode = ContinuousMode;
 }
 
-// Line ends in [begin, end), eight bytes at a time: a byte of the word XOR
-// "\n\n..." is zero exactly where a line end is, and the carry-free test
-// below marks each zero byte with its top bit.
-qint64 countLineEnds(const char *begin, const char *end)
+// How often each of two bytes occurs in [begin, end), eight bytes at a
+// time: a byte of the word XOR the byte repeated is zero exactly where the
+// byte is, and the carry-free test below marks each zero byte with its top
+// bit.
+struct ByteCounts
 {
-    constexpr std::uint64_t Newlines = 0x0A0A0A0A0A0A0A0Aull;
+    qint64 first = 0;
+    qint64 second = 0;
+};
+
+inline qint64 zeroBytes(std::uint64_t x)
+{
     constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Full;
-    qint64 count = 0;
+    const std::uint64_t zeros = ~(((x & Low7) + Low7) | x | Low7);
+    // Each marked byte becomes 1; the product sums them into the top byte.
+    return qint64((((zeros >> 7) & 0x0101010101010101ull) * 0x0101010101010101ull) >> 56);
+}
+
+ByteCounts countBytes(const char *begin, const char *end, char first, char second)
+{
+    const std::uint64_t a = 0x0101010101010101ull * static_cast<unsigned char>(first);
+    const std::uint64_t b = 0x0101010101010101ull * static_cast<unsigned char>(second);
+    ByteCounts counts;
     const char *p = begin;
     for (; end - p >= 8; p += 8) {
         std::uint64_t word;
         std::memcpy(&word, p, 8);
-        const std::uint64_t x = word ^ Newlines;
-        const std::uint64_t zeros = ~(((x & Low7) + Low7) | x | Low7);
-        // Each marked byte becomes 1; the product sums them into the top byte.
-        count += qint64((((zeros >> 7) & 0x0101010101010101ull) * 0x0101010101010101ull) >> 56);
+        counts.first += zeroBytes(word ^ a);
+        counts.second += zeroBytes(word ^ b);
     }
-    for (; p < end; ++p)
-        count += *p == '\n';
+    for (; p < end; ++p) {
+        counts.first += *p == first;
+        counts.second += *p == second;
+    }
+    return counts;
+}
+
+// Fields of a text row: runs of non-blank bytes in [begin, end).
+qint64 countFields(const char *begin, const char *end)
+{
+    qint64 count = 0;
+    bool inField = false;
+    for (const char *p = begin; p < end; ++p) {
+        const bool blank = isAsciiSpace(*p);
+        count += !blank && !inField;
+        inField = !blank;
+    }
     return count;
 }
 
-// Rows go straight into the vectors, sized once for every remaining line.
+// Rows go straight into the vectors. Their capacity is reserved once for the
+// most rows the rest of the file can hold (bound), so a long record is never
+// copied while it grows and a file of empty lines costs nothing; the sizes
+// follow the accepted rows a block at a time.
 class RowSink
 {
 public:
-    RowSink(WaveData *data, const char *from, const char *end) : m_data(data)
+    RowSink(WaveData *data, qint64 bound) : m_data(data)
     {
-        // reserve() first: resize() alone would round the capacity up.
-        const int lines = int(countLineEnds(from, end)) + 1;
-        data->x.reserve(lines);
-        data->x.resize(lines);
-        m_x = data->x.data();
-        for (int c = 0; c < ChannelCount; ++c) {
-            data->y[size_t(c)].reserve(lines);
-            data->y[size_t(c)].resize(lines);
-            m_y[c] = data->y[size_t(c)].data();
-        }
+        m_bound = int(std::min<qint64>(std::max<qint64>(bound, 0), MaxRows));
+        data->x.reserve(m_bound);
+        for (auto &y : data->y)
+            y.reserve(m_bound);
     }
-    void append(double x, const double row[ChannelCount])
+    // False once the file holds more rows than a record may have.
+    bool append(double x, const double row[ChannelCount])
     {
+        if (m_rows == m_size && !grow())
+            return false;
         m_x[m_rows] = x;
         for (int c = 0; c < ChannelCount; ++c)
             m_y[c][m_rows] = row[c];
         ++m_rows;
+        return true;
     }
     int rows() const { return m_rows; }
+    bool overflowed() const { return m_overflow; }
     // Trims the vectors to the rows found, giving back what skipped lines
     // left unused.
     void finish()
     {
-        const bool spare = m_data->x.size() - m_rows > m_rows / 4 + 1024;
         m_data->x.resize(m_rows);
         for (auto &y : m_data->y)
             y.resize(m_rows);
-        if (spare) {
+        if (m_data->x.capacity() - m_rows > m_rows / 4 + 1024) {
             m_data->x.squeeze();
             for (auto &y : m_data->y)
                 y.squeeze();
@@ -274,16 +327,129 @@ public:
     }
 
 private:
+    bool grow()
+    {
+        constexpr int Block = 1 << 16;
+        if (m_size >= MaxRows) {
+            m_overflow = true;
+            return false;
+        }
+        if (m_size >= m_bound) {
+            // Not reached while the bound holds; growing stays correct.
+            m_bound = int(std::min<qint64>(std::max<qint64>(2 * qint64(m_bound), Block), MaxRows));
+            m_data->x.reserve(m_bound);
+            for (auto &y : m_data->y)
+                y.reserve(m_bound);
+        }
+        m_size = int(std::min<qint64>(qint64(m_size) + Block, m_bound));
+        m_data->x.resize(m_size);
+        m_x = m_data->x.data();
+        for (int c = 0; c < ChannelCount; ++c) {
+            m_data->y[size_t(c)].resize(m_size);
+            m_y[c] = m_data->y[size_t(c)].data();
+        }
+        return true;
+    }
+
     WaveData *m_data;
     double *m_x = nullptr;
     double *m_y[ChannelCount] = {};
     int m_rows = 0;
+    int m_size = 0;
+    int m_bound = 0;
+    bool m_overflow = false;
 };
 
+// The names line of a wave CSV file: fields at ",", where a field that
+// starts with a quote runs to its closing quote and "" stands for one quote
+// (the quoting the writer uses for names that need it). A line whose
+// quotes do not close that way is split plainly, as older files were.
+QStringList splitNames(const QString &line, QVector<bool> *quoted = nullptr)
+{
+    QStringList fields;
+    QVector<bool> wasQuoted;
+    const QChar quote(QLatin1Char('"'));
+    const QChar comma(QLatin1Char(','));
+    int i = 0;
+    const int n = line.size();
+    bool wellFormed = true;
+    while (wellFormed) {
+        QString field;
+        bool isQuoted = false;
+        if (i < n && line.at(i) == quote) {
+            isQuoted = true;
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                if (line.at(i) == quote) {
+                    if (i + 1 < n && line.at(i + 1) == quote) {
+                        field += quote;
+                        i += 2;
+                        continue;
+                    }
+                    closed = true;
+                    ++i;
+                    break;
+                }
+                field += line.at(i++);
+            }
+            if (!closed || (i < n && line.at(i) != comma))
+                wellFormed = false;
+        } else {
+            const int next = line.indexOf(comma, i);
+            const int stop = next < 0 ? n : next;
+            field = line.mid(i, stop - i);
+            i = stop;
+        }
+        fields << field;
+        wasQuoted << isQuoted;
+        if (i >= n)
+            break;
+        ++i; // the comma
+        if (i == n) {
+            fields << QString();
+            wasQuoted << false;
+            break;
+        }
+    }
+    if (!wellFormed) {
+        fields = line.split(comma);
+        wasQuoted = QVector<bool>(fields.size(), false);
+    }
+    if (quoted)
+        *quoted = wasQuoted;
+    return fields;
+}
+
+// A name that would not read back as it stands becomes a quoted field.
+QString quoteName(const QString &name)
+{
+    const bool needsQuotes = name.contains(QLatin1Char(',')) || name.contains(QLatin1Char('"'))
+        || name.contains(QLatin1Char('=')) || name.contains(QLatin1String("Channel"))
+        || (!name.isEmpty() && (name.at(0).isSpace() || name.at(name.size() - 1).isSpace()));
+    if (!needsQuotes)
+        return name;
+    QString quotedName = name;
+    quotedName.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quotedName + QLatin1Char('"');
+}
+
+// Four names; "Channel" and "=" (the marks of the text format's header)
+// only inside quoted names.
 bool isCsvHeader(const QString &line)
 {
-    return line.contains(QLatin1Char(',')) && !line.contains(QLatin1String("Channel"))
-        && !line.contains(QLatin1Char('=')) && line.split(QLatin1Char(',')).size() == ChannelCount;
+    if (!line.contains(QLatin1Char(',')))
+        return false;
+    QVector<bool> quoted;
+    const QStringList fields = splitNames(line, &quoted);
+    if (fields.size() != ChannelCount)
+        return false;
+    for (int i = 0; i < fields.size(); ++i) {
+        if (!quoted.at(i)
+            && (fields.at(i).contains(QLatin1String("Channel")) || fields.at(i).contains(QLatin1Char('='))))
+            return false;
+    }
+    return true;
 }
 
 bool isCsvNumberRow(const QString &line)
@@ -293,9 +459,8 @@ bool isCsvNumberRow(const QString &line)
     const QStringList fields = line.split(QLatin1Char(','));
     if (fields.size() != ChannelCount)
         return false;
-    double v;
     for (const QString &field : fields) {
-        if (!parseText(field, &v))
+        if (!looksNumeric(field))
             return false;
     }
     return true;
@@ -447,15 +612,22 @@ ReadStatus readCsv(const QString &path, WaveData *data, const ReadOptions &optio
         data->sampleMode = mode.isEmpty() ? ContinuousMode : mode;
         namesLine = lines.next(&b, &e) ? decodeTrimmed(codec, b, e) : QString();
     }
-    const QStringList names = namesLine.split(QLatin1Char(','));
+    const QStringList names = splitNames(namesLine);
     for (int i = 0; i < ChannelCount && i < names.size(); ++i)
         data->names[size_t(i)] = names.at(i);
 
-    RowSink sink(data, e, begin + content.bytes.size());
+    // Every row holds three commas and ends a line (or the file).
+    const char *bytesEnd = begin + content.bytes.size();
+    const ByteCounts counts = countBytes(e, bytesEnd, '\n', ',');
+    RowSink sink(data, std::min(counts.first + 1, counts.second / (ChannelCount - 1)));
     double row[ChannelCount];
     while (lines.next(&b, &e)) {
-        if (csvRow(b, e, codec, row))
-            sink.append(sink.rows(), row);
+        if (csvRow(b, e, codec, row) && !sink.append(sink.rows(), row))
+            break;
+    }
+    if (sink.overflowed()) {
+        clear(data);
+        return ReadStatus::TooManyRows;
     }
     sink.finish();
     return data->rows() > 0 ? ReadStatus::Ok : ReadStatus::NoData;
@@ -498,12 +670,17 @@ ReadStatus readText(const QString &path, WaveData *data, const ReadOptions &opti
         }
         if (!titleFound)
             continue;
-        RowSink sink(data, e, bytesEnd);
+        // Every row holds five fields.
+        RowSink sink(data, countFields(e, bytesEnd) / (ChannelCount + 1));
         double time;
         double row[ChannelCount];
         while (lines.next(&b, &e)) {
-            if (textRow(b, e, codec, &time, row))
-                sink.append(time * 0.5, row);
+            if (textRow(b, e, codec, &time, row) && !sink.append(time * 0.5, row))
+                break;
+        }
+        if (sink.overflowed()) {
+            clear(data);
+            return ReadStatus::TooManyRows;
         }
         sink.finish();
         if (data->rows() == 0)
@@ -553,7 +730,7 @@ bool writeCsv(const QString &path, const std::array<WriteChannel, ChannelCount> 
         // A line break inside a name would split the header line.
         QString name = channel.name;
         name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        names << name;
+        names << quoteName(name);
         rows = std::max(rows, channel.values.size());
     }
     buffer += gb18030()->fromUnicode(names.join(QLatin1Char(','))) + "\r\n";
@@ -562,7 +739,7 @@ bool writeCsv(const QString &path, const std::array<WriteChannel, ChannelCount> 
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < ChannelCount; ++c) {
             const QVector<double> &values = channels[size_t(c)].values;
-            const double value = r < values.size() ? values.at(r) : 0.0;
+            const double value = r < values.size() && usable(values.at(r)) ? values.at(r) : 0.0;
             buffer.append(field, formatFixed4(value, field, int(sizeof field)));
             buffer.append(c < ChannelCount - 1 ? ',' : '\r');
         }

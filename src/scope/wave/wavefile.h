@@ -14,9 +14,18 @@ namespace WaveFile {
 constexpr int ChannelCount = 4;
 
 // Largest file the readers take. A 10^6-row, four-channel file is about
-// 30 to 60 MB; while reading, memory peaks at about the file size plus 40
-// bytes per line, so this keeps even a file of short lines well under 1 GB.
+// 30 to 60 MB.
 constexpr qint64 DefaultMaxFileBytes = 128ll * 1024 * 1024;
+
+// Most data rows a file may hold: every file of real rows ("0,0,0,0" and a
+// line end, 8 bytes) under the size limit fits. While reading, memory peaks
+// at the file size plus 40 bytes per row, so at most about 0.8 GB.
+constexpr int MaxRows = 1 << 24;
+
+// Values of larger magnitude, and values that are not finite, read as 0:
+// far beyond anything a drive reports, and small enough that Y scales,
+// offsets and axis margins of either plot stay finite.
+constexpr double MaxMagnitude = 1e100;
 
 enum class Format { Csv, Text };
 
@@ -25,6 +34,7 @@ enum class ReadStatus {
     CannotOpen,  // the file could not be opened for reading
     NoData,      // opened, but no data row found
     TooLarge,    // larger than the size limit; nothing was read
+    TooManyRows, // more than MaxRows data rows; nothing is kept
 };
 
 struct WaveData
@@ -48,7 +58,10 @@ struct ReadOptions
 
 struct WriteChannel
 {
-    QString name;             // empty for a channel that is not saved
+    // Empty for a channel that is not saved. A name holding a comma, a
+    // quote, "=", "Channel" or outer white space is written as a quoted CSV
+    // field, so that it reads back the same.
+    QString name;
     QVector<double> values;   // raw sample values; empty for a channel that is not saved
 };
 
@@ -72,7 +85,8 @@ ReadStatus read(const QString &path, WaveData *data, Format *format = nullptr,
                 const ReadOptions &options = ReadOptions());
 
 // Writes a wave CSV file (GB18030 names, CR LF line ends, one row per sample
-// of the longest channel, "0.0000" where a channel has none) through a
+// of the longest channel, "0.0000" where a channel has none or a value is
+// not a number the readers take) through a
 // temporary file that replaces the target only when complete; true only
 // when every byte reached the file. *error (when given) tells why it failed.
 bool writeCsv(const QString &path, const std::array<WriteChannel, ChannelCount> &channels,
