@@ -64,9 +64,7 @@ QwtPlotWidget::QwtPlotWidget(QWidget *parent) : QWidget(parent)
     if (canvas) {
         canvas->setFrameStyle(QFrame::Box | QFrame::Plain);
         canvas->setLineWidth(1);
-        // The panner's picture of the canvas at the press comes from the
-        // backing store; without one it repaints every curve first.
-        canvas->setPaintAttribute(QwtPlotCanvas::BackingStore, true);
+        canvas->setPaintAttribute(QwtPlotCanvas::BackingStore, false);
         canvas->setPaintAttribute(QwtPlotCanvas::Opaque, true);
         canvas->setPaintAttribute(QwtPlotCanvas::HackStyledBackground, true);
     }
