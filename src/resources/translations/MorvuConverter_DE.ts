@@ -4,27 +4,27 @@
 <context>
     <name>AiDialog</name>
     <message>
-        <location filename="../../update/aidialog.cpp" line="+100"/>
+        <location filename="../../update/aidialog.cpp" line="+104"/>
         <location line="+51"/>
         <location line="+98"/>
-        <location line="+104"/>
+        <location line="+136"/>
         <source>Morvu AI Assistant</source>
         <translation>Morvu KI-Assistent</translation>
     </message>
     <message>
-        <location line="-227"/>
-        <location line="+228"/>
+        <location line="-259"/>
+        <location line="+260"/>
         <source>Please enter your question...</source>
         <translation>Bitte Ihre Frage eingeben...</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+225"/>
+        <location line="-256"/>
+        <location line="+257"/>
         <source>Send</source>
         <translation>Senden</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-235"/>
         <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
         <translation>Hallo, ich bin der Morvu KI-Assistent.&lt;br&gt;Sie können mir Fragen zu Frequenzumrichtern stellen.</translation>
     </message>
@@ -51,24 +51,24 @@
         <translation>Denkt nach...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+67"/>
         <source>Error: TLS initialization failed. Please check your SSL configuration.</source>
         <translation>Fehler: TLS-Initialisierung fehlgeschlagen. Bitte die SSL-Konfiguration prüfen.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location line="-2"/>
+        <location line="+4"/>
         <location line="+2"/>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+0"/>
         <source>the service answered with status %1</source>
         <translation>der Dienst antwortete mit Status %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-6"/>
         <source>the answer is too large</source>
         <translation>die Antwort ist zu groß</translation>
     </message>
@@ -249,7 +249,7 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+57"/>
-        <location line="+76"/>
+        <location line="+92"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
@@ -270,7 +270,7 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+57"/>
-        <location line="+76"/>
+        <location line="+92"/>
         <source>s</source>
         <translation>s</translation>
     </message>
@@ -477,7 +477,7 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../scope/converterscopewidget.cpp" line="+1580"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="+1524"/>
         <source>Continuous</source>
         <translation>Kontinuierlich</translation>
     </message>
@@ -566,20 +566,21 @@ Fehler: </translation>
         <translation>dY:</translation>
     </message>
     <message>
-        <location filename="../../scope/converterscopewidget.cpp" line="-890"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="-822"/>
         <source>%1 in channels CH%2</source>
         <translation>%1 in den Kanälen CH%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-52"/>
+        <location line="+56"/>
         <location line="+13"/>
         <location line="+12"/>
-        <location line="+706"/>
+        <location line="+657"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="-730"/>
+        <location line="-681"/>
         <source>Duplicate channels detected: %1.</source>
         <translation>Doppelt belegte Kanäle: %1.</translation>
     </message>
@@ -624,17 +625,28 @@ Fehler: </translation>
         <translation>Aktueller Modus: %1. Vor der Aufzeichnung wird in den Normalmodus gewechselt.</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="-109"/>
+        <location line="+290"/>
         <source>Scope</source>
         <translation>Scope</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-289"/>
+        <source>The drive may still have been sampling when the link was lost. It has now been told to stop.</source>
+        <translation>Der Umrichter hat möglicherweise noch aufgezeichnet, als die Verbindung abbrach. Er hat jetzt den Befehl zum Anhalten erhalten.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Sampling has stopped: the link to the drive is down.</source>
+        <translation>Die Aufzeichnung wurde beendet: Die Verbindung zum Umrichter ist unterbrochen.</translation>
+    </message>
+    <message>
+        <location line="+276"/>
         <source>The record has reached %1 samples; from now on the oldest samples are dropped.</source>
         <translation>Die Aufzeichnung hat %1 Abtastwerte erreicht; ab jetzt werden die ältesten verworfen.</translation>
     </message>
     <message>
-        <location line="+459"/>
+        <location line="+461"/>
         <source>No channels are enabled or no data to save</source>
         <translation>Keine Kanäle aktiviert oder keine Daten zum Speichern</translation>
     </message>
@@ -651,20 +663,22 @@ Fehler: </translation>
     </message>
     <message>
         <location line="-33"/>
-        <location line="+141"/>
+        <location line="+122"/>
         <source>Discrete</source>
         <translation>Diskret</translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+50"/>
+        <location line="-109"/>
+        <location line="+51"/>
+        <location line="+16"/>
         <location line="+4"/>
+        <location line="+7"/>
         <location line="+7"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-85"/>
         <source>Cannot save file: %1</source>
         <translation>Datei kann nicht gespeichert werden: %1</translation>
     </message>
@@ -684,7 +698,17 @@ Fehler: </translation>
         <translation>Wave-Datei öffnen</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
+        <source>Error occurred while loading CSV file data</source>
+        <translation>Beim Laden der CSV-Dateidaten ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error occurred while loading wave file data</source>
+        <translation>Beim Laden der Wellenformdateidaten ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Cannot open file: %1</source>
         <translation>Datei kann nicht geöffnet werden: %1</translation>
     </message>
@@ -692,6 +716,11 @@ Fehler: </translation>
         <location line="+5"/>
         <source>The file is larger than %1 MB and is not read: %2</source>
         <translation>Die Datei ist größer als %1 MB und wird nicht gelesen: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file holds more than %1 rows and is not read: %2</source>
+        <translation>Die Datei enthält mehr als %1 Zeilen und wird nicht gelesen: %2</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -914,15 +943,15 @@ Fehler: </translation>
     <message>
         <location filename="../../forms/downloader.ui" line="+23"/>
         <location filename="../../update/downloader.cpp" line="+39"/>
-        <location line="+339"/>
+        <location line="+364"/>
         <location line="+32"/>
         <source>Updater</source>
         <translation>Aktualisierung</translation>
     </message>
     <message>
         <location line="+67"/>
-        <location filename="../../update/downloader.cpp" line="-271"/>
-        <location line="+126"/>
+        <location filename="../../update/downloader.cpp" line="-296"/>
+        <location line="+151"/>
         <source>Downloading updates</source>
         <translation>Updates werden heruntergeladen</translation>
     </message>
@@ -938,7 +967,7 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../update/downloader.cpp" line="-127"/>
+        <location filename="../../update/downloader.cpp" line="-152"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
@@ -949,31 +978,31 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+253"/>
+        <location line="+278"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+154"/>
+        <location line="-257"/>
+        <location line="+179"/>
         <source>Time remaining</source>
         <translation>Verbleibende Zeit</translation>
     </message>
     <message>
-        <location line="-154"/>
-        <location line="+135"/>
+        <location line="-179"/>
+        <location line="+160"/>
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
     <message>
-        <location line="-131"/>
+        <location line="-156"/>
         <source>Only https addresses are downloaded.</source>
         <translation>Es werden nur https-Adressen heruntergeladen.</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+4"/>
-        <location line="+151"/>
+        <location line="+176"/>
         <location line="+19"/>
         <source>Failed to save update files</source>
         <translation>Update-Dateien konnten nicht gespeichert werden</translation>
@@ -994,7 +1023,8 @@ Fehler: </translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-26"/>
+        <location line="+50"/>
         <source>the download is larger than %1 MB</source>
         <translation>der Download ist größer als %1 MB</translation>
     </message>
@@ -1161,7 +1191,7 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+60"/>
-        <location filename="../../drive/faultmanagewidget.cpp" line="+450"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+458"/>
         <source>Reset Fault</source>
         <translation>Fehler quittieren</translation>
     </message>
@@ -1184,7 +1214,7 @@ Fehler: </translation>
         <translation>Abhilfe</translation>
     </message>
     <message>
-        <location filename="../../drive/faultmanagewidget.cpp" line="-258"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="-266"/>
         <source>Error Code</source>
         <translation>Fehlercode</translation>
     </message>
@@ -1199,7 +1229,7 @@ Fehler: </translation>
         <translation>Eintrag %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
@@ -1246,7 +1276,7 @@ Fehler: </translation>
 <context>
     <name>GroupFunction</name>
     <message>
-        <location filename="../../shell/groupfunction.cpp" line="+40"/>
+        <location filename="../../shell/groupfunction.cpp" line="+34"/>
         <location line="+114"/>
         <source>Function</source>
         <translation>Funktion</translation>
@@ -1352,31 +1382,37 @@ Fehler: </translation>
     <name>GroupVersion</name>
     <message>
         <location filename="../../shell/groupversion.cpp" line="+23"/>
-        <location line="+34"/>
+        <location line="+41"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+34"/>
+        <location line="-40"/>
+        <location line="+41"/>
         <source>Show version information</source>
         <translation>Versionsinformationen anzeigen</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+26"/>
+        <location line="-40"/>
+        <location line="+27"/>
+        <location line="+6"/>
         <location line="+8"/>
         <source>Check Update</source>
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+34"/>
+        <location line="-40"/>
+        <location line="+41"/>
         <source>Check for updates</source>
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-15"/>
+        <source>The update server could not be reached.</source>
+        <translation>Der Update-Server konnte nicht erreicht werden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>There are currently no updates available.</source>
         <translation>Derzeit sind keine Updates verfügbar.</translation>
     </message>
@@ -1457,7 +1493,7 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+248"/>
+        <location filename="../../shell/mainwindow.cpp" line="+267"/>
         <source>Hide</source>
         <translation>Ausblenden</translation>
     </message>
@@ -1480,7 +1516,7 @@ Fehler: </translation>
         <translation>Diagnose</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-183"/>
+        <location filename="../../shell/mainwindow.cpp" line="-200"/>
         <source>Output Frequency</source>
         <translation>Ausgangsfrequenz</translation>
     </message>
@@ -1510,19 +1546,19 @@ Fehler: </translation>
         <translation>Umrichtertemperatur</translation>
     </message>
     <message>
-        <location line="+87"/>
-        <location line="+84"/>
+        <location line="+88"/>
+        <location line="+98"/>
         <source>MVDriver</source>
         <translation>MVDriver</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Press Esc to exit fullscreen.</source>
         <translation>Esc drücken, um den Vollbildmodus zu beenden.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+500"/>
+        <location line="+501"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
@@ -1535,12 +1571,12 @@ Fehler: </translation>
     <message>
         <location line="-53"/>
         <location line="+60"/>
-        <location line="+502"/>
+        <location line="+516"/>
         <source>Enter Full Screen</source>
         <translation>Vollbild</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-244"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -1551,23 +1587,25 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+161"/>
-        <location line="+136"/>
+        <location line="+158"/>
+        <location line="+70"/>
         <source>Current fault: Unknown</source>
         <translation>Aktueller Fehler: Unbekannt</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-58"/>
+        <location line="+58"/>
         <source>Current fault: No fault</source>
         <translation>Aktueller Fehler: Kein Fehler</translation>
     </message>
     <message>
-        <location line="-142"/>
-        <location line="+190"/>
+        <location line="-220"/>
+        <location line="+210"/>
         <source>Click to reset fault</source>
         <translation>Klicken, um den Fehler zu quittieren</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-101"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
@@ -1582,18 +1620,20 @@ Fehler: </translation>
         <translation>Nicht verbunden</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
+        <location line="+64"/>
         <source>Current fault: Invalid fault code</source>
         <translation>Aktueller Fehler: Ungültiger Fehlercode</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-27"/>
         <location line="+5"/>
+        <location line="+25"/>
         <source>Current fault</source>
         <translation>Aktueller Fehler</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Device is not connected!</source>
         <translation>Gerät ist nicht verbunden!</translation>
     </message>
@@ -1626,7 +1666,7 @@ Fehler: </translation>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <location line="+21"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
@@ -1638,7 +1678,7 @@ Fehler: </translation>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+196"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
@@ -1673,7 +1713,7 @@ Fehler: </translation>
     <message>
         <location line="+83"/>
         <location line="+6"/>
-        <location filename="../../drive/motortuningwidget.cpp" line="+412"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="+422"/>
         <location line="+22"/>
         <source>Motor Type</source>
         <translation>Motortyp</translation>
@@ -1938,7 +1978,7 @@ Beim Synchronmotor ermittelt: Statorwiderstand, Längsinduktivität und Querindu
         <translation>Regelungsart</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+200"/>
         <source>Auto-tuning Fault</source>
         <translation>Autotuning-Fehler</translation>
     </message>
@@ -1948,7 +1988,17 @@ Beim Synchronmotor ermittelt: Statorwiderstand, Längsinduktivität und Querindu
         <translation>Das Motor-Autotuning wurde wegen eines Fehlers abgebrochen!</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
+        <source>Auto-tuning Not Started</source>
+        <translation>Autotuning nicht gestartet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The drive did not run the motor auto-tuning. Check the run command channel and the tuning type, then start again.</source>
+        <translation>Der Umrichter hat das Motor-Autotuning nicht ausgeführt. Prüfen Sie den Befehlskanal und die Autotuning-Art und starten Sie erneut.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Auto-tuning Completed</source>
         <translation>Autotuning abgeschlossen</translation>
     </message>
@@ -1958,7 +2008,12 @@ Beim Synchronmotor ermittelt: Statorwiderstand, Längsinduktivität und Querindu
         <translation>Das Motor-Autotuning ist abgeschlossen!</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
+        <source>%p% (time-out in %1 s)</source>
+        <translation>%p% (Zeitlimit in %1 s)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -1968,7 +2023,7 @@ Beim Synchronmotor ermittelt: Statorwiderstand, Längsinduktivität und Querindu
         <translation>Bitte zuerst den Umrichter verbinden!</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Auto-tuning Stopped</source>
         <translation>Autotuning gestoppt</translation>
     </message>
@@ -1976,6 +2031,16 @@ Beim Synchronmotor ermittelt: Statorwiderstand, Längsinduktivität und Querindu
         <location line="+0"/>
         <source>Motor auto-tuning stopped!</source>
         <translation>Das Motor-Autotuning wurde gestoppt!</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Auto-tuning Timed Out</source>
+        <translation>Autotuning-Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motor auto-tuning did not end within %1 s and was stopped!</source>
+        <translation>Das Motor-Autotuning wurde nicht innerhalb von %1 s beendet und wurde gestoppt!</translation>
     </message>
 </context>
 <context>
@@ -2068,7 +2133,7 @@ Beim Synchronmotor ermittelt: Statorwiderstand, Längsinduktivität und Querindu
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+715"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+708"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
@@ -2119,20 +2184,20 @@ p, li { white-space: pre-wrap; }
         <translation>Erläuterung zum Funktionscode</translation>
     </message>
     <message>
+        <location filename="../../parameters/parametercsv.cpp" line="+460"/>
+        <location line="+189"/>
         <location filename="../../parameters/parameterwidget.cpp" line="-426"/>
         <location line="+7"/>
         <location line="+53"/>
         <location line="+8"/>
         <location line="+574"/>
-        <location line="+343"/>
-        <location line="+63"/>
-        <location line="+335"/>
-        <location line="+139"/>
+        <location line="+309"/>
+        <location line="+72"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="-1521"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-1022"/>
         <source>Parameters directory not found: %1</source>
         <translation>Parameterverzeichnis nicht gefunden: %1</translation>
     </message>
@@ -2233,7 +2298,7 @@ p, li { white-space: pre-wrap; }
         <translation>Adresse %1 nicht in der Datenbank gefunden.</translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location filename="../../parameters/bulkwritepolicy.cpp" line="+84"/>
         <source>no value</source>
         <translation>kein Wert</translation>
     </message>
@@ -2253,7 +2318,7 @@ p, li { white-space: pre-wrap; }
         <translation>; und %1 weitere</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+308"/>
         <source>Device is not connected!</source>
         <translation>Gerät ist nicht verbunden!</translation>
     </message>
@@ -2270,7 +2335,7 @@ This operation cannot be undone.</source>
 Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+62"/>
         <source>Write Complete</source>
         <translation>Schreiben abgeschlossen</translation>
     </message>
@@ -2285,26 +2350,26 @@ Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
         <translation>Nicht in das Gerät geschriebene Parameter: %1. %2</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location filename="../../parameters/parametercsv.cpp" line="-343"/>
         <source>Export Parameters</source>
         <translation>Parameter exportieren</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+166"/>
+        <location line="+2"/>
+        <location line="+172"/>
         <source>CSV Files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-108"/>
         <location line="+80"/>
-        <location line="+32"/>
-        <location line="+12"/>
+        <location line="+38"/>
+        <location line="+14"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-131"/>
         <source>Failed to create export file!</source>
         <translation>Exportdatei konnte nicht erstellt werden!</translation>
     </message>
@@ -2319,17 +2384,17 @@ Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
         <translation>%1 von %2 Parametern exportiert: Die übrigen Werte konnten nicht aus dem Gerät gelesen werden.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Import Parameters</source>
         <translation>Parameter importieren</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Failed to open import file!</source>
         <translation>Importdatei konnte nicht geöffnet werden!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Invalid CSV file format!</source>
         <translation>Ungültiges CSV-Dateiformat!</translation>
     </message>
@@ -2352,12 +2417,12 @@ Select &apos;Cancel&apos; to abort import.</source>
 „Abbrechen“ bricht den Import ab.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+114"/>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-85"/>
         <source>not a parameter line</source>
         <translation>keine Parameterzeile</translation>
     </message>
@@ -2367,17 +2432,17 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>0x%1 ist kein Parameter dieses Umrichters</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>%1 is a command, never imported</source>
         <translation>%1 ist ein Befehl und wird nie importiert</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>%1 comes from a failed read</source>
         <translation>%1 stammt aus einem fehlgeschlagenen Lesevorgang</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+74"/>
         <source>Lines of the file not imported: %1. %2</source>
         <translation>Nicht importierte Zeilen der Datei: %1. %2</translation>
     </message>
@@ -2385,7 +2450,7 @@ Select &apos;Cancel&apos; to abort import.</source>
 <context>
     <name>QCustomPlotWidget</name>
     <message>
-        <location filename="../../scope/qcustomplotwidget.cpp" line="+436"/>
+        <location filename="../../scope/qcustomplotwidget.cpp" line="+468"/>
         <source>Oscilloscope Help</source>
         <translation>Hilfe zum Oszilloskop</translation>
     </message>
@@ -2496,7 +2561,7 @@ Select &apos;Cancel&apos; to abort import.</source>
 <context>
     <name>RawValue</name>
     <message>
-        <location filename="../../datamodel/rawvalue.cpp" line="+154"/>
+        <location filename="../../datamodel/rawvalue.cpp" line="+178"/>
         <source>The value cannot be converted: the conversion formula of this parameter does not give a number. Nothing was written.</source>
         <translation>Der Wert kann nicht umgerechnet werden: Die Umrechnungsformel dieses Parameters liefert keine Zahl. Es wurde nichts geschrieben.</translation>
     </message>
@@ -2682,7 +2747,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>dY:</translation>
     </message>
     <message>
-        <location filename="../../oscilloscope/scopewidget.cpp" line="+243"/>
+        <location filename="../../oscilloscope/scopewidget.cpp" line="+246"/>
         <source>/div</source>
         <translation>/div</translation>
     </message>
@@ -2728,26 +2793,27 @@ Select &apos;Cancel&apos; to abort import.</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+106"/>
+        <location line="+96"/>
         <source>Wave Files (*.wave)</source>
         <translation>Wave-Dateien (*.wave)</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+3"/>
+        <location line="-68"/>
+        <location line="+4"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+97"/>
+        <location line="+8"/>
+        <location line="+73"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-91"/>
         <source>Cannot open file: %1</source>
         <translation>Datei kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>File is too large to open: %1</source>
         <translation>Die Datei ist zu groß zum Öffnen: %1</translation>
     </message>
@@ -2762,7 +2828,17 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>Daten konnten nicht aus der Datei gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+9"/>
+        <source>Error occurred while loading CSV file data</source>
+        <translation>Beim Laden der CSV-Dateidaten ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error occurred while loading wave file data</source>
+        <translation>Beim Laden der Wellenformdateidaten ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -2893,7 +2969,7 @@ Select &apos;Cancel&apos; to abort import.</source>
     </message>
     <message>
         <location line="+61"/>
-        <location filename="../../update/updatedialog.cpp" line="+214"/>
+        <location filename="../../update/updatedialog.cpp" line="+230"/>
         <source>Update</source>
         <translation>Aktualisieren</translation>
     </message>
@@ -2914,26 +2990,27 @@ Select &apos;Cancel&apos; to abort import.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+70"/>
+        <location line="+88"/>
         <location line="+5"/>
         <source>Failed to download update files: %1</source>
         <translation>Update-Dateien konnten nicht heruntergeladen werden: %1</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-93"/>
         <source>the update address is not an https address</source>
         <translation>die Update-Adresse ist keine https-Adresse</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
-        <location line="+52"/>
+        <location line="+70"/>
         <location line="+19"/>
+        <location line="+92"/>
         <source>Failed to save update files</source>
         <translation>Update-Dateien konnten nicht gespeichert werden</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-101"/>
         <source>the server answered with status %1</source>
         <translation>der Server antwortete mit Status %1</translation>
     </message>
@@ -2944,12 +3021,13 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>Das Update konnte nicht geprüft werden und wurde nicht installiert.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+7"/>
         <source>Failed to extract update files</source>
         <translation>Update-Dateien konnten nicht entpackt werden</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>The update archive does not hold a version newer than the installed one; it was not installed.</source>
         <translation>Das Update-Archiv enthält keine neuere als die installierte Version; es wurde nicht installiert.</translation>
     </message>
@@ -2959,7 +3037,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>Das Update-Archiv enthält nicht die angekündigte Version %1; es wurde nicht installiert.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>Update Successful</source>
         <translation>Update erfolgreich</translation>
     </message>
@@ -2983,7 +3061,7 @@ Select &apos;Cancel&apos; to abort import.</source>
     <name>VersionDialog</name>
     <message>
         <location filename="../../forms/versiondialog.ui" line="+14"/>
-        <location filename="../../update/versiondialog.cpp" line="+19"/>
+        <location filename="../../update/versiondialog.cpp" line="+16"/>
         <source>Version Information</source>
         <translation>Versionsinformationen</translation>
     </message>

@@ -4,27 +4,27 @@
 <context>
     <name>AiDialog</name>
     <message>
-        <location filename="../../update/aidialog.cpp" line="+100"/>
+        <location filename="../../update/aidialog.cpp" line="+104"/>
         <location line="+51"/>
         <location line="+98"/>
-        <location line="+104"/>
+        <location line="+136"/>
         <source>Morvu AI Assistant</source>
         <translation>Assistant IA Morvu</translation>
     </message>
     <message>
-        <location line="-227"/>
-        <location line="+228"/>
+        <location line="-259"/>
+        <location line="+260"/>
         <source>Please enter your question...</source>
         <translation>Saisissez votre question...</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+225"/>
+        <location line="-256"/>
+        <location line="+257"/>
         <source>Send</source>
         <translation>Envoyer</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-235"/>
         <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
         <translation>Bonjour, je suis l&apos;assistant IA Morvu.&lt;br&gt;Vous pouvez me poser des questions sur les variateurs de fréquence.</translation>
     </message>
@@ -51,24 +51,24 @@
         <translation>Réflexion...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+67"/>
         <source>Error: TLS initialization failed. Please check your SSL configuration.</source>
         <translation>Erreur : échec de l&apos;initialisation TLS. Vérifiez votre configuration SSL.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location line="-2"/>
+        <location line="+4"/>
         <location line="+2"/>
         <source>Error: %1</source>
         <translation>Erreur : %1</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+0"/>
         <source>the service answered with status %1</source>
         <translation>le service a répondu avec l&apos;état %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-6"/>
         <source>the answer is too large</source>
         <translation>la réponse est trop volumineuse</translation>
     </message>
@@ -249,7 +249,7 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+57"/>
-        <location line="+76"/>
+        <location line="+92"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
@@ -270,7 +270,7 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+57"/>
-        <location line="+76"/>
+        <location line="+92"/>
         <source>s</source>
         <translation>s</translation>
     </message>
@@ -477,7 +477,7 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../scope/converterscopewidget.cpp" line="+1580"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="+1524"/>
         <source>Continuous</source>
         <translation>Continu</translation>
     </message>
@@ -566,20 +566,21 @@ Erreur : </translation>
         <translation>dY:</translation>
     </message>
     <message>
-        <location filename="../../scope/converterscopewidget.cpp" line="-890"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="-822"/>
         <source>%1 in channels CH%2</source>
         <translation>%1 dans les voies CH%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-52"/>
+        <location line="+56"/>
         <location line="+13"/>
         <location line="+12"/>
-        <location line="+706"/>
+        <location line="+657"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location line="-730"/>
+        <location line="-681"/>
         <source>Duplicate channels detected: %1.</source>
         <translation>Voies en double : %1.</translation>
     </message>
@@ -624,17 +625,28 @@ Erreur : </translation>
         <translation>Mode actuel : %1. Passage en mode normal avant l&apos;acquisition.</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="-109"/>
+        <location line="+290"/>
         <source>Scope</source>
         <translation>Scope</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-289"/>
+        <source>The drive may still have been sampling when the link was lost. It has now been told to stop.</source>
+        <translation>Le variateur échantillonnait peut-être encore lorsque la liaison a été perdue. L&apos;ordre d&apos;arrêt vient de lui être envoyé.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Sampling has stopped: the link to the drive is down.</source>
+        <translation>L&apos;échantillonnage est arrêté : la liaison avec le variateur est coupée.</translation>
+    </message>
+    <message>
+        <location line="+276"/>
         <source>The record has reached %1 samples; from now on the oldest samples are dropped.</source>
         <translation>L&apos;enregistrement a atteint %1 échantillons ; les plus anciens sont désormais supprimés.</translation>
     </message>
     <message>
-        <location line="+459"/>
+        <location line="+461"/>
         <source>No channels are enabled or no data to save</source>
         <translation>Aucune voie activée ou aucune donnée à enregistrer</translation>
     </message>
@@ -651,20 +663,22 @@ Erreur : </translation>
     </message>
     <message>
         <location line="-33"/>
-        <location line="+141"/>
+        <location line="+122"/>
         <source>Discrete</source>
         <translation>Discret</translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+50"/>
+        <location line="-109"/>
+        <location line="+51"/>
+        <location line="+16"/>
         <location line="+4"/>
+        <location line="+7"/>
         <location line="+7"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-85"/>
         <source>Cannot save file: %1</source>
         <translation>Impossible d&apos;enregistrer le fichier : %1</translation>
     </message>
@@ -684,7 +698,17 @@ Erreur : </translation>
         <translation>Ouvrir un fichier d&apos;onde</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
+        <source>Error occurred while loading CSV file data</source>
+        <translation>Une erreur s&apos;est produite lors du chargement des données du fichier CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error occurred while loading wave file data</source>
+        <translation>Une erreur s&apos;est produite lors du chargement des données du fichier d&apos;onde</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Cannot open file: %1</source>
         <translation>Impossible d&apos;ouvrir le fichier : %1</translation>
     </message>
@@ -692,6 +716,11 @@ Erreur : </translation>
         <location line="+5"/>
         <source>The file is larger than %1 MB and is not read: %2</source>
         <translation>Le fichier dépasse %1 MB et n&apos;est pas lu : %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file holds more than %1 rows and is not read: %2</source>
+        <translation>Le fichier contient plus de %1 lignes et n&apos;est pas lu : %2</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -914,15 +943,15 @@ Erreur : </translation>
     <message>
         <location filename="../../forms/downloader.ui" line="+23"/>
         <location filename="../../update/downloader.cpp" line="+39"/>
-        <location line="+339"/>
+        <location line="+364"/>
         <location line="+32"/>
         <source>Updater</source>
         <translation>Mise à jour</translation>
     </message>
     <message>
         <location line="+67"/>
-        <location filename="../../update/downloader.cpp" line="-271"/>
-        <location line="+126"/>
+        <location filename="../../update/downloader.cpp" line="-296"/>
+        <location line="+151"/>
         <source>Downloading updates</source>
         <translation>Téléchargement des mises à jour</translation>
     </message>
@@ -938,7 +967,7 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../update/downloader.cpp" line="-127"/>
+        <location filename="../../update/downloader.cpp" line="-152"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -949,31 +978,31 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+253"/>
+        <location line="+278"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+154"/>
+        <location line="-257"/>
+        <location line="+179"/>
         <source>Time remaining</source>
         <translation>Temps restant</translation>
     </message>
     <message>
-        <location line="-154"/>
-        <location line="+135"/>
+        <location line="-179"/>
+        <location line="+160"/>
         <source>unknown</source>
         <translation>inconnu</translation>
     </message>
     <message>
-        <location line="-131"/>
+        <location line="-156"/>
         <source>Only https addresses are downloaded.</source>
         <translation>Seules les adresses https sont téléchargées.</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+4"/>
-        <location line="+151"/>
+        <location line="+176"/>
         <location line="+19"/>
         <source>Failed to save update files</source>
         <translation>Impossible d&apos;enregistrer les fichiers de mise à jour</translation>
@@ -994,7 +1023,8 @@ Erreur : </translation>
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-26"/>
+        <location line="+50"/>
         <source>the download is larger than %1 MB</source>
         <translation>le téléchargement dépasse %1 MB</translation>
     </message>
@@ -1161,7 +1191,7 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+60"/>
-        <location filename="../../drive/faultmanagewidget.cpp" line="+450"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+458"/>
         <source>Reset Fault</source>
         <translation>Réarmer le défaut</translation>
     </message>
@@ -1184,7 +1214,7 @@ Erreur : </translation>
         <translation>Solution</translation>
     </message>
     <message>
-        <location filename="../../drive/faultmanagewidget.cpp" line="-258"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="-266"/>
         <source>Error Code</source>
         <translation>Code de défaut</translation>
     </message>
@@ -1199,7 +1229,7 @@ Erreur : </translation>
         <translation>Enregistrement %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
@@ -1246,7 +1276,7 @@ Erreur : </translation>
 <context>
     <name>GroupFunction</name>
     <message>
-        <location filename="../../shell/groupfunction.cpp" line="+40"/>
+        <location filename="../../shell/groupfunction.cpp" line="+34"/>
         <location line="+114"/>
         <source>Function</source>
         <translation>Fonction</translation>
@@ -1352,31 +1382,37 @@ Erreur : </translation>
     <name>GroupVersion</name>
     <message>
         <location filename="../../shell/groupversion.cpp" line="+23"/>
-        <location line="+34"/>
+        <location line="+41"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+34"/>
+        <location line="-40"/>
+        <location line="+41"/>
         <source>Show version information</source>
         <translation>Afficher les informations de version</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+26"/>
+        <location line="-40"/>
+        <location line="+27"/>
+        <location line="+6"/>
         <location line="+8"/>
         <source>Check Update</source>
         <translation>Rechercher une mise à jour</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+34"/>
+        <location line="-40"/>
+        <location line="+41"/>
         <source>Check for updates</source>
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-15"/>
+        <source>The update server could not be reached.</source>
+        <translation>Le serveur de mise à jour est injoignable.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>There are currently no updates available.</source>
         <translation>Aucune mise à jour n&apos;est disponible pour le moment.</translation>
     </message>
@@ -1457,7 +1493,7 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+248"/>
+        <location filename="../../shell/mainwindow.cpp" line="+267"/>
         <source>Hide</source>
         <translation>Masquer</translation>
     </message>
@@ -1480,7 +1516,7 @@ Erreur : </translation>
         <translation>Diagnostic</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-183"/>
+        <location filename="../../shell/mainwindow.cpp" line="-200"/>
         <source>Output Frequency</source>
         <translation>Fréquence de sortie</translation>
     </message>
@@ -1510,19 +1546,19 @@ Erreur : </translation>
         <translation>Température variateur</translation>
     </message>
     <message>
-        <location line="+87"/>
-        <location line="+84"/>
+        <location line="+88"/>
+        <location line="+98"/>
         <source>MVDriver</source>
         <translation>MVDriver</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Press Esc to exit fullscreen.</source>
         <translation>Appuyez sur Échap pour quitter le plein écran.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+500"/>
+        <location line="+501"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
@@ -1535,12 +1571,12 @@ Erreur : </translation>
     <message>
         <location line="-53"/>
         <location line="+60"/>
-        <location line="+502"/>
+        <location line="+516"/>
         <source>Enter Full Screen</source>
         <translation>Plein écran</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-244"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -1551,23 +1587,25 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+161"/>
-        <location line="+136"/>
+        <location line="+158"/>
+        <location line="+70"/>
         <source>Current fault: Unknown</source>
         <translation>Défaut actuel : inconnu</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-58"/>
+        <location line="+58"/>
         <source>Current fault: No fault</source>
         <translation>Défaut actuel : aucun défaut</translation>
     </message>
     <message>
-        <location line="-142"/>
-        <location line="+190"/>
+        <location line="-220"/>
+        <location line="+210"/>
         <source>Click to reset fault</source>
         <translation>Cliquez pour réarmer le défaut</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-101"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
@@ -1582,18 +1620,20 @@ Erreur : </translation>
         <translation>Non connecté</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
+        <location line="+64"/>
         <source>Current fault: Invalid fault code</source>
         <translation>Défaut actuel : code de défaut non valide</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-27"/>
         <location line="+5"/>
+        <location line="+25"/>
         <source>Current fault</source>
         <translation>Défaut actuel</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Device is not connected!</source>
         <translation>L&apos;appareil n&apos;est pas connecté !</translation>
     </message>
@@ -1626,7 +1666,7 @@ Erreur : </translation>
         <translation>Unité</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <location line="+21"/>
         <source>Add</source>
         <translation>Ajouter</translation>
@@ -1638,7 +1678,7 @@ Erreur : </translation>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+196"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
@@ -1673,7 +1713,7 @@ Erreur : </translation>
     <message>
         <location line="+83"/>
         <location line="+6"/>
-        <location filename="../../drive/motortuningwidget.cpp" line="+412"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="+422"/>
         <location line="+22"/>
         <source>Motor Type</source>
         <translation>Type de moteur</translation>
@@ -1938,7 +1978,7 @@ Moteur synchrone : résistance statorique, inductance d&apos;axe direct et induc
         <translation>Mode de commande</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+200"/>
         <source>Auto-tuning Fault</source>
         <translation>Défaut d&apos;autoréglage</translation>
     </message>
@@ -1948,7 +1988,17 @@ Moteur synchrone : résistance statorique, inductance d&apos;axe direct et induc
         <translation>L&apos;autoréglage du moteur s&apos;est arrêté sur un défaut !</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
+        <source>Auto-tuning Not Started</source>
+        <translation>Autoréglage non démarré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The drive did not run the motor auto-tuning. Check the run command channel and the tuning type, then start again.</source>
+        <translation>Le variateur n&apos;a pas exécuté l&apos;autoréglage du moteur. Vérifiez le canal de commande de marche et le type d&apos;autoréglage, puis relancez.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Auto-tuning Completed</source>
         <translation>Autoréglage terminé</translation>
     </message>
@@ -1958,7 +2008,12 @@ Moteur synchrone : résistance statorique, inductance d&apos;axe direct et induc
         <translation>L&apos;autoréglage du moteur est terminé !</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
+        <source>%p% (time-out in %1 s)</source>
+        <translation>%p% (délai dans %1 s)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
@@ -1968,7 +2023,7 @@ Moteur synchrone : résistance statorique, inductance d&apos;axe direct et induc
         <translation>Connectez d&apos;abord le variateur !</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Auto-tuning Stopped</source>
         <translation>Autoréglage arrêté</translation>
     </message>
@@ -1976,6 +2031,16 @@ Moteur synchrone : résistance statorique, inductance d&apos;axe direct et induc
         <location line="+0"/>
         <source>Motor auto-tuning stopped!</source>
         <translation>L&apos;autoréglage du moteur a été arrêté !</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Auto-tuning Timed Out</source>
+        <translation>Délai d&apos;autoréglage dépassé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motor auto-tuning did not end within %1 s and was stopped!</source>
+        <translation>L&apos;autoréglage du moteur ne s&apos;est pas terminé en %1 s et a été arrêté !</translation>
     </message>
 </context>
 <context>
@@ -2068,7 +2133,7 @@ Moteur synchrone : résistance statorique, inductance d&apos;axe direct et induc
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+715"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+708"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
@@ -2119,20 +2184,20 @@ p, li { white-space: pre-wrap; }
         <translation>Commentaire du code de fonction</translation>
     </message>
     <message>
+        <location filename="../../parameters/parametercsv.cpp" line="+460"/>
+        <location line="+189"/>
         <location filename="../../parameters/parameterwidget.cpp" line="-426"/>
         <location line="+7"/>
         <location line="+53"/>
         <location line="+8"/>
         <location line="+574"/>
-        <location line="+343"/>
-        <location line="+63"/>
-        <location line="+335"/>
-        <location line="+139"/>
+        <location line="+309"/>
+        <location line="+72"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location line="-1521"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-1022"/>
         <source>Parameters directory not found: %1</source>
         <translation>Dossier des paramètres introuvable : %1</translation>
     </message>
@@ -2233,7 +2298,7 @@ p, li { white-space: pre-wrap; }
         <translation>Adresse %1 introuvable dans la base de données.</translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location filename="../../parameters/bulkwritepolicy.cpp" line="+84"/>
         <source>no value</source>
         <translation>aucune valeur</translation>
     </message>
@@ -2253,7 +2318,7 @@ p, li { white-space: pre-wrap; }
         <translation> ; et %1 de plus</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+308"/>
         <source>Device is not connected!</source>
         <translation>L&apos;appareil n&apos;est pas connecté !</translation>
     </message>
@@ -2270,7 +2335,7 @@ This operation cannot be undone.</source>
 Cette opération est irréversible.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+62"/>
         <source>Write Complete</source>
         <translation>Écriture terminée</translation>
     </message>
@@ -2285,26 +2350,26 @@ Cette opération est irréversible.</translation>
         <translation>Paramètres non écrits dans l&apos;appareil : %1. %2</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location filename="../../parameters/parametercsv.cpp" line="-343"/>
         <source>Export Parameters</source>
         <translation>Exporter les paramètres</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+166"/>
+        <location line="+2"/>
+        <location line="+172"/>
         <source>CSV Files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-108"/>
         <location line="+80"/>
-        <location line="+32"/>
-        <location line="+12"/>
+        <location line="+38"/>
+        <location line="+14"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-131"/>
         <source>Failed to create export file!</source>
         <translation>Impossible de créer le fichier d&apos;exportation !</translation>
     </message>
@@ -2319,17 +2384,17 @@ Cette opération est irréversible.</translation>
         <translation>%1 paramètres sur %2 exportés : les autres valeurs n&apos;ont pas pu être lues dans l&apos;appareil.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Import Parameters</source>
         <translation>Importer des paramètres</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Failed to open import file!</source>
         <translation>Impossible d&apos;ouvrir le fichier d&apos;importation !</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Invalid CSV file format!</source>
         <translation>Format de fichier CSV non valide !</translation>
     </message>
@@ -2352,12 +2417,12 @@ Choisissez « Non » pour rester connecté et importer les paramètres dans l&ap
 Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+114"/>
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-85"/>
         <source>not a parameter line</source>
         <translation>pas une ligne de paramètre</translation>
     </message>
@@ -2367,17 +2432,17 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
         <translation>0x%1 n&apos;est pas un paramètre de ce variateur</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>%1 is a command, never imported</source>
         <translation>%1 est une commande, jamais importée</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>%1 comes from a failed read</source>
         <translation>%1 provient d&apos;une lecture échouée</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+74"/>
         <source>Lines of the file not imported: %1. %2</source>
         <translation>Lignes du fichier non importées : %1. %2</translation>
     </message>
@@ -2385,7 +2450,7 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
 <context>
     <name>QCustomPlotWidget</name>
     <message>
-        <location filename="../../scope/qcustomplotwidget.cpp" line="+436"/>
+        <location filename="../../scope/qcustomplotwidget.cpp" line="+468"/>
         <source>Oscilloscope Help</source>
         <translation>Aide de l&apos;oscilloscope</translation>
     </message>
@@ -2496,7 +2561,7 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
 <context>
     <name>RawValue</name>
     <message>
-        <location filename="../../datamodel/rawvalue.cpp" line="+154"/>
+        <location filename="../../datamodel/rawvalue.cpp" line="+178"/>
         <source>The value cannot be converted: the conversion formula of this parameter does not give a number. Nothing was written.</source>
         <translation>La valeur ne peut pas être convertie : la formule de conversion de ce paramètre ne donne pas un nombre. Rien n&apos;a été écrit.</translation>
     </message>
@@ -2682,7 +2747,7 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
         <translation>dY:</translation>
     </message>
     <message>
-        <location filename="../../oscilloscope/scopewidget.cpp" line="+243"/>
+        <location filename="../../oscilloscope/scopewidget.cpp" line="+246"/>
         <source>/div</source>
         <translation>/div</translation>
     </message>
@@ -2728,26 +2793,27 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+106"/>
+        <location line="+96"/>
         <source>Wave Files (*.wave)</source>
         <translation>Fichiers d&apos;onde (*.wave)</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+3"/>
+        <location line="-68"/>
+        <location line="+4"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+97"/>
+        <location line="+8"/>
+        <location line="+73"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-91"/>
         <source>Cannot open file: %1</source>
         <translation>Impossible d&apos;ouvrir le fichier : %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>File is too large to open: %1</source>
         <translation>Fichier trop volumineux pour être ouvert : %1</translation>
     </message>
@@ -2762,7 +2828,17 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
         <translation>Impossible de lire les données du fichier : %1</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+9"/>
+        <source>Error occurred while loading CSV file data</source>
+        <translation>Une erreur s&apos;est produite lors du chargement des données du fichier CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error occurred while loading wave file data</source>
+        <translation>Une erreur s&apos;est produite lors du chargement des données du fichier d&apos;onde</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
@@ -2893,7 +2969,7 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
     </message>
     <message>
         <location line="+61"/>
-        <location filename="../../update/updatedialog.cpp" line="+214"/>
+        <location filename="../../update/updatedialog.cpp" line="+230"/>
         <source>Update</source>
         <translation>Mettre à jour</translation>
     </message>
@@ -2914,26 +2990,27 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+70"/>
+        <location line="+88"/>
         <location line="+5"/>
         <source>Failed to download update files: %1</source>
         <translation>Impossible de télécharger les fichiers de mise à jour : %1</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-93"/>
         <source>the update address is not an https address</source>
         <translation>l&apos;adresse de mise à jour n&apos;est pas une adresse https</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
-        <location line="+52"/>
+        <location line="+70"/>
         <location line="+19"/>
+        <location line="+92"/>
         <source>Failed to save update files</source>
         <translation>Impossible d&apos;enregistrer les fichiers de mise à jour</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-101"/>
         <source>the server answered with status %1</source>
         <translation>le serveur a répondu avec l&apos;état %1</translation>
     </message>
@@ -2944,12 +3021,13 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
         <translation>La mise à jour n&apos;a pas pu être vérifiée et n&apos;a pas été installée.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+7"/>
         <source>Failed to extract update files</source>
         <translation>Impossible d&apos;extraire les fichiers de mise à jour</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>The update archive does not hold a version newer than the installed one; it was not installed.</source>
         <translation>L&apos;archive de mise à jour ne contient pas de version plus récente que celle installée ; elle n&apos;a pas été installée.</translation>
     </message>
@@ -2959,7 +3037,7 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
         <translation>L&apos;archive de mise à jour ne contient pas la version annoncée %1 ; elle n&apos;a pas été installée.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>Update Successful</source>
         <translation>Mise à jour réussie</translation>
     </message>
@@ -2983,7 +3061,7 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
     <name>VersionDialog</name>
     <message>
         <location filename="../../forms/versiondialog.ui" line="+14"/>
-        <location filename="../../update/versiondialog.cpp" line="+19"/>
+        <location filename="../../update/versiondialog.cpp" line="+16"/>
         <source>Version Information</source>
         <translation>Informations de version</translation>
     </message>

@@ -4,27 +4,27 @@
 <context>
     <name>AiDialog</name>
     <message>
-        <location filename="../../update/aidialog.cpp" line="+100"/>
+        <location filename="../../update/aidialog.cpp" line="+104"/>
         <location line="+51"/>
         <location line="+98"/>
-        <location line="+104"/>
+        <location line="+136"/>
         <source>Morvu AI Assistant</source>
         <translation>Morvu AI सहायक</translation>
     </message>
     <message>
-        <location line="-227"/>
-        <location line="+228"/>
+        <location line="-259"/>
+        <location line="+260"/>
         <source>Please enter your question...</source>
         <translation>कृपया अपना प्रश्न दर्ज करें...</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+225"/>
+        <location line="-256"/>
+        <location line="+257"/>
         <source>Send</source>
         <translation>भेजें</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-235"/>
         <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
         <translation>नमस्ते, मैं Morvu AI सहायक हूँ।&lt;br&gt;आप मुझसे फ़्रीक्वेंसी इन्वर्टर के बारे में प्रश्न पूछ सकते हैं।</translation>
     </message>
@@ -51,24 +51,24 @@
         <translation>सोच रहा है...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+67"/>
         <source>Error: TLS initialization failed. Please check your SSL configuration.</source>
         <translation>त्रुटि: TLS आरंभीकरण विफल हुआ। कृपया अपना SSL कॉन्फ़िगरेशन जाँचें।</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location line="-2"/>
+        <location line="+4"/>
         <location line="+2"/>
         <source>Error: %1</source>
         <translation>त्रुटि: %1</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+0"/>
         <source>the service answered with status %1</source>
         <translation>सेवा ने स्थिति %1 लौटाई</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-6"/>
         <source>the answer is too large</source>
         <translation>उत्तर बहुत बड़ा है</translation>
     </message>
@@ -249,7 +249,7 @@ Error: </source>
     </message>
     <message>
         <location line="+57"/>
-        <location line="+76"/>
+        <location line="+92"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
@@ -270,7 +270,7 @@ Error: </source>
     </message>
     <message>
         <location line="+57"/>
-        <location line="+76"/>
+        <location line="+92"/>
         <source>s</source>
         <translation>s</translation>
     </message>
@@ -477,7 +477,7 @@ Error: </source>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../scope/converterscopewidget.cpp" line="+1580"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="+1524"/>
         <source>Continuous</source>
         <translation>सतत</translation>
     </message>
@@ -566,20 +566,21 @@ Error: </source>
         <translation>dY:</translation>
     </message>
     <message>
-        <location filename="../../scope/converterscopewidget.cpp" line="-890"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="-822"/>
         <source>%1 in channels CH%2</source>
         <translation>चैनल CH%2 में %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-52"/>
+        <location line="+56"/>
         <location line="+13"/>
         <location line="+12"/>
-        <location line="+706"/>
+        <location line="+657"/>
         <source>Warning</source>
         <translation>चेतावनी</translation>
     </message>
     <message>
-        <location line="-730"/>
+        <location line="-681"/>
         <source>Duplicate channels detected: %1.</source>
         <translation>दोहराए गए चैनल मिले: %1।</translation>
     </message>
@@ -624,17 +625,28 @@ Error: </source>
         <translation>वर्तमान मोड: %1। सैंपलिंग से पहले सामान्य मोड पर स्विच किया जा रहा है।</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="-109"/>
+        <location line="+290"/>
         <source>Scope</source>
         <translation>स्कोप</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-289"/>
+        <source>The drive may still have been sampling when the link was lost. It has now been told to stop.</source>
+        <translation>लिंक टूटते समय ड्राइव शायद अभी भी सैंपलिंग कर रही थी। अब उसे रुकने का आदेश भेज दिया गया है।</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Sampling has stopped: the link to the drive is down.</source>
+        <translation>सैंपलिंग रुक गई है: ड्राइव से लिंक टूट गया है।</translation>
+    </message>
+    <message>
+        <location line="+276"/>
         <source>The record has reached %1 samples; from now on the oldest samples are dropped.</source>
         <translation>रिकॉर्ड %1 सैंपल तक पहुँच गया है; अब से सबसे पुराने सैंपल हटाए जाएँगे।</translation>
     </message>
     <message>
-        <location line="+459"/>
+        <location line="+461"/>
         <source>No channels are enabled or no data to save</source>
         <translation>कोई चैनल सक्षम नहीं है या सहेजने के लिए कोई डेटा नहीं है</translation>
     </message>
@@ -651,20 +663,22 @@ Error: </source>
     </message>
     <message>
         <location line="-33"/>
-        <location line="+141"/>
+        <location line="+122"/>
         <source>Discrete</source>
         <translation>असतत</translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+50"/>
+        <location line="-109"/>
+        <location line="+51"/>
+        <location line="+16"/>
         <location line="+4"/>
+        <location line="+7"/>
         <location line="+7"/>
         <source>Error</source>
         <translation>त्रुटि</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-85"/>
         <source>Cannot save file: %1</source>
         <translation>फ़ाइल सहेजी नहीं जा सकी: %1</translation>
     </message>
@@ -684,7 +698,17 @@ Error: </source>
         <translation>वेवफ़ॉर्म फ़ाइल खोलें</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
+        <source>Error occurred while loading CSV file data</source>
+        <translation>CSV फ़ाइल डेटा लोड करते समय त्रुटि हुई</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error occurred while loading wave file data</source>
+        <translation>वेव फ़ाइल डेटा लोड करते समय त्रुटि हुई</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Cannot open file: %1</source>
         <translation>फ़ाइल नहीं खुल सकी: %1</translation>
     </message>
@@ -692,6 +716,11 @@ Error: </source>
         <location line="+5"/>
         <source>The file is larger than %1 MB and is not read: %2</source>
         <translation>फ़ाइल %1 MB से बड़ी है और पढ़ी नहीं गई: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file holds more than %1 rows and is not read: %2</source>
+        <translation>फ़ाइल में %1 से अधिक पंक्तियाँ हैं और इसे पढ़ा नहीं गया: %2</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -914,15 +943,15 @@ Error: </source>
     <message>
         <location filename="../../forms/downloader.ui" line="+23"/>
         <location filename="../../update/downloader.cpp" line="+39"/>
-        <location line="+339"/>
+        <location line="+364"/>
         <location line="+32"/>
         <source>Updater</source>
         <translation>अपडेटर</translation>
     </message>
     <message>
         <location line="+67"/>
-        <location filename="../../update/downloader.cpp" line="-271"/>
-        <location line="+126"/>
+        <location filename="../../update/downloader.cpp" line="-296"/>
+        <location line="+151"/>
         <source>Downloading updates</source>
         <translation>अपडेट डाउनलोड हो रहे हैं</translation>
     </message>
@@ -938,7 +967,7 @@ Error: </source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../update/downloader.cpp" line="-127"/>
+        <location filename="../../update/downloader.cpp" line="-152"/>
         <source>Stop</source>
         <translation>रोकें</translation>
     </message>
@@ -949,31 +978,31 @@ Error: </source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+253"/>
+        <location line="+278"/>
         <source>Close</source>
         <translation>बंद करें</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+154"/>
+        <location line="-257"/>
+        <location line="+179"/>
         <source>Time remaining</source>
         <translation>शेष समय</translation>
     </message>
     <message>
-        <location line="-154"/>
-        <location line="+135"/>
+        <location line="-179"/>
+        <location line="+160"/>
         <source>unknown</source>
         <translation>अज्ञात</translation>
     </message>
     <message>
-        <location line="-131"/>
+        <location line="-156"/>
         <source>Only https addresses are downloaded.</source>
         <translation>केवल https पतों से डाउनलोड किया जाता है।</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+4"/>
-        <location line="+151"/>
+        <location line="+176"/>
         <location line="+19"/>
         <source>Failed to save update files</source>
         <translation>अपडेट फ़ाइलें सहेजी नहीं जा सकीं</translation>
@@ -994,7 +1023,8 @@ Error: </source>
         <translation>अज्ञात</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-26"/>
+        <location line="+50"/>
         <source>the download is larger than %1 MB</source>
         <translation>डाउनलोड %1 MB से बड़ा है</translation>
     </message>
@@ -1161,7 +1191,7 @@ Error: </source>
     </message>
     <message>
         <location line="+60"/>
-        <location filename="../../drive/faultmanagewidget.cpp" line="+450"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+458"/>
         <source>Reset Fault</source>
         <translation>फ़ॉल्ट रीसेट</translation>
     </message>
@@ -1184,7 +1214,7 @@ Error: </source>
         <translation>समाधान</translation>
     </message>
     <message>
-        <location filename="../../drive/faultmanagewidget.cpp" line="-258"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="-266"/>
         <source>Error Code</source>
         <translation>फ़ॉल्ट कोड</translation>
     </message>
@@ -1199,7 +1229,7 @@ Error: </source>
         <translation>रिकॉर्ड %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>Code</source>
         <translation>कोड</translation>
     </message>
@@ -1246,7 +1276,7 @@ Error: </source>
 <context>
     <name>GroupFunction</name>
     <message>
-        <location filename="../../shell/groupfunction.cpp" line="+40"/>
+        <location filename="../../shell/groupfunction.cpp" line="+34"/>
         <location line="+114"/>
         <source>Function</source>
         <translation>फ़ंक्शन</translation>
@@ -1352,31 +1382,37 @@ Error: </source>
     <name>GroupVersion</name>
     <message>
         <location filename="../../shell/groupversion.cpp" line="+23"/>
-        <location line="+34"/>
+        <location line="+41"/>
         <source>Version</source>
         <translation>संस्करण</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+34"/>
+        <location line="-40"/>
+        <location line="+41"/>
         <source>Show version information</source>
         <translation>संस्करण जानकारी दिखाएँ</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+26"/>
+        <location line="-40"/>
+        <location line="+27"/>
+        <location line="+6"/>
         <location line="+8"/>
         <source>Check Update</source>
         <translation>अपडेट जाँचें</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+34"/>
+        <location line="-40"/>
+        <location line="+41"/>
         <source>Check for updates</source>
         <translation>अपडेट की जाँच करें</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-15"/>
+        <source>The update server could not be reached.</source>
+        <translation>अपडेट सर्वर से संपर्क नहीं हो सका।</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>There are currently no updates available.</source>
         <translation>इस समय कोई अपडेट उपलब्ध नहीं है।</translation>
     </message>
@@ -1457,7 +1493,7 @@ Error: </source>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+248"/>
+        <location filename="../../shell/mainwindow.cpp" line="+267"/>
         <source>Hide</source>
         <translation>छिपाएँ</translation>
     </message>
@@ -1480,7 +1516,7 @@ Error: </source>
         <translation>डीबग</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-183"/>
+        <location filename="../../shell/mainwindow.cpp" line="-200"/>
         <source>Output Frequency</source>
         <translation>आउटपुट आवृत्ति</translation>
     </message>
@@ -1510,19 +1546,19 @@ Error: </source>
         <translation>ड्राइव तापमान</translation>
     </message>
     <message>
-        <location line="+87"/>
-        <location line="+84"/>
+        <location line="+88"/>
+        <location line="+98"/>
         <source>MVDriver</source>
         <translation>MVDriver</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Press Esc to exit fullscreen.</source>
         <translation>पूर्ण स्क्रीन से बाहर निकलने के लिए Esc दबाएँ।</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+500"/>
+        <location line="+501"/>
         <source>Ready</source>
         <translation>तैयार</translation>
     </message>
@@ -1535,12 +1571,12 @@ Error: </source>
     <message>
         <location line="-53"/>
         <location line="+60"/>
-        <location line="+502"/>
+        <location line="+516"/>
         <source>Enter Full Screen</source>
         <translation>पूर्ण स्क्रीन</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-244"/>
         <source>Close</source>
         <translation>बंद करें</translation>
     </message>
@@ -1551,23 +1587,25 @@ Error: </source>
     </message>
     <message>
         <location line="+161"/>
-        <location line="+136"/>
+        <location line="+158"/>
+        <location line="+70"/>
         <source>Current fault: Unknown</source>
         <translation>वर्तमान फ़ॉल्ट: अज्ञात</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-58"/>
+        <location line="+58"/>
         <source>Current fault: No fault</source>
         <translation>वर्तमान फ़ॉल्ट: कोई नहीं</translation>
     </message>
     <message>
-        <location line="-142"/>
-        <location line="+190"/>
+        <location line="-220"/>
+        <location line="+210"/>
         <source>Click to reset fault</source>
         <translation>फ़ॉल्ट रीसेट करने के लिए क्लिक करें</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-101"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
@@ -1582,18 +1620,20 @@ Error: </source>
         <translation>कनेक्ट नहीं</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
+        <location line="+64"/>
         <source>Current fault: Invalid fault code</source>
         <translation>वर्तमान फ़ॉल्ट: अमान्य फ़ॉल्ट कोड</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-27"/>
         <location line="+5"/>
+        <location line="+25"/>
         <source>Current fault</source>
         <translation>वर्तमान फ़ॉल्ट</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Device is not connected!</source>
         <translation>डिवाइस कनेक्ट नहीं है!</translation>
     </message>
@@ -1626,7 +1666,7 @@ Error: </source>
         <translation>इकाई</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <location line="+21"/>
         <source>Add</source>
         <translation>जोड़ें</translation>
@@ -1638,7 +1678,7 @@ Error: </source>
         <translation>हटाएँ</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+196"/>
         <source>Information</source>
         <translation>जानकारी</translation>
     </message>
@@ -1673,7 +1713,7 @@ Error: </source>
     <message>
         <location line="+83"/>
         <location line="+6"/>
-        <location filename="../../drive/motortuningwidget.cpp" line="+412"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="+422"/>
         <location line="+22"/>
         <source>Motor Type</source>
         <translation>मोटर प्रकार</translation>
@@ -1938,7 +1978,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <translation>नियंत्रण मोड</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+200"/>
         <source>Auto-tuning Fault</source>
         <translation>ऑटो-ट्यूनिंग फ़ॉल्ट</translation>
     </message>
@@ -1948,7 +1988,17 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <translation>फ़ॉल्ट के कारण मोटर ऑटो-ट्यूनिंग रुक गई!</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
+        <source>Auto-tuning Not Started</source>
+        <translation>ऑटो-ट्यूनिंग शुरू नहीं हुई</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The drive did not run the motor auto-tuning. Check the run command channel and the tuning type, then start again.</source>
+        <translation>ड्राइव ने मोटर ऑटो-ट्यूनिंग नहीं चलाई। रन कमांड चैनल और ट्यूनिंग प्रकार जाँचें, फिर दोबारा शुरू करें।</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Auto-tuning Completed</source>
         <translation>ऑटो-ट्यूनिंग पूर्ण</translation>
     </message>
@@ -1958,7 +2008,12 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <translation>मोटर ऑटो-ट्यूनिंग पूर्ण हुई!</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
+        <source>%p% (time-out in %1 s)</source>
+        <translation>%p% (%1 सेकंड में समय-सीमा)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Warning</source>
         <translation>चेतावनी</translation>
     </message>
@@ -1968,7 +2023,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <translation>कृपया पहले ड्राइव से कनेक्ट करें!</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Auto-tuning Stopped</source>
         <translation>ऑटो-ट्यूनिंग रोकी गई</translation>
     </message>
@@ -1976,6 +2031,16 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <location line="+0"/>
         <source>Motor auto-tuning stopped!</source>
         <translation>मोटर ऑटो-ट्यूनिंग रोक दी गई!</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Auto-tuning Timed Out</source>
+        <translation>ऑटो-ट्यूनिंग का समय समाप्त</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motor auto-tuning did not end within %1 s and was stopped!</source>
+        <translation>मोटर ऑटो-ट्यूनिंग %1 सेकंड में समाप्त नहीं हुई और रोक दी गई!</translation>
     </message>
 </context>
 <context>
@@ -2068,7 +2133,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+715"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+708"/>
         <source>Search</source>
         <translation>खोजें</translation>
     </message>
@@ -2119,20 +2184,20 @@ p, li { white-space: pre-wrap; }
         <translation>फ़ंक्शन कोड विवरण</translation>
     </message>
     <message>
+        <location filename="../../parameters/parametercsv.cpp" line="+460"/>
+        <location line="+189"/>
         <location filename="../../parameters/parameterwidget.cpp" line="-426"/>
         <location line="+7"/>
         <location line="+53"/>
         <location line="+8"/>
         <location line="+574"/>
-        <location line="+343"/>
-        <location line="+63"/>
-        <location line="+335"/>
-        <location line="+139"/>
+        <location line="+309"/>
+        <location line="+72"/>
         <source>Warning</source>
         <translation>चेतावनी</translation>
     </message>
     <message>
-        <location line="-1521"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-1022"/>
         <source>Parameters directory not found: %1</source>
         <translation>पैरामीटर फ़ोल्डर नहीं मिला: %1</translation>
     </message>
@@ -2233,7 +2298,7 @@ p, li { white-space: pre-wrap; }
         <translation>पता %1 डेटाबेस में नहीं मिला।</translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location filename="../../parameters/bulkwritepolicy.cpp" line="+84"/>
         <source>no value</source>
         <translation>कोई मान नहीं</translation>
     </message>
@@ -2253,7 +2318,7 @@ p, li { white-space: pre-wrap; }
         <translation>; और %1 अन्य</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+308"/>
         <source>Device is not connected!</source>
         <translation>डिवाइस कनेक्ट नहीं है!</translation>
     </message>
@@ -2270,7 +2335,7 @@ This operation cannot be undone.</source>
 यह क्रिया पूर्ववत नहीं की जा सकती।</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+62"/>
         <source>Write Complete</source>
         <translation>लेखन पूर्ण</translation>
     </message>
@@ -2285,26 +2350,26 @@ This operation cannot be undone.</source>
         <translation>डिवाइस में न लिखे गए पैरामीटर: %1। %2</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location filename="../../parameters/parametercsv.cpp" line="-343"/>
         <source>Export Parameters</source>
         <translation>पैरामीटर निर्यात</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+166"/>
+        <location line="+2"/>
+        <location line="+172"/>
         <source>CSV Files (*.csv)</source>
         <translation>CSV फ़ाइलें (*.csv)</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-108"/>
         <location line="+80"/>
-        <location line="+32"/>
-        <location line="+12"/>
+        <location line="+38"/>
+        <location line="+14"/>
         <source>Error</source>
         <translation>त्रुटि</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-131"/>
         <source>Failed to create export file!</source>
         <translation>निर्यात फ़ाइल नहीं बनाई जा सकी!</translation>
     </message>
@@ -2319,17 +2384,17 @@ This operation cannot be undone.</source>
         <translation>%2 में से %1 पैरामीटर निर्यात किए गए: शेष मान डिवाइस से नहीं पढ़े जा सके।</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Import Parameters</source>
         <translation>पैरामीटर आयात</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Failed to open import file!</source>
         <translation>आयात फ़ाइल नहीं खुल सकी!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Invalid CSV file format!</source>
         <translation>अमान्य CSV फ़ाइल प्रारूप!</translation>
     </message>
@@ -2352,12 +2417,12 @@ Select &apos;Cancel&apos; to abort import.</source>
 आयात रोकने के लिए &apos;रद्द करें&apos; चुनें।</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+114"/>
         <source>line %1: %2</source>
         <translation>पंक्ति %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-85"/>
         <source>not a parameter line</source>
         <translation>पैरामीटर पंक्ति नहीं</translation>
     </message>
@@ -2367,17 +2432,17 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>0x%1 इस ड्राइव का पैरामीटर नहीं है</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>%1 is a command, never imported</source>
         <translation>%1 एक कमांड है, इसे कभी आयात नहीं किया जाता</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>%1 comes from a failed read</source>
         <translation>%1 का मान एक विफल रीड से आया है</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+74"/>
         <source>Lines of the file not imported: %1. %2</source>
         <translation>फ़ाइल की जो पंक्तियाँ आयात नहीं हुईं: %1। %2</translation>
     </message>
@@ -2385,7 +2450,7 @@ Select &apos;Cancel&apos; to abort import.</source>
 <context>
     <name>QCustomPlotWidget</name>
     <message>
-        <location filename="../../scope/qcustomplotwidget.cpp" line="+436"/>
+        <location filename="../../scope/qcustomplotwidget.cpp" line="+468"/>
         <source>Oscilloscope Help</source>
         <translation>ऑसिलोस्कोप सहायता</translation>
     </message>
@@ -2496,7 +2561,7 @@ Select &apos;Cancel&apos; to abort import.</source>
 <context>
     <name>RawValue</name>
     <message>
-        <location filename="../../datamodel/rawvalue.cpp" line="+154"/>
+        <location filename="../../datamodel/rawvalue.cpp" line="+178"/>
         <source>The value cannot be converted: the conversion formula of this parameter does not give a number. Nothing was written.</source>
         <translation>मान परिवर्तित नहीं किया जा सकता: इस पैरामीटर का रूपांतरण सूत्र कोई संख्या नहीं देता। कुछ भी नहीं लिखा गया।</translation>
     </message>
@@ -2682,7 +2747,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>dY:</translation>
     </message>
     <message>
-        <location filename="../../oscilloscope/scopewidget.cpp" line="+243"/>
+        <location filename="../../oscilloscope/scopewidget.cpp" line="+246"/>
         <source>/div</source>
         <translation>/div</translation>
     </message>
@@ -2728,26 +2793,27 @@ Select &apos;Cancel&apos; to abort import.</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+106"/>
+        <location line="+96"/>
         <source>Wave Files (*.wave)</source>
         <translation>वेवफ़ॉर्म फ़ाइलें (*.wave)</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+3"/>
+        <location line="-68"/>
+        <location line="+4"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+97"/>
+        <location line="+8"/>
+        <location line="+73"/>
         <source>Error</source>
         <translation>त्रुटि</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-91"/>
         <source>Cannot open file: %1</source>
         <translation>फ़ाइल नहीं खुल सकी: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>File is too large to open: %1</source>
         <translation>फ़ाइल खोलने के लिए बहुत बड़ी है: %1</translation>
     </message>
@@ -2762,7 +2828,17 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>फ़ाइल से डेटा नहीं पढ़ा जा सका: %1</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+9"/>
+        <source>Error occurred while loading CSV file data</source>
+        <translation>CSV फ़ाइल डेटा लोड करते समय त्रुटि हुई</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error occurred while loading wave file data</source>
+        <translation>वेव फ़ाइल डेटा लोड करते समय त्रुटि हुई</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Warning</source>
         <translation>चेतावनी</translation>
     </message>
@@ -2893,7 +2969,7 @@ Select &apos;Cancel&apos; to abort import.</source>
     </message>
     <message>
         <location line="+61"/>
-        <location filename="../../update/updatedialog.cpp" line="+214"/>
+        <location filename="../../update/updatedialog.cpp" line="+230"/>
         <source>Update</source>
         <translation>अपडेट</translation>
     </message>
@@ -2914,26 +2990,27 @@ Select &apos;Cancel&apos; to abort import.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+70"/>
+        <location line="+88"/>
         <location line="+5"/>
         <source>Failed to download update files: %1</source>
         <translation>अपडेट फ़ाइलें डाउनलोड नहीं हो सकीं: %1</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-93"/>
         <source>the update address is not an https address</source>
         <translation>अपडेट पता https पता नहीं है</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
-        <location line="+52"/>
+        <location line="+70"/>
         <location line="+19"/>
+        <location line="+92"/>
         <source>Failed to save update files</source>
         <translation>अपडेट फ़ाइलें सहेजी नहीं जा सकीं</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-101"/>
         <source>the server answered with status %1</source>
         <translation>सर्वर ने स्थिति %1 लौटाई</translation>
     </message>
@@ -2944,12 +3021,13 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>अपडेट सत्यापित नहीं हो सका और इंस्टॉल नहीं किया गया।</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+7"/>
         <source>Failed to extract update files</source>
         <translation>अपडेट फ़ाइलें एक्सट्रैक्ट नहीं की जा सकीं</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>The update archive does not hold a version newer than the installed one; it was not installed.</source>
         <translation>अपडेट आर्काइव में इंस्टॉल किए गए संस्करण से नया संस्करण नहीं है; इसे इंस्टॉल नहीं किया गया।</translation>
     </message>
@@ -2959,7 +3037,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>अपडेट आर्काइव में घोषित संस्करण %1 नहीं है; इसे इंस्टॉल नहीं किया गया।</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>Update Successful</source>
         <translation>अपडेट सफल</translation>
     </message>
@@ -2983,7 +3061,7 @@ Select &apos;Cancel&apos; to abort import.</source>
     <name>VersionDialog</name>
     <message>
         <location filename="../../forms/versiondialog.ui" line="+14"/>
-        <location filename="../../update/versiondialog.cpp" line="+19"/>
+        <location filename="../../update/versiondialog.cpp" line="+16"/>
         <source>Version Information</source>
         <translation>संस्करण जानकारी</translation>
     </message>

@@ -4,27 +4,27 @@
 <context>
     <name>AiDialog</name>
     <message>
-        <location filename="../../update/aidialog.cpp" line="+100"/>
+        <location filename="../../update/aidialog.cpp" line="+104"/>
         <location line="+51"/>
         <location line="+98"/>
-        <location line="+104"/>
+        <location line="+136"/>
         <source>Morvu AI Assistant</source>
         <translation>Morvu AI 도우미</translation>
     </message>
     <message>
-        <location line="-227"/>
-        <location line="+228"/>
+        <location line="-259"/>
+        <location line="+260"/>
         <source>Please enter your question...</source>
         <translation>질문을 입력하십시오...</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+225"/>
+        <location line="-256"/>
+        <location line="+257"/>
         <source>Send</source>
         <translation>보내기</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-235"/>
         <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
         <translation>안녕하세요, Morvu AI 도우미입니다.&lt;br&gt;인버터에 관해 궁금한 점을 질문해 주십시오.</translation>
     </message>
@@ -51,24 +51,24 @@
         <translation>생각하는 중...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+67"/>
         <source>Error: TLS initialization failed. Please check your SSL configuration.</source>
         <translation>오류: TLS 초기화에 실패했습니다. SSL 구성을 확인하십시오.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location line="-2"/>
+        <location line="+4"/>
         <location line="+2"/>
         <source>Error: %1</source>
         <translation>오류: %1</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+0"/>
         <source>the service answered with status %1</source>
         <translation>서비스가 상태 코드 %1을(를) 반환했습니다</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-6"/>
         <source>the answer is too large</source>
         <translation>응답이 너무 큽니다</translation>
     </message>
@@ -249,7 +249,7 @@ Error: </source>
     </message>
     <message>
         <location line="+57"/>
-        <location line="+76"/>
+        <location line="+92"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
@@ -270,7 +270,7 @@ Error: </source>
     </message>
     <message>
         <location line="+57"/>
-        <location line="+76"/>
+        <location line="+92"/>
         <source>s</source>
         <translation>s</translation>
     </message>
@@ -477,7 +477,7 @@ Error: </source>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../scope/converterscopewidget.cpp" line="+1580"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="+1524"/>
         <source>Continuous</source>
         <translation>연속</translation>
     </message>
@@ -566,20 +566,21 @@ Error: </source>
         <translation>dY:</translation>
     </message>
     <message>
-        <location filename="../../scope/converterscopewidget.cpp" line="-890"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="-822"/>
         <source>%1 in channels CH%2</source>
         <translation>%1(채널 CH%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-52"/>
+        <location line="+56"/>
         <location line="+13"/>
         <location line="+12"/>
-        <location line="+706"/>
+        <location line="+657"/>
         <source>Warning</source>
         <translation>경고</translation>
     </message>
     <message>
-        <location line="-730"/>
+        <location line="-681"/>
         <source>Duplicate channels detected: %1.</source>
         <translation>중복된 채널이 있습니다: %1.</translation>
     </message>
@@ -624,17 +625,28 @@ Error: </source>
         <translation>현재 모드: %1. 샘플링 전에 일반 모드로 전환합니다.</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="-109"/>
+        <location line="+290"/>
         <source>Scope</source>
         <translation>스코프</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-289"/>
+        <source>The drive may still have been sampling when the link was lost. It has now been told to stop.</source>
+        <translation>연결이 끊어졌을 때 드라이브가 아직 샘플링 중이었을 수 있습니다. 이제 정지 명령을 보냈습니다.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Sampling has stopped: the link to the drive is down.</source>
+        <translation>샘플링이 중지되었습니다: 드라이브와의 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <location line="+276"/>
         <source>The record has reached %1 samples; from now on the oldest samples are dropped.</source>
         <translation>기록이 %1 샘플에 도달했습니다. 지금부터는 가장 오래된 샘플이 삭제됩니다.</translation>
     </message>
     <message>
-        <location line="+459"/>
+        <location line="+461"/>
         <source>No channels are enabled or no data to save</source>
         <translation>활성화된 채널이 없거나 저장할 데이터가 없습니다</translation>
     </message>
@@ -651,20 +663,22 @@ Error: </source>
     </message>
     <message>
         <location line="-33"/>
-        <location line="+141"/>
+        <location line="+122"/>
         <source>Discrete</source>
         <translation>이산</translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+50"/>
+        <location line="-109"/>
+        <location line="+51"/>
+        <location line="+16"/>
         <location line="+4"/>
+        <location line="+7"/>
         <location line="+7"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-85"/>
         <source>Cannot save file: %1</source>
         <translation>파일을 저장할 수 없습니다: %1</translation>
     </message>
@@ -684,7 +698,17 @@ Error: </source>
         <translation>파형 파일 열기</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
+        <source>Error occurred while loading CSV file data</source>
+        <translation>CSV 파일 데이터를 불러오는 중 오류가 발생했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error occurred while loading wave file data</source>
+        <translation>파형 파일 데이터를 불러오는 중 오류가 발생했습니다</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Cannot open file: %1</source>
         <translation>파일을 열 수 없습니다: %1</translation>
     </message>
@@ -692,6 +716,11 @@ Error: </source>
         <location line="+5"/>
         <source>The file is larger than %1 MB and is not read: %2</source>
         <translation>파일이 %1 MB를 초과하여 읽지 않습니다: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file holds more than %1 rows and is not read: %2</source>
+        <translation>파일에 %1개가 넘는 행이 있어 읽지 않습니다: %2</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -914,15 +943,15 @@ Error: </source>
     <message>
         <location filename="../../forms/downloader.ui" line="+23"/>
         <location filename="../../update/downloader.cpp" line="+39"/>
-        <location line="+339"/>
+        <location line="+364"/>
         <location line="+32"/>
         <source>Updater</source>
         <translation>업데이터</translation>
     </message>
     <message>
         <location line="+67"/>
-        <location filename="../../update/downloader.cpp" line="-271"/>
-        <location line="+126"/>
+        <location filename="../../update/downloader.cpp" line="-296"/>
+        <location line="+151"/>
         <source>Downloading updates</source>
         <translation>업데이트 다운로드 중</translation>
     </message>
@@ -938,7 +967,7 @@ Error: </source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../update/downloader.cpp" line="-127"/>
+        <location filename="../../update/downloader.cpp" line="-152"/>
         <source>Stop</source>
         <translation>중지</translation>
     </message>
@@ -949,31 +978,31 @@ Error: </source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+253"/>
+        <location line="+278"/>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+154"/>
+        <location line="-257"/>
+        <location line="+179"/>
         <source>Time remaining</source>
         <translation>남은 시간</translation>
     </message>
     <message>
-        <location line="-154"/>
-        <location line="+135"/>
+        <location line="-179"/>
+        <location line="+160"/>
         <source>unknown</source>
         <translation>알 수 없음</translation>
     </message>
     <message>
-        <location line="-131"/>
+        <location line="-156"/>
         <source>Only https addresses are downloaded.</source>
         <translation>https 주소에서만 다운로드합니다.</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+4"/>
-        <location line="+151"/>
+        <location line="+176"/>
         <location line="+19"/>
         <source>Failed to save update files</source>
         <translation>업데이트 파일을 저장하지 못했습니다</translation>
@@ -994,7 +1023,8 @@ Error: </source>
         <translation>알 수 없음</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-26"/>
+        <location line="+50"/>
         <source>the download is larger than %1 MB</source>
         <translation>다운로드 크기가 %1 MB를 초과합니다</translation>
     </message>
@@ -1161,7 +1191,7 @@ Error: </source>
     </message>
     <message>
         <location line="+60"/>
-        <location filename="../../drive/faultmanagewidget.cpp" line="+450"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+458"/>
         <source>Reset Fault</source>
         <translation>고장 리셋</translation>
     </message>
@@ -1184,7 +1214,7 @@ Error: </source>
         <translation>대책</translation>
     </message>
     <message>
-        <location filename="../../drive/faultmanagewidget.cpp" line="-258"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="-266"/>
         <source>Error Code</source>
         <translation>고장 코드</translation>
     </message>
@@ -1199,7 +1229,7 @@ Error: </source>
         <translation>기록 %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>Code</source>
         <translation>코드</translation>
     </message>
@@ -1246,7 +1276,7 @@ Error: </source>
 <context>
     <name>GroupFunction</name>
     <message>
-        <location filename="../../shell/groupfunction.cpp" line="+40"/>
+        <location filename="../../shell/groupfunction.cpp" line="+34"/>
         <location line="+114"/>
         <source>Function</source>
         <translation>기능</translation>
@@ -1352,31 +1382,37 @@ Error: </source>
     <name>GroupVersion</name>
     <message>
         <location filename="../../shell/groupversion.cpp" line="+23"/>
-        <location line="+34"/>
+        <location line="+41"/>
         <source>Version</source>
         <translation>버전</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+34"/>
+        <location line="-40"/>
+        <location line="+41"/>
         <source>Show version information</source>
         <translation>버전 정보 보기</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+26"/>
+        <location line="-40"/>
+        <location line="+27"/>
+        <location line="+6"/>
         <location line="+8"/>
         <source>Check Update</source>
         <translation>업데이트 확인</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+34"/>
+        <location line="-40"/>
+        <location line="+41"/>
         <source>Check for updates</source>
         <translation>업데이트 확인</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-15"/>
+        <source>The update server could not be reached.</source>
+        <translation>업데이트 서버에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>There are currently no updates available.</source>
         <translation>현재 사용 가능한 업데이트가 없습니다.</translation>
     </message>
@@ -1457,7 +1493,7 @@ Error: </source>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+248"/>
+        <location filename="../../shell/mainwindow.cpp" line="+267"/>
         <source>Hide</source>
         <translation>숨기기</translation>
     </message>
@@ -1480,7 +1516,7 @@ Error: </source>
         <translation>디버그</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-183"/>
+        <location filename="../../shell/mainwindow.cpp" line="-200"/>
         <source>Output Frequency</source>
         <translation>출력 주파수</translation>
     </message>
@@ -1510,19 +1546,19 @@ Error: </source>
         <translation>인버터 온도</translation>
     </message>
     <message>
-        <location line="+87"/>
-        <location line="+84"/>
+        <location line="+88"/>
+        <location line="+98"/>
         <source>MVDriver</source>
         <translation>MVDriver</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Press Esc to exit fullscreen.</source>
         <translation>전체 화면을 끝내려면 Esc 키를 누르십시오.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+500"/>
+        <location line="+501"/>
         <source>Ready</source>
         <translation>준비</translation>
     </message>
@@ -1535,12 +1571,12 @@ Error: </source>
     <message>
         <location line="-53"/>
         <location line="+60"/>
-        <location line="+502"/>
+        <location line="+516"/>
         <source>Enter Full Screen</source>
         <translation>전체 화면</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-244"/>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
@@ -1551,23 +1587,25 @@ Error: </source>
     </message>
     <message>
         <location line="+161"/>
-        <location line="+136"/>
+        <location line="+158"/>
+        <location line="+70"/>
         <source>Current fault: Unknown</source>
         <translation>현재 고장: 알 수 없음</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-58"/>
+        <location line="+58"/>
         <source>Current fault: No fault</source>
         <translation>현재 고장: 없음</translation>
     </message>
     <message>
-        <location line="-142"/>
-        <location line="+190"/>
+        <location line="-220"/>
+        <location line="+210"/>
         <source>Click to reset fault</source>
         <translation>클릭하여 고장 리셋</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-101"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
@@ -1582,18 +1620,20 @@ Error: </source>
         <translation>연결 안 됨</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
+        <location line="+64"/>
         <source>Current fault: Invalid fault code</source>
         <translation>현재 고장: 잘못된 고장 코드</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-27"/>
         <location line="+5"/>
+        <location line="+25"/>
         <source>Current fault</source>
         <translation>현재 고장</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Device is not connected!</source>
         <translation>장치가 연결되지 않았습니다!</translation>
     </message>
@@ -1626,7 +1666,7 @@ Error: </source>
         <translation>단위</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <location line="+21"/>
         <source>Add</source>
         <translation>추가</translation>
@@ -1638,7 +1678,7 @@ Error: </source>
         <translation>삭제</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+196"/>
         <source>Information</source>
         <translation>정보</translation>
     </message>
@@ -1673,7 +1713,7 @@ Error: </source>
     <message>
         <location line="+83"/>
         <location line="+6"/>
-        <location filename="../../drive/motortuningwidget.cpp" line="+412"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="+422"/>
         <location line="+22"/>
         <source>Motor Type</source>
         <translation>모터 종류</translation>
@@ -1938,7 +1978,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <translation>제어 모드</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+200"/>
         <source>Auto-tuning Fault</source>
         <translation>오토튜닝 고장</translation>
     </message>
@@ -1948,7 +1988,17 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <translation>고장으로 인해 모터 오토튜닝이 정지되었습니다!</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
+        <source>Auto-tuning Not Started</source>
+        <translation>오토튜닝이 시작되지 않음</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The drive did not run the motor auto-tuning. Check the run command channel and the tuning type, then start again.</source>
+        <translation>드라이브가 모터 오토튜닝을 실행하지 않았습니다. 운전 명령 채널과 튜닝 유형을 확인한 후 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Auto-tuning Completed</source>
         <translation>오토튜닝 완료</translation>
     </message>
@@ -1958,7 +2008,12 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <translation>모터 오토튜닝이 완료되었습니다!</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
+        <source>%p% (time-out in %1 s)</source>
+        <translation>%p% (%1초 후 시간 초과)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Warning</source>
         <translation>경고</translation>
     </message>
@@ -1968,7 +2023,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <translation>먼저 인버터를 연결하십시오!</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Auto-tuning Stopped</source>
         <translation>오토튜닝 중지됨</translation>
     </message>
@@ -1976,6 +2031,16 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <location line="+0"/>
         <source>Motor auto-tuning stopped!</source>
         <translation>모터 오토튜닝이 중지되었습니다!</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Auto-tuning Timed Out</source>
+        <translation>오토튜닝 시간 초과</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motor auto-tuning did not end within %1 s and was stopped!</source>
+        <translation>모터 오토튜닝이 %1초 안에 끝나지 않아 정지되었습니다!</translation>
     </message>
 </context>
 <context>
@@ -2068,7 +2133,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+715"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+708"/>
         <source>Search</source>
         <translation>검색</translation>
     </message>
@@ -2119,20 +2184,20 @@ p, li { white-space: pre-wrap; }
         <translation>기능 코드 설명</translation>
     </message>
     <message>
+        <location filename="../../parameters/parametercsv.cpp" line="+460"/>
+        <location line="+189"/>
         <location filename="../../parameters/parameterwidget.cpp" line="-426"/>
         <location line="+7"/>
         <location line="+53"/>
         <location line="+8"/>
         <location line="+574"/>
-        <location line="+343"/>
-        <location line="+63"/>
-        <location line="+335"/>
-        <location line="+139"/>
+        <location line="+309"/>
+        <location line="+72"/>
         <source>Warning</source>
         <translation>경고</translation>
     </message>
     <message>
-        <location line="-1521"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-1022"/>
         <source>Parameters directory not found: %1</source>
         <translation>파라미터 폴더를 찾을 수 없습니다: %1</translation>
     </message>
@@ -2233,7 +2298,7 @@ p, li { white-space: pre-wrap; }
         <translation>데이터베이스에 주소 %1이(가) 없습니다.</translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location filename="../../parameters/bulkwritepolicy.cpp" line="+84"/>
         <source>no value</source>
         <translation>값 없음</translation>
     </message>
@@ -2253,7 +2318,7 @@ p, li { white-space: pre-wrap; }
         <translation>; 외 %1개</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+308"/>
         <source>Device is not connected!</source>
         <translation>장치가 연결되지 않았습니다!</translation>
     </message>
@@ -2270,7 +2335,7 @@ This operation cannot be undone.</source>
 이 작업은 되돌릴 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+62"/>
         <source>Write Complete</source>
         <translation>쓰기 완료</translation>
     </message>
@@ -2285,26 +2350,26 @@ This operation cannot be undone.</source>
         <translation>장치에 기록되지 않은 파라미터: %1. %2</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location filename="../../parameters/parametercsv.cpp" line="-343"/>
         <source>Export Parameters</source>
         <translation>파라미터 내보내기</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+166"/>
+        <location line="+2"/>
+        <location line="+172"/>
         <source>CSV Files (*.csv)</source>
         <translation>CSV 파일 (*.csv)</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-108"/>
         <location line="+80"/>
-        <location line="+32"/>
-        <location line="+12"/>
+        <location line="+38"/>
+        <location line="+14"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-131"/>
         <source>Failed to create export file!</source>
         <translation>내보내기 파일을 만들지 못했습니다!</translation>
     </message>
@@ -2319,17 +2384,17 @@ This operation cannot be undone.</source>
         <translation>파라미터 %2개 중 %1개를 내보냈습니다. 나머지 값은 장치에서 읽을 수 없었습니다.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Import Parameters</source>
         <translation>파라미터 가져오기</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Failed to open import file!</source>
         <translation>가져오기 파일을 열지 못했습니다!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Invalid CSV file format!</source>
         <translation>CSV 파일 형식이 잘못되었습니다!</translation>
     </message>
@@ -2352,12 +2417,12 @@ Select &apos;Cancel&apos; to abort import.</source>
 &apos;취소&apos;: 가져오기를 중단합니다.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+114"/>
         <source>line %1: %2</source>
         <translation>%1행: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-85"/>
         <source>not a parameter line</source>
         <translation>파라미터 행이 아님</translation>
     </message>
@@ -2367,17 +2432,17 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>0x%1은(는) 이 인버터의 파라미터가 아닙니다</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>%1 is a command, never imported</source>
         <translation>%1은(는) 명령이므로 가져오지 않습니다</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>%1 comes from a failed read</source>
         <translation>%1의 값은 읽기에 실패한 값입니다</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+74"/>
         <source>Lines of the file not imported: %1. %2</source>
         <translation>가져오지 않은 파일 행: %1. %2</translation>
     </message>
@@ -2385,7 +2450,7 @@ Select &apos;Cancel&apos; to abort import.</source>
 <context>
     <name>QCustomPlotWidget</name>
     <message>
-        <location filename="../../scope/qcustomplotwidget.cpp" line="+436"/>
+        <location filename="../../scope/qcustomplotwidget.cpp" line="+468"/>
         <source>Oscilloscope Help</source>
         <translation>오실로스코프 도움말</translation>
     </message>
@@ -2496,7 +2561,7 @@ Select &apos;Cancel&apos; to abort import.</source>
 <context>
     <name>RawValue</name>
     <message>
-        <location filename="../../datamodel/rawvalue.cpp" line="+154"/>
+        <location filename="../../datamodel/rawvalue.cpp" line="+178"/>
         <source>The value cannot be converted: the conversion formula of this parameter does not give a number. Nothing was written.</source>
         <translation>값을 변환할 수 없습니다. 이 파라미터의 변환 공식이 숫자를 반환하지 않습니다. 아무것도 기록되지 않았습니다.</translation>
     </message>
@@ -2682,7 +2747,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>dY:</translation>
     </message>
     <message>
-        <location filename="../../oscilloscope/scopewidget.cpp" line="+243"/>
+        <location filename="../../oscilloscope/scopewidget.cpp" line="+246"/>
         <source>/div</source>
         <translation>/div</translation>
     </message>
@@ -2728,26 +2793,27 @@ Select &apos;Cancel&apos; to abort import.</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+106"/>
+        <location line="+96"/>
         <source>Wave Files (*.wave)</source>
         <translation>파형 파일 (*.wave)</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+3"/>
+        <location line="-68"/>
+        <location line="+4"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+97"/>
+        <location line="+8"/>
+        <location line="+73"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-91"/>
         <source>Cannot open file: %1</source>
         <translation>파일을 열 수 없습니다: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>File is too large to open: %1</source>
         <translation>파일이 너무 커서 열 수 없습니다: %1</translation>
     </message>
@@ -2762,7 +2828,17 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>파일에서 데이터를 읽지 못했습니다: %1</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+9"/>
+        <source>Error occurred while loading CSV file data</source>
+        <translation>CSV 파일 데이터를 불러오는 중 오류가 발생했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error occurred while loading wave file data</source>
+        <translation>파형 파일 데이터를 불러오는 중 오류가 발생했습니다</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Warning</source>
         <translation>경고</translation>
     </message>
@@ -2893,7 +2969,7 @@ Select &apos;Cancel&apos; to abort import.</source>
     </message>
     <message>
         <location line="+61"/>
-        <location filename="../../update/updatedialog.cpp" line="+214"/>
+        <location filename="../../update/updatedialog.cpp" line="+230"/>
         <source>Update</source>
         <translation>업데이트</translation>
     </message>
@@ -2914,26 +2990,27 @@ Select &apos;Cancel&apos; to abort import.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+70"/>
+        <location line="+88"/>
         <location line="+5"/>
         <source>Failed to download update files: %1</source>
         <translation>업데이트 파일을 다운로드하지 못했습니다: %1</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-93"/>
         <source>the update address is not an https address</source>
         <translation>업데이트 주소가 https 주소가 아닙니다</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
-        <location line="+52"/>
+        <location line="+70"/>
         <location line="+19"/>
+        <location line="+92"/>
         <source>Failed to save update files</source>
         <translation>업데이트 파일을 저장하지 못했습니다</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-101"/>
         <source>the server answered with status %1</source>
         <translation>서버가 상태 코드 %1을(를) 반환했습니다</translation>
     </message>
@@ -2944,12 +3021,13 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>업데이트를 검증할 수 없어 설치하지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+7"/>
         <source>Failed to extract update files</source>
         <translation>업데이트 파일의 압축을 풀지 못했습니다</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>The update archive does not hold a version newer than the installed one; it was not installed.</source>
         <translation>업데이트 압축 파일에 설치된 버전보다 새로운 버전이 없어 설치하지 않았습니다.</translation>
     </message>
@@ -2959,7 +3037,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>업데이트 압축 파일에 공지된 버전 %1이(가) 없어 설치하지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>Update Successful</source>
         <translation>업데이트 성공</translation>
     </message>
@@ -2983,7 +3061,7 @@ Select &apos;Cancel&apos; to abort import.</source>
     <name>VersionDialog</name>
     <message>
         <location filename="../../forms/versiondialog.ui" line="+14"/>
-        <location filename="../../update/versiondialog.cpp" line="+19"/>
+        <location filename="../../update/versiondialog.cpp" line="+16"/>
         <source>Version Information</source>
         <translation>버전 정보</translation>
     </message>

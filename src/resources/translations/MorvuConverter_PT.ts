@@ -4,27 +4,27 @@
 <context>
     <name>AiDialog</name>
     <message>
-        <location filename="../../update/aidialog.cpp" line="+100"/>
+        <location filename="../../update/aidialog.cpp" line="+104"/>
         <location line="+51"/>
         <location line="+98"/>
-        <location line="+104"/>
+        <location line="+136"/>
         <source>Morvu AI Assistant</source>
         <translation>Assistente de IA Morvu</translation>
     </message>
     <message>
-        <location line="-227"/>
-        <location line="+228"/>
+        <location line="-259"/>
+        <location line="+260"/>
         <source>Please enter your question...</source>
         <translation>Digite sua pergunta...</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+225"/>
+        <location line="-256"/>
+        <location line="+257"/>
         <source>Send</source>
         <translation>Enviar</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-235"/>
         <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
         <translation>Olá, sou o assistente de IA Morvu.&lt;br&gt;Você pode me fazer perguntas sobre inversores de frequência.</translation>
     </message>
@@ -51,24 +51,24 @@
         <translation>Pensando...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+67"/>
         <source>Error: TLS initialization failed. Please check your SSL configuration.</source>
         <translation>Erro: falha na inicialização do TLS. Verifique a configuração SSL.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location line="-2"/>
+        <location line="+4"/>
         <location line="+2"/>
         <source>Error: %1</source>
         <translation>Erro: %1</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+0"/>
         <source>the service answered with status %1</source>
         <translation>o serviço respondeu com o status %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-6"/>
         <source>the answer is too large</source>
         <translation>a resposta é grande demais</translation>
     </message>
@@ -249,7 +249,7 @@ Erro: </translation>
     </message>
     <message>
         <location line="+57"/>
-        <location line="+76"/>
+        <location line="+92"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
@@ -270,7 +270,7 @@ Erro: </translation>
     </message>
     <message>
         <location line="+57"/>
-        <location line="+76"/>
+        <location line="+92"/>
         <source>s</source>
         <translation>s</translation>
     </message>
@@ -477,7 +477,7 @@ Erro: </translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../scope/converterscopewidget.cpp" line="+1580"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="+1524"/>
         <source>Continuous</source>
         <translation>Contínuo</translation>
     </message>
@@ -566,20 +566,21 @@ Erro: </translation>
         <translation>dY:</translation>
     </message>
     <message>
-        <location filename="../../scope/converterscopewidget.cpp" line="-890"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="-822"/>
         <source>%1 in channels CH%2</source>
         <translation>%1 nos canais CH%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-52"/>
+        <location line="+56"/>
         <location line="+13"/>
         <location line="+12"/>
-        <location line="+706"/>
+        <location line="+657"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location line="-730"/>
+        <location line="-681"/>
         <source>Duplicate channels detected: %1.</source>
         <translation>Canais duplicados: %1.</translation>
     </message>
@@ -624,17 +625,28 @@ Erro: </translation>
         <translation>Modo atual: %1. Mudando para o modo normal antes da amostragem.</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="-109"/>
+        <location line="+290"/>
         <source>Scope</source>
         <translation>Scope</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-289"/>
+        <source>The drive may still have been sampling when the link was lost. It has now been told to stop.</source>
+        <translation>O inversor talvez ainda estivesse a amostrar quando a ligação se perdeu. Foi-lhe agora enviada a ordem de parar.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Sampling has stopped: the link to the drive is down.</source>
+        <translation>A amostragem parou: a ligação ao inversor está em baixo.</translation>
+    </message>
+    <message>
+        <location line="+276"/>
         <source>The record has reached %1 samples; from now on the oldest samples are dropped.</source>
         <translation>O registro atingiu %1 amostras; a partir de agora as mais antigas são descartadas.</translation>
     </message>
     <message>
-        <location line="+459"/>
+        <location line="+461"/>
         <source>No channels are enabled or no data to save</source>
         <translation>Nenhum canal ativado ou nenhum dado para salvar</translation>
     </message>
@@ -651,20 +663,22 @@ Erro: </translation>
     </message>
     <message>
         <location line="-33"/>
-        <location line="+141"/>
+        <location line="+122"/>
         <source>Discrete</source>
         <translation>Discreto</translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+50"/>
+        <location line="-109"/>
+        <location line="+51"/>
+        <location line="+16"/>
         <location line="+4"/>
+        <location line="+7"/>
         <location line="+7"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-85"/>
         <source>Cannot save file: %1</source>
         <translation>Não é possível salvar o arquivo: %1</translation>
     </message>
@@ -684,7 +698,17 @@ Erro: </translation>
         <translation>Abrir arquivo de onda</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
+        <source>Error occurred while loading CSV file data</source>
+        <translation>Ocorreu um erro ao carregar os dados do arquivo CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error occurred while loading wave file data</source>
+        <translation>Ocorreu um erro ao carregar os dados do arquivo de onda</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Cannot open file: %1</source>
         <translation>Não é possível abrir o arquivo: %1</translation>
     </message>
@@ -692,6 +716,11 @@ Erro: </translation>
         <location line="+5"/>
         <source>The file is larger than %1 MB and is not read: %2</source>
         <translation>O arquivo é maior que %1 MB e não será lido: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file holds more than %1 rows and is not read: %2</source>
+        <translation>O arquivo contém mais de %1 linhas e não é lido: %2</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -914,15 +943,15 @@ Erro: </translation>
     <message>
         <location filename="../../forms/downloader.ui" line="+23"/>
         <location filename="../../update/downloader.cpp" line="+39"/>
-        <location line="+339"/>
+        <location line="+364"/>
         <location line="+32"/>
         <source>Updater</source>
         <translation>Atualizador</translation>
     </message>
     <message>
         <location line="+67"/>
-        <location filename="../../update/downloader.cpp" line="-271"/>
-        <location line="+126"/>
+        <location filename="../../update/downloader.cpp" line="-296"/>
+        <location line="+151"/>
         <source>Downloading updates</source>
         <translation>Baixando atualizações</translation>
     </message>
@@ -938,7 +967,7 @@ Erro: </translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../update/downloader.cpp" line="-127"/>
+        <location filename="../../update/downloader.cpp" line="-152"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
@@ -949,31 +978,31 @@ Erro: </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+253"/>
+        <location line="+278"/>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+154"/>
+        <location line="-257"/>
+        <location line="+179"/>
         <source>Time remaining</source>
         <translation>Tempo restante</translation>
     </message>
     <message>
-        <location line="-154"/>
-        <location line="+135"/>
+        <location line="-179"/>
+        <location line="+160"/>
         <source>unknown</source>
         <translation>desconhecido</translation>
     </message>
     <message>
-        <location line="-131"/>
+        <location line="-156"/>
         <source>Only https addresses are downloaded.</source>
         <translation>Somente endereços https são baixados.</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+4"/>
-        <location line="+151"/>
+        <location line="+176"/>
         <location line="+19"/>
         <source>Failed to save update files</source>
         <translation>Não foi possível salvar os arquivos de atualização</translation>
@@ -994,7 +1023,8 @@ Erro: </translation>
         <translation>Desconhecido</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-26"/>
+        <location line="+50"/>
         <source>the download is larger than %1 MB</source>
         <translation>o download é maior que %1 MB</translation>
     </message>
@@ -1161,7 +1191,7 @@ Erro: </translation>
     </message>
     <message>
         <location line="+60"/>
-        <location filename="../../drive/faultmanagewidget.cpp" line="+450"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+458"/>
         <source>Reset Fault</source>
         <translation>Resetar falha</translation>
     </message>
@@ -1184,7 +1214,7 @@ Erro: </translation>
         <translation>Solução</translation>
     </message>
     <message>
-        <location filename="../../drive/faultmanagewidget.cpp" line="-258"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="-266"/>
         <source>Error Code</source>
         <translation>Código da falha</translation>
     </message>
@@ -1199,7 +1229,7 @@ Erro: </translation>
         <translation>Registro %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>Code</source>
         <translation>Código</translation>
     </message>
@@ -1246,7 +1276,7 @@ Erro: </translation>
 <context>
     <name>GroupFunction</name>
     <message>
-        <location filename="../../shell/groupfunction.cpp" line="+40"/>
+        <location filename="../../shell/groupfunction.cpp" line="+34"/>
         <location line="+114"/>
         <source>Function</source>
         <translation>Função</translation>
@@ -1352,31 +1382,37 @@ Erro: </translation>
     <name>GroupVersion</name>
     <message>
         <location filename="../../shell/groupversion.cpp" line="+23"/>
-        <location line="+34"/>
+        <location line="+41"/>
         <source>Version</source>
         <translation>Versão</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+34"/>
+        <location line="-40"/>
+        <location line="+41"/>
         <source>Show version information</source>
         <translation>Mostrar informações da versão</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+26"/>
+        <location line="-40"/>
+        <location line="+27"/>
+        <location line="+6"/>
         <location line="+8"/>
         <source>Check Update</source>
         <translation>Verificar atualização</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+34"/>
+        <location line="-40"/>
+        <location line="+41"/>
         <source>Check for updates</source>
         <translation>Verificar atualizações</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-15"/>
+        <source>The update server could not be reached.</source>
+        <translation>Não foi possível contactar o servidor de atualizações.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>There are currently no updates available.</source>
         <translation>No momento não há atualizações disponíveis.</translation>
     </message>
@@ -1457,7 +1493,7 @@ Erro: </translation>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+248"/>
+        <location filename="../../shell/mainwindow.cpp" line="+267"/>
         <source>Hide</source>
         <translation>Ocultar</translation>
     </message>
@@ -1480,7 +1516,7 @@ Erro: </translation>
         <translation>Diagnóstico</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-183"/>
+        <location filename="../../shell/mainwindow.cpp" line="-200"/>
         <source>Output Frequency</source>
         <translation>Frequência de saída</translation>
     </message>
@@ -1510,19 +1546,19 @@ Erro: </translation>
         <translation>Temperatura do inversor</translation>
     </message>
     <message>
-        <location line="+87"/>
-        <location line="+84"/>
+        <location line="+88"/>
+        <location line="+98"/>
         <source>MVDriver</source>
         <translation>MVDriver</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Press Esc to exit fullscreen.</source>
         <translation>Pressione Esc para sair da tela cheia.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+500"/>
+        <location line="+501"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
@@ -1535,12 +1571,12 @@ Erro: </translation>
     <message>
         <location line="-53"/>
         <location line="+60"/>
-        <location line="+502"/>
+        <location line="+516"/>
         <source>Enter Full Screen</source>
         <translation>Tela cheia</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-244"/>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
@@ -1551,23 +1587,25 @@ Erro: </translation>
     </message>
     <message>
         <location line="+161"/>
-        <location line="+136"/>
+        <location line="+158"/>
+        <location line="+70"/>
         <source>Current fault: Unknown</source>
         <translation>Falha atual: desconhecida</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-58"/>
+        <location line="+58"/>
         <source>Current fault: No fault</source>
         <translation>Falha atual: nenhuma</translation>
     </message>
     <message>
-        <location line="-142"/>
-        <location line="+190"/>
+        <location line="-220"/>
+        <location line="+210"/>
         <source>Click to reset fault</source>
         <translation>Clique para resetar a falha</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-101"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
@@ -1582,18 +1620,20 @@ Erro: </translation>
         <translation>Desconectado</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
+        <location line="+64"/>
         <source>Current fault: Invalid fault code</source>
         <translation>Falha atual: código de falha inválido</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-27"/>
         <location line="+5"/>
+        <location line="+25"/>
         <source>Current fault</source>
         <translation>Falha atual</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Device is not connected!</source>
         <translation>O dispositivo não está conectado!</translation>
     </message>
@@ -1626,7 +1666,7 @@ Erro: </translation>
         <translation>Unidade</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <location line="+21"/>
         <source>Add</source>
         <translation>Adicionar</translation>
@@ -1638,7 +1678,7 @@ Erro: </translation>
         <translation>Excluir</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+196"/>
         <source>Information</source>
         <translation>Informação</translation>
     </message>
@@ -1673,7 +1713,7 @@ Erro: </translation>
     <message>
         <location line="+83"/>
         <location line="+6"/>
-        <location filename="../../drive/motortuningwidget.cpp" line="+412"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="+422"/>
         <location line="+22"/>
         <source>Motor Type</source>
         <translation>Tipo de motor</translation>
@@ -1938,7 +1978,7 @@ Motor síncrono: resistência do estator, indutância do eixo direto e indutânc
         <translation>Modo de controle</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+200"/>
         <source>Auto-tuning Fault</source>
         <translation>Falha no autoajuste</translation>
     </message>
@@ -1948,7 +1988,17 @@ Motor síncrono: resistência do estator, indutância do eixo direto e indutânc
         <translation>O autoajuste do motor parou por causa de uma falha!</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
+        <source>Auto-tuning Not Started</source>
+        <translation>Autoajuste não iniciado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The drive did not run the motor auto-tuning. Check the run command channel and the tuning type, then start again.</source>
+        <translation>O inversor não executou o autoajuste do motor. Verifique o canal de comando de partida e o tipo de autoajuste e inicie novamente.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Auto-tuning Completed</source>
         <translation>Autoajuste concluído</translation>
     </message>
@@ -1958,7 +2008,12 @@ Motor síncrono: resistência do estator, indutância do eixo direto e indutânc
         <translation>Autoajuste do motor concluído!</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
+        <source>%p% (time-out in %1 s)</source>
+        <translation>%p% (tempo limite em %1 s)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
@@ -1968,7 +2023,7 @@ Motor síncrono: resistência do estator, indutância do eixo direto e indutânc
         <translation>Conecte primeiro o inversor!</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Auto-tuning Stopped</source>
         <translation>Autoajuste parado</translation>
     </message>
@@ -1976,6 +2031,16 @@ Motor síncrono: resistência do estator, indutância do eixo direto e indutânc
         <location line="+0"/>
         <source>Motor auto-tuning stopped!</source>
         <translation>O autoajuste do motor foi parado!</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Auto-tuning Timed Out</source>
+        <translation>Tempo de autoajuste esgotado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motor auto-tuning did not end within %1 s and was stopped!</source>
+        <translation>O autoajuste do motor não terminou em %1 s e foi parado!</translation>
     </message>
 </context>
 <context>
@@ -2068,7 +2133,7 @@ Motor síncrono: resistência do estator, indutância do eixo direto e indutânc
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+715"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+708"/>
         <source>Search</source>
         <translation>Pesquisar</translation>
     </message>
@@ -2119,20 +2184,20 @@ p, li { white-space: pre-wrap; }
         <translation>Comentário do código de função</translation>
     </message>
     <message>
+        <location filename="../../parameters/parametercsv.cpp" line="+460"/>
+        <location line="+189"/>
         <location filename="../../parameters/parameterwidget.cpp" line="-426"/>
         <location line="+7"/>
         <location line="+53"/>
         <location line="+8"/>
         <location line="+574"/>
-        <location line="+343"/>
-        <location line="+63"/>
-        <location line="+335"/>
-        <location line="+139"/>
+        <location line="+309"/>
+        <location line="+72"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location line="-1521"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-1022"/>
         <source>Parameters directory not found: %1</source>
         <translation>Pasta de parâmetros não encontrada: %1</translation>
     </message>
@@ -2233,7 +2298,7 @@ p, li { white-space: pre-wrap; }
         <translation>Endereço %1 não encontrado no banco de dados.</translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location filename="../../parameters/bulkwritepolicy.cpp" line="+84"/>
         <source>no value</source>
         <translation>sem valor</translation>
     </message>
@@ -2253,7 +2318,7 @@ p, li { white-space: pre-wrap; }
         <translation>; e mais %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+308"/>
         <source>Device is not connected!</source>
         <translation>O dispositivo não está conectado!</translation>
     </message>
@@ -2270,7 +2335,7 @@ This operation cannot be undone.</source>
 Esta operação não pode ser desfeita.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+62"/>
         <source>Write Complete</source>
         <translation>Gravação concluída</translation>
     </message>
@@ -2285,26 +2350,26 @@ Esta operação não pode ser desfeita.</translation>
         <translation>Parâmetros não gravados no dispositivo: %1. %2</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location filename="../../parameters/parametercsv.cpp" line="-343"/>
         <source>Export Parameters</source>
         <translation>Exportar parâmetros</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+166"/>
+        <location line="+2"/>
+        <location line="+172"/>
         <source>CSV Files (*.csv)</source>
         <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-108"/>
         <location line="+80"/>
-        <location line="+32"/>
-        <location line="+12"/>
+        <location line="+38"/>
+        <location line="+14"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-131"/>
         <source>Failed to create export file!</source>
         <translation>Não foi possível criar o arquivo de exportação!</translation>
     </message>
@@ -2319,17 +2384,17 @@ Esta operação não pode ser desfeita.</translation>
         <translation>Exportados %1 de %2 parâmetros: os demais valores não puderam ser lidos do dispositivo.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Import Parameters</source>
         <translation>Importar parâmetros</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Failed to open import file!</source>
         <translation>Não foi possível abrir o arquivo de importação!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Invalid CSV file format!</source>
         <translation>Formato de arquivo CSV inválido!</translation>
     </message>
@@ -2352,12 +2417,12 @@ Escolha &quot;Não&quot; para continuar conectado e importar os parâmetros no d
 Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+114"/>
         <source>line %1: %2</source>
         <translation>linha %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-85"/>
         <source>not a parameter line</source>
         <translation>não é uma linha de parâmetro</translation>
     </message>
@@ -2367,17 +2432,17 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
         <translation>0x%1 não é um parâmetro deste inversor</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>%1 is a command, never imported</source>
         <translation>%1 é um comando e nunca é importado</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>%1 comes from a failed read</source>
         <translation>%1 vem de uma leitura com falha</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+74"/>
         <source>Lines of the file not imported: %1. %2</source>
         <translation>Linhas do arquivo não importadas: %1. %2</translation>
     </message>
@@ -2385,7 +2450,7 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
 <context>
     <name>QCustomPlotWidget</name>
     <message>
-        <location filename="../../scope/qcustomplotwidget.cpp" line="+436"/>
+        <location filename="../../scope/qcustomplotwidget.cpp" line="+468"/>
         <source>Oscilloscope Help</source>
         <translation>Ajuda do osciloscópio</translation>
     </message>
@@ -2496,7 +2561,7 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
 <context>
     <name>RawValue</name>
     <message>
-        <location filename="../../datamodel/rawvalue.cpp" line="+154"/>
+        <location filename="../../datamodel/rawvalue.cpp" line="+178"/>
         <source>The value cannot be converted: the conversion formula of this parameter does not give a number. Nothing was written.</source>
         <translation>O valor não pode ser convertido: a fórmula de conversão deste parâmetro não resulta em um número. Nada foi gravado.</translation>
     </message>
@@ -2682,7 +2747,7 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
         <translation>dY:</translation>
     </message>
     <message>
-        <location filename="../../oscilloscope/scopewidget.cpp" line="+243"/>
+        <location filename="../../oscilloscope/scopewidget.cpp" line="+246"/>
         <source>/div</source>
         <translation>/div</translation>
     </message>
@@ -2728,26 +2793,27 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+106"/>
+        <location line="+96"/>
         <source>Wave Files (*.wave)</source>
         <translation>Arquivos de onda (*.wave)</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+3"/>
+        <location line="-68"/>
+        <location line="+4"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+97"/>
+        <location line="+8"/>
+        <location line="+73"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-91"/>
         <source>Cannot open file: %1</source>
         <translation>Não é possível abrir o arquivo: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>File is too large to open: %1</source>
         <translation>O arquivo é grande demais para abrir: %1</translation>
     </message>
@@ -2762,7 +2828,17 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
         <translation>Não foi possível ler os dados do arquivo: %1</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+9"/>
+        <source>Error occurred while loading CSV file data</source>
+        <translation>Ocorreu um erro ao carregar os dados do arquivo CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error occurred while loading wave file data</source>
+        <translation>Ocorreu um erro ao carregar os dados do arquivo de onda</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
@@ -2893,7 +2969,7 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
     </message>
     <message>
         <location line="+61"/>
-        <location filename="../../update/updatedialog.cpp" line="+214"/>
+        <location filename="../../update/updatedialog.cpp" line="+230"/>
         <source>Update</source>
         <translation>Atualizar</translation>
     </message>
@@ -2914,26 +2990,27 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+70"/>
+        <location line="+88"/>
         <location line="+5"/>
         <source>Failed to download update files: %1</source>
         <translation>Não foi possível baixar os arquivos de atualização: %1</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-93"/>
         <source>the update address is not an https address</source>
         <translation>o endereço de atualização não é um endereço https</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
-        <location line="+52"/>
+        <location line="+70"/>
         <location line="+19"/>
+        <location line="+92"/>
         <source>Failed to save update files</source>
         <translation>Não foi possível salvar os arquivos de atualização</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-101"/>
         <source>the server answered with status %1</source>
         <translation>o servidor respondeu com o status %1</translation>
     </message>
@@ -2944,12 +3021,13 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
         <translation>Não foi possível verificar a atualização, e ela não foi instalada.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+7"/>
         <source>Failed to extract update files</source>
         <translation>Não foi possível extrair os arquivos de atualização</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>The update archive does not hold a version newer than the installed one; it was not installed.</source>
         <translation>O arquivo de atualização não contém uma versão mais nova que a instalada; ele não foi instalado.</translation>
     </message>
@@ -2959,7 +3037,7 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
         <translation>O arquivo de atualização não contém a versão anunciada %1; ele não foi instalado.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>Update Successful</source>
         <translation>Atualização concluída</translation>
     </message>
@@ -2983,7 +3061,7 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
     <name>VersionDialog</name>
     <message>
         <location filename="../../forms/versiondialog.ui" line="+14"/>
-        <location filename="../../update/versiondialog.cpp" line="+19"/>
+        <location filename="../../update/versiondialog.cpp" line="+16"/>
         <source>Version Information</source>
         <translation>Informações da versão</translation>
     </message>

@@ -4,27 +4,27 @@
 <context>
     <name>AiDialog</name>
     <message>
-        <location filename="../../update/aidialog.cpp" line="+100"/>
+        <location filename="../../update/aidialog.cpp" line="+104"/>
         <location line="+51"/>
         <location line="+98"/>
-        <location line="+104"/>
+        <location line="+136"/>
         <source>Morvu AI Assistant</source>
         <translation>Morvu Yapay Zekâ Asistanı</translation>
     </message>
     <message>
-        <location line="-227"/>
-        <location line="+228"/>
+        <location line="-259"/>
+        <location line="+260"/>
         <source>Please enter your question...</source>
         <translation>Lütfen sorunuzu yazın...</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+225"/>
+        <location line="-256"/>
+        <location line="+257"/>
         <source>Send</source>
         <translation>Gönder</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-235"/>
         <source>Hello, I am Morvu AI Assistant.&lt;br&gt;You can ask me questions about frequency inverters.</source>
         <translation>Merhaba, ben Morvu yapay zekâ asistanıyım.&lt;br&gt;Bana frekans inverterleri hakkında sorular sorabilirsiniz.</translation>
     </message>
@@ -51,24 +51,24 @@
         <translation>Düşünüyor...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+67"/>
         <source>Error: TLS initialization failed. Please check your SSL configuration.</source>
         <translation>Hata: TLS başlatılamadı. Lütfen SSL yapılandırmanızı kontrol edin.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location line="-2"/>
+        <location line="+4"/>
         <location line="+2"/>
         <source>Error: %1</source>
         <translation>Hata: %1</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+0"/>
         <source>the service answered with status %1</source>
         <translation>hizmet %1 durum koduyla yanıt verdi</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-6"/>
         <source>the answer is too large</source>
         <translation>yanıt çok büyük</translation>
     </message>
@@ -249,7 +249,7 @@ Hata: </translation>
     </message>
     <message>
         <location line="+57"/>
-        <location line="+76"/>
+        <location line="+92"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
@@ -270,7 +270,7 @@ Hata: </translation>
     </message>
     <message>
         <location line="+57"/>
-        <location line="+76"/>
+        <location line="+92"/>
         <source>s</source>
         <translation>s</translation>
     </message>
@@ -477,7 +477,7 @@ Hata: </translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../scope/converterscopewidget.cpp" line="+1580"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="+1524"/>
         <source>Continuous</source>
         <translation>Sürekli</translation>
     </message>
@@ -566,20 +566,21 @@ Hata: </translation>
         <translation>dY:</translation>
     </message>
     <message>
-        <location filename="../../scope/converterscopewidget.cpp" line="-890"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="-822"/>
         <source>%1 in channels CH%2</source>
         <translation>CH%2 kanallarında %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-52"/>
+        <location line="+56"/>
         <location line="+13"/>
         <location line="+12"/>
-        <location line="+706"/>
+        <location line="+657"/>
         <source>Warning</source>
         <translation>Uyarı</translation>
     </message>
     <message>
-        <location line="-730"/>
+        <location line="-681"/>
         <source>Duplicate channels detected: %1.</source>
         <translation>Yinelenen kanallar: %1.</translation>
     </message>
@@ -624,17 +625,28 @@ Hata: </translation>
         <translation>Geçerli mod: %1. Örneklemeden önce normal moda geçiliyor.</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="-109"/>
+        <location line="+290"/>
         <source>Scope</source>
         <translation>Scope</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-289"/>
+        <source>The drive may still have been sampling when the link was lost. It has now been told to stop.</source>
+        <translation>Bağlantı koptuğunda sürücü hâlâ örnekleme yapıyor olabilirdi. Şimdi durması için komut gönderildi.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Sampling has stopped: the link to the drive is down.</source>
+        <translation>Örnekleme durdu: sürücüyle bağlantı kesik.</translation>
+    </message>
+    <message>
+        <location line="+276"/>
         <source>The record has reached %1 samples; from now on the oldest samples are dropped.</source>
         <translation>Kayıt %1 örneğe ulaştı; bundan sonra en eski örnekler atılacak.</translation>
     </message>
     <message>
-        <location line="+459"/>
+        <location line="+461"/>
         <source>No channels are enabled or no data to save</source>
         <translation>Etkin kanal yok veya kaydedilecek veri yok</translation>
     </message>
@@ -651,20 +663,22 @@ Hata: </translation>
     </message>
     <message>
         <location line="-33"/>
-        <location line="+141"/>
+        <location line="+122"/>
         <source>Discrete</source>
         <translation>Ayrık</translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+50"/>
+        <location line="-109"/>
+        <location line="+51"/>
+        <location line="+16"/>
         <location line="+4"/>
+        <location line="+7"/>
         <location line="+7"/>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-85"/>
         <source>Cannot save file: %1</source>
         <translation>Dosya kaydedilemiyor: %1</translation>
     </message>
@@ -684,7 +698,17 @@ Hata: </translation>
         <translation>Dalga dosyası aç</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
+        <source>Error occurred while loading CSV file data</source>
+        <translation>CSV dosyası verileri yüklenirken hata oluştu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error occurred while loading wave file data</source>
+        <translation>Dalga dosyası verileri yüklenirken hata oluştu</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Cannot open file: %1</source>
         <translation>Dosya açılamıyor: %1</translation>
     </message>
@@ -692,6 +716,11 @@ Hata: </translation>
         <location line="+5"/>
         <source>The file is larger than %1 MB and is not read: %2</source>
         <translation>Dosya %1 MB&apos;tan büyük ve okunmuyor: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file holds more than %1 rows and is not read: %2</source>
+        <translation>Dosya %1 satırdan fazla içeriyor ve okunmuyor: %2</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -914,15 +943,15 @@ Hata: </translation>
     <message>
         <location filename="../../forms/downloader.ui" line="+23"/>
         <location filename="../../update/downloader.cpp" line="+39"/>
-        <location line="+339"/>
+        <location line="+364"/>
         <location line="+32"/>
         <source>Updater</source>
         <translation>Güncelleyici</translation>
     </message>
     <message>
         <location line="+67"/>
-        <location filename="../../update/downloader.cpp" line="-271"/>
-        <location line="+126"/>
+        <location filename="../../update/downloader.cpp" line="-296"/>
+        <location line="+151"/>
         <source>Downloading updates</source>
         <translation>Güncellemeler indiriliyor</translation>
     </message>
@@ -938,7 +967,7 @@ Hata: </translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../update/downloader.cpp" line="-127"/>
+        <location filename="../../update/downloader.cpp" line="-152"/>
         <source>Stop</source>
         <translation>Durdur</translation>
     </message>
@@ -949,31 +978,31 @@ Hata: </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+253"/>
+        <location line="+278"/>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+154"/>
+        <location line="-257"/>
+        <location line="+179"/>
         <source>Time remaining</source>
         <translation>Kalan süre</translation>
     </message>
     <message>
-        <location line="-154"/>
-        <location line="+135"/>
+        <location line="-179"/>
+        <location line="+160"/>
         <source>unknown</source>
         <translation>bilinmiyor</translation>
     </message>
     <message>
-        <location line="-131"/>
+        <location line="-156"/>
         <source>Only https addresses are downloaded.</source>
         <translation>Yalnızca https adreslerinden indirilir.</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+4"/>
-        <location line="+151"/>
+        <location line="+176"/>
         <location line="+19"/>
         <source>Failed to save update files</source>
         <translation>Güncelleme dosyaları kaydedilemedi</translation>
@@ -994,7 +1023,8 @@ Hata: </translation>
         <translation>Bilinmiyor</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-26"/>
+        <location line="+50"/>
         <source>the download is larger than %1 MB</source>
         <translation>indirme %1 MB&apos;tan büyük</translation>
     </message>
@@ -1161,7 +1191,7 @@ Hata: </translation>
     </message>
     <message>
         <location line="+60"/>
-        <location filename="../../drive/faultmanagewidget.cpp" line="+450"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+458"/>
         <source>Reset Fault</source>
         <translation>Arızayı sıfırla</translation>
     </message>
@@ -1184,7 +1214,7 @@ Hata: </translation>
         <translation>Çözüm</translation>
     </message>
     <message>
-        <location filename="../../drive/faultmanagewidget.cpp" line="-258"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="-266"/>
         <source>Error Code</source>
         <translation>Arıza kodu</translation>
     </message>
@@ -1199,7 +1229,7 @@ Hata: </translation>
         <translation>Kayıt %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>Code</source>
         <translation>Kod</translation>
     </message>
@@ -1246,7 +1276,7 @@ Hata: </translation>
 <context>
     <name>GroupFunction</name>
     <message>
-        <location filename="../../shell/groupfunction.cpp" line="+40"/>
+        <location filename="../../shell/groupfunction.cpp" line="+34"/>
         <location line="+114"/>
         <source>Function</source>
         <translation>Fonksiyon</translation>
@@ -1352,31 +1382,37 @@ Hata: </translation>
     <name>GroupVersion</name>
     <message>
         <location filename="../../shell/groupversion.cpp" line="+23"/>
-        <location line="+34"/>
+        <location line="+41"/>
         <source>Version</source>
         <translation>Sürüm</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+34"/>
+        <location line="-40"/>
+        <location line="+41"/>
         <source>Show version information</source>
         <translation>Sürüm bilgisini göster</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+26"/>
+        <location line="-40"/>
+        <location line="+27"/>
+        <location line="+6"/>
         <location line="+8"/>
         <source>Check Update</source>
         <translation>Güncelleme denetle</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+34"/>
+        <location line="-40"/>
+        <location line="+41"/>
         <source>Check for updates</source>
         <translation>Güncellemeleri denetle</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-15"/>
+        <source>The update server could not be reached.</source>
+        <translation>Güncelleme sunucusuna ulaşılamadı.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>There are currently no updates available.</source>
         <translation>Şu anda kullanılabilir güncelleme yok.</translation>
     </message>
@@ -1457,7 +1493,7 @@ Hata: </translation>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+248"/>
+        <location filename="../../shell/mainwindow.cpp" line="+267"/>
         <source>Hide</source>
         <translation>Gizle</translation>
     </message>
@@ -1480,7 +1516,7 @@ Hata: </translation>
         <translation>Hata ayıklama</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-183"/>
+        <location filename="../../shell/mainwindow.cpp" line="-200"/>
         <source>Output Frequency</source>
         <translation>Çıkış frekansı</translation>
     </message>
@@ -1510,19 +1546,19 @@ Hata: </translation>
         <translation>Sürücü sıcaklığı</translation>
     </message>
     <message>
-        <location line="+87"/>
-        <location line="+84"/>
+        <location line="+88"/>
+        <location line="+98"/>
         <source>MVDriver</source>
         <translation>MVDriver</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Press Esc to exit fullscreen.</source>
         <translation>Tam ekrandan çıkmak için Esc&apos;ye basın.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+500"/>
+        <location line="+501"/>
         <source>Ready</source>
         <translation>Hazır</translation>
     </message>
@@ -1535,12 +1571,12 @@ Hata: </translation>
     <message>
         <location line="-53"/>
         <location line="+60"/>
-        <location line="+502"/>
+        <location line="+516"/>
         <source>Enter Full Screen</source>
         <translation>Tam ekran</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-244"/>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
@@ -1551,23 +1587,25 @@ Hata: </translation>
     </message>
     <message>
         <location line="+161"/>
-        <location line="+136"/>
+        <location line="+158"/>
+        <location line="+70"/>
         <source>Current fault: Unknown</source>
         <translation>Geçerli arıza: Bilinmiyor</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-58"/>
+        <location line="+58"/>
         <source>Current fault: No fault</source>
         <translation>Geçerli arıza: Arıza yok</translation>
     </message>
     <message>
-        <location line="-142"/>
-        <location line="+190"/>
+        <location line="-220"/>
+        <location line="+210"/>
         <source>Click to reset fault</source>
         <translation>Arızayı sıfırlamak için tıklayın</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-101"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
@@ -1582,18 +1620,20 @@ Hata: </translation>
         <translation>Bağlı değil</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
+        <location line="+64"/>
         <source>Current fault: Invalid fault code</source>
         <translation>Geçerli arıza: Geçersiz arıza kodu</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-27"/>
         <location line="+5"/>
+        <location line="+25"/>
         <source>Current fault</source>
         <translation>Geçerli arıza</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Device is not connected!</source>
         <translation>Cihaz bağlı değil!</translation>
     </message>
@@ -1626,7 +1666,7 @@ Hata: </translation>
         <translation>Birim</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <location line="+21"/>
         <source>Add</source>
         <translation>Ekle</translation>
@@ -1638,7 +1678,7 @@ Hata: </translation>
         <translation>Sil</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+196"/>
         <source>Information</source>
         <translation>Bilgi</translation>
     </message>
@@ -1673,7 +1713,7 @@ Hata: </translation>
     <message>
         <location line="+83"/>
         <location line="+6"/>
-        <location filename="../../drive/motortuningwidget.cpp" line="+412"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="+422"/>
         <location line="+22"/>
         <source>Motor Type</source>
         <translation>Motor tipi</translation>
@@ -1938,7 +1978,7 @@ Senkron motorda belirlenen: stator direnci, d ekseni endüktansı ve q ekseni en
         <translation>Kontrol modu</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+200"/>
         <source>Auto-tuning Fault</source>
         <translation>Otomatik ayar arızası</translation>
     </message>
@@ -1948,7 +1988,17 @@ Senkron motorda belirlenen: stator direnci, d ekseni endüktansı ve q ekseni en
         <translation>Motor otomatik ayarı bir arıza nedeniyle durdu!</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
+        <source>Auto-tuning Not Started</source>
+        <translation>Otomatik ayar başlamadı</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The drive did not run the motor auto-tuning. Check the run command channel and the tuning type, then start again.</source>
+        <translation>Sürücü motor otomatik ayarını çalıştırmadı. Çalıştırma komut kanalını ve otomatik ayar türünü kontrol edip yeniden başlatın.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Auto-tuning Completed</source>
         <translation>Otomatik ayar tamamlandı</translation>
     </message>
@@ -1958,7 +2008,12 @@ Senkron motorda belirlenen: stator direnci, d ekseni endüktansı ve q ekseni en
         <translation>Motor otomatik ayarı tamamlandı!</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
+        <source>%p% (time-out in %1 s)</source>
+        <translation>%p% (%1 sn sonra zaman aşımı)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Warning</source>
         <translation>Uyarı</translation>
     </message>
@@ -1968,7 +2023,7 @@ Senkron motorda belirlenen: stator direnci, d ekseni endüktansı ve q ekseni en
         <translation>Önce sürücüye bağlanın!</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Auto-tuning Stopped</source>
         <translation>Otomatik ayar durduruldu</translation>
     </message>
@@ -1976,6 +2031,16 @@ Senkron motorda belirlenen: stator direnci, d ekseni endüktansı ve q ekseni en
         <location line="+0"/>
         <source>Motor auto-tuning stopped!</source>
         <translation>Motor otomatik ayarı durduruldu!</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Auto-tuning Timed Out</source>
+        <translation>Otomatik ayar zaman aşımı</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motor auto-tuning did not end within %1 s and was stopped!</source>
+        <translation>Motor otomatik ayarı %1 sn içinde bitmedi ve durduruldu!</translation>
     </message>
 </context>
 <context>
@@ -2068,7 +2133,7 @@ Senkron motorda belirlenen: stator direnci, d ekseni endüktansı ve q ekseni en
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+715"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+708"/>
         <source>Search</source>
         <translation>Ara</translation>
     </message>
@@ -2119,20 +2184,20 @@ p, li { white-space: pre-wrap; }
         <translation>Fonksiyon kodu açıklaması</translation>
     </message>
     <message>
+        <location filename="../../parameters/parametercsv.cpp" line="+460"/>
+        <location line="+189"/>
         <location filename="../../parameters/parameterwidget.cpp" line="-426"/>
         <location line="+7"/>
         <location line="+53"/>
         <location line="+8"/>
         <location line="+574"/>
-        <location line="+343"/>
-        <location line="+63"/>
-        <location line="+335"/>
-        <location line="+139"/>
+        <location line="+309"/>
+        <location line="+72"/>
         <source>Warning</source>
         <translation>Uyarı</translation>
     </message>
     <message>
-        <location line="-1521"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-1022"/>
         <source>Parameters directory not found: %1</source>
         <translation>Parametre klasörü bulunamadı: %1</translation>
     </message>
@@ -2233,7 +2298,7 @@ p, li { white-space: pre-wrap; }
         <translation>%1 adresi veritabanında bulunamadı.</translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location filename="../../parameters/bulkwritepolicy.cpp" line="+84"/>
         <source>no value</source>
         <translation>değer yok</translation>
     </message>
@@ -2253,7 +2318,7 @@ p, li { white-space: pre-wrap; }
         <translation>; ve %1 tane daha</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+308"/>
         <source>Device is not connected!</source>
         <translation>Cihaz bağlı değil!</translation>
     </message>
@@ -2270,7 +2335,7 @@ This operation cannot be undone.</source>
 Bu işlem geri alınamaz.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+62"/>
         <source>Write Complete</source>
         <translation>Yazma tamamlandı</translation>
     </message>
@@ -2285,26 +2350,26 @@ Bu işlem geri alınamaz.</translation>
         <translation>Cihaza yazılmayan parametreler: %1. %2</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location filename="../../parameters/parametercsv.cpp" line="-343"/>
         <source>Export Parameters</source>
         <translation>Parametreleri dışa aktar</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+166"/>
+        <location line="+2"/>
+        <location line="+172"/>
         <source>CSV Files (*.csv)</source>
         <translation>CSV dosyaları (*.csv)</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-108"/>
         <location line="+80"/>
-        <location line="+32"/>
-        <location line="+12"/>
+        <location line="+38"/>
+        <location line="+14"/>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-131"/>
         <source>Failed to create export file!</source>
         <translation>Dışa aktarma dosyası oluşturulamadı!</translation>
     </message>
@@ -2319,17 +2384,17 @@ Bu işlem geri alınamaz.</translation>
         <translation>%2 parametreden %1 tanesi dışa aktarıldı: diğer değerler cihazdan okunamadı.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Import Parameters</source>
         <translation>Parametreleri içe aktar</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Failed to open import file!</source>
         <translation>İçe aktarma dosyası açılamadı!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Invalid CSV file format!</source>
         <translation>Geçersiz CSV dosya biçimi!</translation>
     </message>
@@ -2352,12 +2417,12 @@ Bağlı kalıp parametreleri cihaza aktarmak için &apos;Hayır&apos;ı seçin.
 İçe aktarmadan vazgeçmek için &apos;İptal&apos;i seçin.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+114"/>
         <source>line %1: %2</source>
         <translation>satır %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-85"/>
         <source>not a parameter line</source>
         <translation>parametre satırı değil</translation>
     </message>
@@ -2367,17 +2432,17 @@ Bağlı kalıp parametreleri cihaza aktarmak için &apos;Hayır&apos;ı seçin.
         <translation>0x%1 bu sürücünün parametresi değil</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>%1 is a command, never imported</source>
         <translation>%1 bir komuttur, asla içe aktarılmaz</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>%1 comes from a failed read</source>
         <translation>%1 başarısız bir okumadan geliyor</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+74"/>
         <source>Lines of the file not imported: %1. %2</source>
         <translation>Dosyanın içe aktarılmayan satırları: %1. %2</translation>
     </message>
@@ -2385,7 +2450,7 @@ Bağlı kalıp parametreleri cihaza aktarmak için &apos;Hayır&apos;ı seçin.
 <context>
     <name>QCustomPlotWidget</name>
     <message>
-        <location filename="../../scope/qcustomplotwidget.cpp" line="+436"/>
+        <location filename="../../scope/qcustomplotwidget.cpp" line="+468"/>
         <source>Oscilloscope Help</source>
         <translation>Osiloskop yardımı</translation>
     </message>
@@ -2496,7 +2561,7 @@ Bağlı kalıp parametreleri cihaza aktarmak için &apos;Hayır&apos;ı seçin.
 <context>
     <name>RawValue</name>
     <message>
-        <location filename="../../datamodel/rawvalue.cpp" line="+154"/>
+        <location filename="../../datamodel/rawvalue.cpp" line="+178"/>
         <source>The value cannot be converted: the conversion formula of this parameter does not give a number. Nothing was written.</source>
         <translation>Değer dönüştürülemiyor: bu parametrenin dönüşüm formülü bir sayı vermiyor. Hiçbir şey yazılmadı.</translation>
     </message>
@@ -2682,7 +2747,7 @@ Bağlı kalıp parametreleri cihaza aktarmak için &apos;Hayır&apos;ı seçin.
         <translation>dY:</translation>
     </message>
     <message>
-        <location filename="../../oscilloscope/scopewidget.cpp" line="+243"/>
+        <location filename="../../oscilloscope/scopewidget.cpp" line="+246"/>
         <source>/div</source>
         <translation>/div</translation>
     </message>
@@ -2728,26 +2793,27 @@ Bağlı kalıp parametreleri cihaza aktarmak için &apos;Hayır&apos;ı seçin.
     </message>
     <message>
         <location line="+0"/>
-        <location line="+106"/>
+        <location line="+96"/>
         <source>Wave Files (*.wave)</source>
         <translation>Dalga dosyaları (*.wave)</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+3"/>
+        <location line="-68"/>
+        <location line="+4"/>
         <location line="+4"/>
         <location line="+2"/>
-        <location line="+97"/>
+        <location line="+8"/>
+        <location line="+73"/>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-91"/>
         <source>Cannot open file: %1</source>
         <translation>Dosya açılamıyor: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>File is too large to open: %1</source>
         <translation>Dosya açılamayacak kadar büyük: %1</translation>
     </message>
@@ -2762,7 +2828,17 @@ Bağlı kalıp parametreleri cihaza aktarmak için &apos;Hayır&apos;ı seçin.
         <translation>Dosyadan veri okunamadı: %1</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+9"/>
+        <source>Error occurred while loading CSV file data</source>
+        <translation>CSV dosyası verileri yüklenirken hata oluştu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error occurred while loading wave file data</source>
+        <translation>Dalga dosyası verileri yüklenirken hata oluştu</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Warning</source>
         <translation>Uyarı</translation>
     </message>
@@ -2893,7 +2969,7 @@ Bağlı kalıp parametreleri cihaza aktarmak için &apos;Hayır&apos;ı seçin.
     </message>
     <message>
         <location line="+61"/>
-        <location filename="../../update/updatedialog.cpp" line="+214"/>
+        <location filename="../../update/updatedialog.cpp" line="+230"/>
         <source>Update</source>
         <translation>Güncelle</translation>
     </message>
@@ -2914,26 +2990,27 @@ Bağlı kalıp parametreleri cihaza aktarmak için &apos;Hayır&apos;ı seçin.
     </message>
     <message>
         <location line="+4"/>
-        <location line="+70"/>
+        <location line="+88"/>
         <location line="+5"/>
         <source>Failed to download update files: %1</source>
         <translation>Güncelleme dosyaları indirilemedi: %1</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-93"/>
         <source>the update address is not an https address</source>
         <translation>güncelleme adresi bir https adresi değil</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
-        <location line="+52"/>
+        <location line="+70"/>
         <location line="+19"/>
+        <location line="+92"/>
         <source>Failed to save update files</source>
         <translation>Güncelleme dosyaları kaydedilemedi</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-101"/>
         <source>the server answered with status %1</source>
         <translation>sunucu %1 durum koduyla yanıt verdi</translation>
     </message>
@@ -2944,12 +3021,13 @@ Bağlı kalıp parametreleri cihaza aktarmak için &apos;Hayır&apos;ı seçin.
         <translation>Güncelleme doğrulanamadı ve kurulmadı.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+7"/>
         <source>Failed to extract update files</source>
         <translation>Güncelleme dosyaları açılamadı</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>The update archive does not hold a version newer than the installed one; it was not installed.</source>
         <translation>Güncelleme arşivi kurulu sürümden daha yeni bir sürüm içermiyor; kurulmadı.</translation>
     </message>
@@ -2959,7 +3037,7 @@ Bağlı kalıp parametreleri cihaza aktarmak için &apos;Hayır&apos;ı seçin.
         <translation>Güncelleme arşivi duyurulan %1 sürümünü içermiyor; kurulmadı.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>Update Successful</source>
         <translation>Güncelleme başarılı</translation>
     </message>
@@ -2983,7 +3061,7 @@ Bağlı kalıp parametreleri cihaza aktarmak için &apos;Hayır&apos;ı seçin.
     <name>VersionDialog</name>
     <message>
         <location filename="../../forms/versiondialog.ui" line="+14"/>
-        <location filename="../../update/versiondialog.cpp" line="+19"/>
+        <location filename="../../update/versiondialog.cpp" line="+16"/>
         <source>Version Information</source>
         <translation>Sürüm bilgisi</translation>
     </message>
