@@ -17,9 +17,6 @@
 #include <QTimer>
 #include <chrono>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace {
 QAtomicPointer<ModbusProtocol> s_instance;
@@ -31,6 +28,13 @@ constexpr int kInFlightMinimumMs = 500;
 // USB-serial adapters hand bytes over in bursts up to 16-32 ms apart; a pause
 // within a reply shorter than this is never taken for a lost byte.
 constexpr int kReplyGapMarginMs = 40;
+// What the drive may take to begin its answer beyond the line's own 3.5
+// characters of silence.
+constexpr int kTurnaroundAllowanceMs = 2;
+constexpr double kTurnaroundChars = 3.5;
+// A write that got no byte back is sent again this often before it is
+// reported failed: losing it would leave the drive at the old value.
+constexpr int kWriteResends = 2;
 
 // The register of a key's record, when the record exists and its Modbus text is
 // a hexadecimal number of at most 16 bits.
@@ -99,6 +103,10 @@ ModbusProtocol::ModbusProtocol(QObject *parent) : QObject(parent)
     replyGapTimer->setSingleShot(true);
     replyGapTimer->setTimerType(Qt::PreciseTimer);
     connect(replyGapTimer, &QTimer::timeout, this, &ModbusProtocol::onReplyStalled);
+    responseTimer = new QTimer(this);
+    responseTimer->setSingleShot(true);
+    responseTimer->setTimerType(Qt::PreciseTimer);
+    connect(responseTimer, &QTimer::timeout, this, &ModbusProtocol::onResponseTimeout);
     quietTimer = new QTimer(this);
     quietTimer->setSingleShot(true);
     connect(quietTimer, &QTimer::timeout, this, &ModbusProtocol::endScopeTail);
@@ -290,11 +298,12 @@ void ModbusProtocol::processRecvData()
         return;
     }
     bytesSinceRequest += chunk.size();
+    responseTimer->stop();
     if (rawSinceRequest.size() < 300)
         rawSinceRequest.append(chunk);
     recvBuffer.append(chunk);
-    const QList<QByteArray> replies = ModbusRtu::cutRepliesTo(recvBuffer, g->driverID,
-                                                              lastSendData, portOccurFlag);
+    const QList<QByteArray> replies = ModbusRtu::cutRepliesTo(recvBuffer, g->driverID, lastSendData,
+                                                              lastSendIsScopeCommand, portOccurFlag);
     if (replies.isEmpty()) {
         if (dialog->communicationState == CommunicationState::Normal && replyArrivedUnusable()) {
             giveUpReply();
@@ -318,6 +327,7 @@ void ModbusProtocol::processRecvData()
     }
     requestInFlight = false;
     replyGapTimer->stop();
+    responseTimer->stop();
     recvBuffer.clear();
     const QByteArray &reply = replies.at(chosen);
     if (checkCRC(reply))
@@ -334,7 +344,8 @@ void ModbusProtocol::deliverReply(const QByteArray &reply)
     const uint key = g->currentAddr;
     ushort value = 0;
     QByteArray dataBytes;
-    if (!ModbusRtu::parseReplyTo(reply, g->driverID, lastSendData, value, dataBytes)) {
+    if (!ModbusRtu::parseReplyTo(reply, g->driverID, lastSendData, lastSendIsScopeCommand,
+                                 value, dataBytes)) {
         const ushort funcByte = reply.size() >= 2 ? static_cast<uchar>(reply.at(1)) : 0;
         emit sigUpdateData(key, funcByte, QByteArray(), false);
         return;
@@ -399,12 +410,51 @@ void ModbusProtocol::onReplyStalled()
     giveUpReply();
 }
 
+int ModbusProtocol::responseTimeoutMs() const
+{
+    // The request, the turnaround and the longest reply on the line.
+    const int replyChars = qMax(8, 2 * ModbusRtu::requestedRegisters(lastSendData) + 5);
+    const double lineMs = (8 + kTurnaroundChars + replyChars) * characterTimeMs();
+    return kReplyGapMarginMs + kTurnaroundAllowanceMs + static_cast<int>(lineMs + 0.5);
+}
+
+void ModbusProtocol::onResponseTimeout()
+{
+    GVar *g = GVar::instance();
+    const CommSettingDialog *dialog = CommSettingDialog::instance();
+    MySerialPort *port = MySerialPort::instance();
+    if (!requestInFlight || bytesSinceRequest > 0 || lastSendIsScopeCommand || g->scopeDriverMode
+        || g->debugMode || drainingScopeTail
+        || dialog->connectionState != ConnectionState::Connected
+        || dialog->communicationState != CommunicationState::Normal || !port->isOpen())
+        return;
+    // The answer may be here already, its notification not yet handled.
+    if (port->bytesAvailable() > 0) {
+        processRecvData();
+        return;
+    }
+    if (port->waitForReadyRead(0))
+        return;
+    const bool write = lastSendData.size() == 8 && uchar(lastSendData.at(1)) == 0x06;
+    if (write && writeResends < kWriteResends) {
+        ++writeResends;
+        qDebug().noquote() << "Resending data:"
+                           << QString::fromLatin1(lastSendData.toHex(' ').toUpper());
+        port->clear(QSerialPort::AllDirections);
+        recvBuffer.clear();
+        writeRequest(lastSendData);
+        return;
+    }
+    giveUpReply();
+}
+
 void ModbusProtocol::giveUpReply()
 {
     GVar *g = GVar::instance();
     MySpinLockGuard guard(&g->spinLock);
     requestInFlight = false;
     replyGapTimer->stop();
+    responseTimer->stop();
     recvBuffer.clear();
     emit sigUpdateData(g->currentAddr, 0, QByteArray(), false);
     processNormalState();
@@ -418,7 +468,7 @@ bool ModbusProtocol::replyArrivedUnusable() const
     // frame on the line is different: our reply may still follow it.
     const uchar station = GVar::instance()->driverID;
     const QByteArray head = QByteArray(1, char(station)) + lastSendData.mid(1, 1);
-    const int length = ModbusRtu::replyLength(lastSendData, head);
+    const int length = ModbusRtu::replyLength(lastSendData, lastSendIsScopeCommand, head);
     if (length <= 0 || bytesSinceRequest < length || recvBuffer.contains(char(station)))
         return false;
     for (int i = 0; i + 5 <= rawSinceRequest.size(); ++i) {
@@ -512,6 +562,8 @@ void ModbusProtocol::sendRead(ushort modbusAddr, ushort dataLenth, uint key)
     recvBuffer.clear();
     const QByteArray frame = package(modbusAddr, dataLenth, 0x03);
     lastSendData = frame;
+    lastSendIsScopeCommand = false;
+    writeResends = 0;
     writeRequest(frame);
 }
 
@@ -552,6 +604,8 @@ bool ModbusProtocol::writeOnePending()
     const ushort data = static_cast<ushort>(value & 0xFFFF);
     const QByteArray frame = package(addr, data, 0x06);
     lastSendData = g->scopeDriverMode ? QByteArray() : frame;
+    lastSendIsScopeCommand = false;
+    writeResends = 0;
 
     // A newer value queued for the key while this one was on its way stays.
     auto confirm = [g, key, data]() {
@@ -577,26 +631,6 @@ bool ModbusProtocol::writeRequest(const QByteArray &frame)
     MySerialPort *port = MySerialPort::instance();
     if (!port->isOpen())
         return false;
-#ifdef Q_OS_UNIX
-    // Straight onto the line when nothing waits in the port's own queue: the
-    // queued path wakes the event loop twice more per request, which the
-    // chain pays on every reply.
-    if (port->bytesToWrite() == 0 && port->handle() >= 0) {
-        const ssize_t n = ::write(port->handle(), frame.constData(), size_t(frame.size()));
-        if (n == frame.size()) {
-            markRequestInFlight();
-            return true;
-        }
-        if (n > 0) {
-            const QByteArray rest = frame.mid(int(n));
-            if (port->write(rest) != rest.size())
-                return false;
-            port->flush();
-            markRequestInFlight();
-            return true;
-        }
-    }
-#endif
     if (port->write(frame) != frame.size())
         return false;
     port->flush();
@@ -611,12 +645,15 @@ void ModbusProtocol::markRequestInFlight()
     rawSinceRequest.clear();
     replyGapTimer->stop();
     inFlightClock.start();
+    if (!lastSendIsScopeCommand)
+        responseTimer->start(responseTimeoutMs());
 }
 
 void ModbusProtocol::clearRequestInFlight()
 {
     requestInFlight = false;
     replyGapTimer->stop();
+    responseTimer->stop();
 }
 
 void ModbusProtocol::onPortAboutToClose()
@@ -650,6 +687,7 @@ void ModbusProtocol::enterScopeSession()
     stopRequested = false;
     // A watchdog resend in scope mode must not repeat a poll from before it.
     lastSendData.clear();
+    lastSendIsScopeCommand = false;
 }
 
 int ModbusProtocol::quietLineMs() const
@@ -755,6 +793,7 @@ void ModbusProtocol::emitRawData(QByteArray chunk)
 void ModbusProtocol::clearLastSendData()
 {
     lastSendData.clear();
+    lastSendIsScopeCommand = false;
 }
 
 void ModbusProtocol::processDownloadState() {}

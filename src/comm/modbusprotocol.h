@@ -42,6 +42,9 @@ public:
 
     QByteArray recvBuffer;
     QByteArray lastSendData;
+    // lastSendData is a scope command frame (its first byte says nothing:
+    // station 172 is 0xAC too); cleared by every Modbus request written.
+    bool lastSendIsScopeCommand = false;
     bool portOccurFlag = false;
     QList<QByteArray> scopeFrameQueue;
     bool decodingScopeFrames = false;
@@ -80,6 +83,7 @@ private slots:
     void onScopeModeLeft();
     void onPortAboutToClose();
     void onReplyStalled();
+    void onResponseTimeout();
     void endScopeTail();
 
 private:
@@ -96,6 +100,7 @@ private:
     void sendRead(ushort modbusAddr, ushort count, uint key);
     void deliverReply(const QByteArray &reply);
     int replyGapMs() const;
+    int responseTimeoutMs() const;
     bool replyArrivedUnusable() const;
     void findSharedRegisters();
     void giveUpReply();
@@ -114,6 +119,11 @@ private:
     // A reply that began but stopped short (a byte lost on the line) is given
     // up after this much silence, not at the watchdog's next tick.
     QTimer *replyGapTimer = nullptr;
+    // A request that gets no byte at all is given up after the time its
+    // answer takes on the line plus the drive's turnaround and the adapters'
+    // margin, and the poll goes on; a write is sent again a few times first.
+    QTimer *responseTimer = nullptr;
+    int writeResends = 0;
     int bytesSinceRequest = 0;
     QElapsedTimer sinceLastByte;
     QByteArray rawSinceRequest;
