@@ -471,11 +471,14 @@ bool ModbusProtocol::replyArrivedUnusable() const
     const int length = ModbusRtu::replyLength(lastSendData, lastSendIsScopeCommand, head);
     if (length <= 0 || bytesSinceRequest < length || recvBuffer.contains(char(station)))
         return false;
+    // A whole frame among them (another station's, or a late reply passed
+    // over) means the line is alive and our answer may still follow it.
     for (int i = 0; i + 5 <= rawSinceRequest.size(); ++i) {
-        if (uchar(rawSinceRequest.at(i)) == station)
-            continue;
-        for (int n : {5, 7, 8, length}) {
-            if (i + n <= rawSinceRequest.size() && checkCRC(rawSinceRequest.mid(i, n)))
+        const QByteArray from = QByteArray::fromRawData(rawSinceRequest.constData() + i,
+                                                        rawSinceRequest.size() - i);
+        const int own = ModbusRtu::expectedLength(uchar(from.at(1)), from);
+        for (int n : {5, 7, 8, length, own}) {
+            if (n >= 5 && n <= from.size() && checkCRC(from.left(n)))
                 return false;
         }
     }
