@@ -251,7 +251,8 @@ void ModbusProtocol::processRecvData()
     dialog->replySeen = true;
 
     MySerialPort *port = MySerialPort::instance();
-    const QByteArray chunk = port->readAll();
+    // Exactly what is buffered: readAll() sizes its result for 16 KiB first.
+    const QByteArray chunk = port->read(port->bytesAvailable());
     if (chunk.isEmpty())
         return;
 
@@ -319,9 +320,11 @@ void ModbusProtocol::processRecvData()
     // to this request (an earlier one came late from a request given up);
     // whatever follows it is not answering anything.
     int chosen = replies.size() - 1;
+    bool wellFormed = false;
     for (int i = replies.size() - 1; i >= 0; --i) {
         if (checkCRC(replies.at(i))) {
             chosen = i;
+            wellFormed = true;
             break;
         }
     }
@@ -330,7 +333,7 @@ void ModbusProtocol::processRecvData()
     responseTimer->stop();
     recvBuffer.clear();
     const QByteArray &reply = replies.at(chosen);
-    if (checkCRC(reply))
+    if (wellFormed)
         dialog->noteWellFormedFrame();
     deliverReply(reply);
     if (dialog->communicationState == CommunicationState::Normal)
@@ -637,6 +640,9 @@ bool ModbusProtocol::writeRequest(const QByteArray &frame)
     if (port->write(frame) != frame.size())
         return false;
     port->flush();
+    // Ends the write here (bytesWritten, write notifier off) instead of in
+    // one more turn of the event loop, which the chain would pay per request.
+    port->waitForBytesWritten(0);
     markRequestInFlight();
     return true;
 }

@@ -1,10 +1,14 @@
 #include "modbusrtu.h"
 
-ushort ModbusRtu::crc16(const QByteArray &data)
+#include <cstring>
+
+namespace {
+
+ushort crcOf(const char *data, int size)
 {
     ushort crc = 0xFFFF;
-    for (const char c : data) {
-        crc ^= static_cast<uchar>(c);
+    for (int i = 0; i < size; ++i) {
+        crc ^= static_cast<uchar>(data[i]);
         for (int bit = 0; bit < 8; ++bit) {
             if (crc & 0x0001)
                 crc = static_cast<ushort>((crc >> 1) ^ 0xA001);
@@ -15,6 +19,13 @@ ushort ModbusRtu::crc16(const QByteArray &data)
     return crc;
 }
 
+} // namespace
+
+ushort ModbusRtu::crc16(const QByteArray &data)
+{
+    return crcOf(data.constData(), data.size());
+}
+
 bool ModbusRtu::checkCrc(const QByteArray &data)
 {
     if (data.size() <= 3)
@@ -22,7 +33,7 @@ bool ModbusRtu::checkCrc(const QByteArray &data)
     const int n = data.size();
     const ushort carried = static_cast<ushort>(static_cast<uchar>(data.at(n - 1)) * 256
                                                + static_cast<uchar>(data.at(n - 2)));
-    return crc16(data.left(n - 2)) == carried;
+    return crcOf(data.constData(), n - 2) == carried;
 }
 
 QByteArray ModbusRtu::request(uchar station, uchar funcCode, ushort modbusAddr, ushort data)
@@ -134,7 +145,7 @@ bool ModbusRtu::answers(const QByteArray &reply, const QByteArray &request, bool
         return static_cast<uchar>(reply.at(2)) == 2 * requestedRegisters(request)
                && reply.size() == 2 * requestedRegisters(request) + 5;
     if (func == 0x06)
-        return reply.size() == 8 && reply.mid(2, 4) == request.mid(2, 4);
+        return reply.size() == 8 && std::memcmp(reply.constData() + 2, request.constData() + 2, 4) == 0;
     return true;
 }
 
@@ -168,8 +179,8 @@ QList<QByteArray> ModbusRtu::cutRepliesTo(QByteArray &buffer, uchar station,
         // A whole frame of the length it declares itself, with a good CRC,
         // that does not answer this request: a late reply to an earlier one.
         const int own = expectedLength(static_cast<uchar>(view.at(1)), view);
-        if (own > 0 && available >= own && checkCrc(view.left(own))
-            && !answers(view.left(own), request, scopeCommand)) {
+        if (own > 0 && available >= own && checkCrc(frameAt(head, own))
+            && !answers(frameAt(head, own), request, scopeCommand)) {
             head += own;
             continue;
         }
@@ -180,7 +191,7 @@ QList<QByteArray> ModbusRtu::cutRepliesTo(QByteArray &buffer, uchar station,
         }
         if (available < n)
             break;
-        const QByteArray candidate = view.left(n);
+        const QByteArray candidate = frameAt(head, n);
         if (checkCrc(candidate) && answers(candidate, request, scopeCommand)) {
             replies.append(QByteArray(candidate.constData(), n));
             head += n;
@@ -202,7 +213,7 @@ QList<QByteArray> ModbusRtu::cutRepliesTo(QByteArray &buffer, uchar station,
             const int m = rest.size() >= 2 ? replyLength(request, scopeCommand, rest) : 0;
             if (m == 0 || rest.size() < m)
                 break; // wait for it
-            if (checkCrc(rest.left(m)) && answers(rest.left(m), request, scopeCommand)) {
+            if (checkCrc(frameAt(next, m)) && answers(frameAt(next, m), request, scopeCommand)) {
                 head = next;
                 continue;
             }
