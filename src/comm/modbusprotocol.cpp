@@ -32,9 +32,10 @@ constexpr int kReplyGapMarginMs = 40;
 // characters of silence.
 constexpr int kTurnaroundAllowanceMs = 2;
 constexpr double kTurnaroundChars = 3.5;
-// A write that got no byte back is sent again this often before it is
-// reported failed: losing it would leave the drive at the old value.
-constexpr int kWriteResends = 2;
+// A write that got no byte back is sent again this often (as often as the
+// watchdog resends) before it is reported failed: losing it would leave the
+// drive at the old value.
+constexpr int kWriteResends = 3;
 
 // The register of a key's record, when the record exists and its Modbus text is
 // a hexadecimal number of at most 16 bits.
