@@ -301,6 +301,7 @@ void ModbusProtocol::processRecvData()
     }
     bytesSinceRequest += chunk.size();
     responseTimer->stop();
+    driveSilent = false;
     if (rawSinceRequest.size() < 300)
         rawSinceRequest.append(chunk);
     recvBuffer.append(chunk);
@@ -449,7 +450,15 @@ void ModbusProtocol::onResponseTimeout()
         writeRequest(lastSendData);
         return;
     }
-    giveUpReply();
+    // Nothing came back, so there is nothing to refuse: the value keeps what
+    // was last read (the watchdog tells a silent drive), and the poll goes on.
+    // Until the drive answers again no queued write goes out: a command must
+    // not reach a drive that may no longer be heard.
+    driveSilent = true;
+    MySpinLockGuard guard(&g->spinLock);
+    clearRequestInFlight();
+    recvBuffer.clear();
+    processNormalState();
 }
 
 void ModbusProtocol::giveUpReply()
@@ -496,10 +505,12 @@ void ModbusProtocol::processNormalState()
     GVar *g = GVar::instance();
     MySpinLockGuard guard(&g->spinLock);
 
-    if (!g->pendingWrites.isEmpty() && writeOnePending())
-        return;
-    if (!g->pendingWrites.isEmpty())
-        return; // the port refused the write; it stays queued for the next turn
+    if (!driveSilent) {
+        if (!g->pendingWrites.isEmpty() && writeOnePending())
+            return;
+        if (!g->pendingWrites.isEmpty())
+            return; // the port refused the write; it stays queued for the next turn
+    }
 
     if (!g->paramAddrList.isEmpty()) {
         const int unread = firstUnreadRow(g->paramAddrList);
@@ -671,6 +682,7 @@ void ModbusProtocol::onPortAboutToClose()
     // Half a reply left over from this session would be read with the next
     // session's first bytes (a stray byte taken for a byte count).
     clearRequestInFlight();
+    driveSilent = false;
     recvBuffer.clear();
     scopeBuffer.clear();
     if (!decodingScopeFrames)

@@ -121,9 +121,12 @@ private:
     QTimer *replyGapTimer = nullptr;
     // A request that gets no byte at all is given up after the time its
     // answer takes on the line plus the drive's turnaround and the adapters'
-    // margin, and the poll goes on; a write is sent again a few times first.
+    // margin, and the poll goes on (reads only while the drive stays silent);
+    // a write is sent again a few times first.
     QTimer *responseTimer = nullptr;
     int writeResends = 0;
+    // The last request got no byte at all; cleared by the next byte.
+    bool driveSilent = false;
     int bytesSinceRequest = 0;
     QElapsedTimer sinceLastByte;
     QByteArray rawSinceRequest;

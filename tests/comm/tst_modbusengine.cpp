@@ -330,30 +330,21 @@ private slots:
         QCOMPARE(requestRegister(writes.at(1)), reg(W2));
     }
 
-    // A reply that never comes: the request is given up as failed after its
-    // response time-out and the poll goes on by itself, with the watchdog
-    // paused.
+    // A reply that never comes: the request is given up after its response
+    // time-out and the poll goes on by itself, with the watchdog paused; no
+    // failure is made up for a reply that never came.
     void lostReplyIsGivenUp()
     {
         CommSettingDialog *dialog = CommSettingDialog::instance();
         dialog->stopConnectionCheck();
         QSignalSpy spy(ModbusProtocol::instance(), &ModbusProtocol::sigUpdateData);
+        QVERIFY(sim.clearLog());
         QVERIFY(sim.command(QStringLiteral("drop 1")).startsWith(QLatin1String("OK")));
-        auto goodAfterFailure = [&spy]() {
-            int good = -1;
-            for (const QList<QVariant> &args : spy) {
-                if (!args.at(3).toBool())
-                    good = 0;
-                else if (good >= 0)
-                    ++good;
-            }
-            return good;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(goodAfterFailure() >= 20, 3000);
-        int failures = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(spy.size() >= 40, 3000);
         for (const QList<QVariant> &args : spy)
-            failures += args.at(3).toBool() ? 0 : 1;
-        QCOMPARE(failures, 1);
+            QVERIFY(args.at(3).toBool());
+        // One request more on the line than values delivered: the one dropped.
+        QVERIFY(goodFrames().size() >= spy.size() + 1);
         QCOMPARE(dialog->connectionState, int(ConnectionState::Connected));
         dialog->startConnectionCheck();
         QVERIFY(dialog->connectionCheckTimer->isActive());

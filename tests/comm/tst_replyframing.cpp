@@ -217,8 +217,9 @@ private slots:
         QTest::newRow("two registers for the one asked") << int(Odd::WideReply) << 1;
         QTest::newRow("late reply of another length, then the answer, read apart")
             << int(Odd::LateWideReply) << 0;
-        // Given up after its response time-out, not at the watchdog's tick.
-        QTest::newRow("no answer at all") << int(Odd::NoAnswer) << 1;
+        // Given up after its response time-out, not at the watchdog's tick;
+        // with nothing received there is nothing to refuse.
+        QTest::newRow("no answer at all") << int(Odd::NoAnswer) << 0;
     }
 
     void oneReplyPerRequest()
@@ -238,7 +239,7 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
         QCOMPARE(failed, refused);
         // At most one value per request answered (the last may be unread).
-        QVERIFY2(good + failed <= answered && good + failed >= answered - 1,
+        QVERIFY2(good + failed <= answered && good + failed >= answered - 1 - (odd == int(Odd::NoAnswer)),
                  qPrintable(QStringLiteral("%1 values, %2 refused, %3 requests answered")
                                 .arg(good)
                                 .arg(failed)
