@@ -4,6 +4,8 @@
 // reply) at the simulator's settings; at 115200 and at 9600 baud. The limit
 // takes the character length the simulator reads back from the line: a
 // kernel that keeps no parity bit on a pseudo-terminal leaves it at 10 bits.
+// Beside each rate, the CPU time this process spends per read (user and
+// system, getrusage; the simulator is another process) for both masters.
 #include "benchcommon.h"
 #include "benchsim.h"
 #include "commsettingdialog.h"
@@ -27,6 +29,7 @@
 #include <QTimer>
 
 #include <modbus.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -39,6 +42,21 @@ constexpr int kWarmupMs = 500;
 constexpr uint kKeys[] = {0x206020, 0x206021};
 constexpr int kRequestChars = 8;
 constexpr int kReplyChars = 7; // one register
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec
+           + usage.ru_stime.tv_usec / 1e6;
+}
+
+// Reads per second and CPU microseconds per read of one run.
+struct Rate
+{
+    double perSecond = -1;
+    double cpuUsPerRead = 0;
+};
 
 struct Line
 {
@@ -65,13 +83,14 @@ bool simLine(DriveSimProcess &sim, Line *line)
 }
 
 // The engine's chain through the link dialog, as the program runs it.
-double engineReadsPerSecond(DriveSimProcess &sim, int baud, Line *line)
+Rate engineReadsPerSecond(DriveSimProcess &sim, int baud, Line *line)
 {
+    Rate r;
     CommSettingDialog *dialog = CommSettingDialog::instance();
     // The open button takes the parity from the box, as a user sets it.
     auto *parity = dialog->findChild<QComboBox *>(QStringLiteral("comboBoxParity"));
     if (!parity)
-        return -1;
+        return r;
     parity->setCurrentIndex(ModbusParityType::Even81);
     int delivered = 0;
     const QMetaObject::Connection counter =
@@ -82,29 +101,39 @@ double engineReadsPerSecond(DriveSimProcess &sim, int baud, Line *line)
                          });
     if (!LinkFixture::connectTo(dialog, sim.portName(), baud)
         || MySerialPort::instance()->parity() != QSerialPort::EvenParity)
-        return -1;
+        return r;
     runEvents(kWarmupMs);
     const bool known = simLine(sim, line); // the master's settings are applied now
     delivered = 0;
+    const double cpuBefore = cpuSeconds();
     QElapsedTimer clock;
     clock.start();
     runEvents(kSeconds * 1000);
     const double rate = delivered / (clock.nsecsElapsed() / 1e9);
+    const double cpu = cpuSeconds() - cpuBefore;
+    const int reads = delivered;
     QObject::disconnect(counter);
-    if (dialog->connectionState != ConnectionState::Connected)
-        return -2; // the link was given up: a click would connect again
+    if (dialog->connectionState != ConnectionState::Connected) {
+        r.perSecond = -2; // the link was given up: a click would connect again
+        return r;
+    }
     dialog->onOpenCloseButtonClicked();
     // The reply to the request left on the line when the port closed.
     runEvents(100);
-    return known ? rate : -1;
+    if (known && reads > 0) {
+        r.perSecond = rate;
+        r.cpuUsPerRead = 1e6 * cpu / reads;
+    }
+    return r;
 }
 
 // A libmodbus master reading the same registers in a loop.
-double libmodbusReadsPerSecond(const QString &port, int baud, const Line &line, int *errors)
+Rate libmodbusReadsPerSecond(const QString &port, int baud, const Line &line, int *errors)
 {
+    Rate r;
     modbus_t *ctx = modbus_new_rtu(port.toLocal8Bit().constData(), baud, 'E', 8, 1);
     if (!ctx)
-        return -1;
+        return r;
     modbus_set_slave(ctx, 1);
     // Four times a whole transaction, at least 20 ms.
     const double transactionMs =
@@ -116,7 +145,7 @@ double libmodbusReadsPerSecond(const QString &port, int baud, const Line &line, 
     modbus_set_error_recovery(ctx, MODBUS_ERROR_RECOVERY_PROTOCOL);
     if (modbus_connect(ctx) != 0) {
         modbus_free(ctx);
-        return -1;
+        return r;
     }
     modbus_flush(ctx);
     uint16_t value = 0;
@@ -127,6 +156,7 @@ double libmodbusReadsPerSecond(const QString &port, int baud, const Line &line, 
         modbus_read_registers(ctx, kKeys[0] & 0xFFFF, 1, &value);
     int ok = 0;
     *errors = 0;
+    const double cpuBefore = cpuSeconds();
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; clock.elapsed() < kSeconds * 1000; ++i) {
@@ -141,10 +171,13 @@ double libmodbusReadsPerSecond(const QString &port, int baud, const Line &line, 
             ++*errors;
     }
     const double rate = ok / (clock.nsecsElapsed() / 1e9);
+    const double cpu = cpuSeconds() - cpuBefore;
     *errors += wrong; // a value of another register counts as a failed read
     modbus_close(ctx);
     modbus_free(ctx);
-    return rate;
+    r.perSecond = rate;
+    r.cpuUsPerRead = ok > 0 ? 1e6 * cpu / ok : 0;
+    return r;
 }
 
 } // namespace
@@ -164,14 +197,16 @@ int main(int argc, char *argv[])
         if (!sim.command(QStringLiteral("baud %1").arg(baud)).startsWith(QLatin1String("OK")))
             return 1;
         Line line;
-        const double engine = engineReadsPerSecond(sim, baud, &line);
+        const Rate engineRun = engineReadsPerSecond(sim, baud, &line);
+        const double engine = engineRun.perSecond;
         if (engine < 0) {
             out << "engine at " << baud << " baud: "
                 << (engine == -2 ? "link given up while polling\n" : "no link\n");
             return 1;
         }
         int errors = 0;
-        const double peer = libmodbusReadsPerSecond(sim.portName(), baud, line, &errors);
+        const Rate peerRun = libmodbusReadsPerSecond(sim.portName(), baud, line, &errors);
+        const double peer = peerRun.perSecond;
         const double cycleMs = (kRequestChars + kReplyChars + line.turnaroundChars)
                                * line.bitsPerChar * 1000.0 / line.baud;
         const double limit = 1000.0 / cycleMs;
@@ -205,6 +240,13 @@ int main(int argc, char *argv[])
                    .arg(1000.0 / peer, 0, 'f', 3)
                    .arg(100.0 * peer / limit, 0, 'f', 1)
                    .arg(errors);
+        out << QStringLiteral("CPU per read at %1: ModbusProtocol chain %2 us, libmodbus read loop "
+                              "(peer) %3 us, %4x\n")
+                   .arg(at)
+                   .arg(engineRun.cpuUsPerRead, 0, 'f', 1)
+                   .arg(peerRun.cpuUsPerRead, 0, 'f', 1)
+                   .arg(peerRun.cpuUsPerRead > 0 ? engineRun.cpuUsPerRead / peerRun.cpuUsPerRead : 0.0,
+                        0, 'f', 2);
         out.flush();
     }
     sim.stop();

@@ -68,6 +68,9 @@ CommSettingDialog::CommSettingDialog(QWidget *parent)
                                  QStringLiteral("250K"), QStringLiteral("500K"),
                                  QStringLiteral("800K"), QStringLiteral("1M")};
     connectionCheckTimer = new QTimer(this);
+    // Four silent ticks declare the link lost 2 to 2.5 s after the last byte;
+    // a coarse timer may stretch each tick by a few percent, beyond that.
+    connectionCheckTimer->setTimerType(Qt::PreciseTimer);
 
     loadSettings();
 

@@ -17,9 +17,6 @@
 #include <QTimer>
 #include <chrono>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace {
 QAtomicPointer<ModbusProtocol> s_instance;
@@ -31,6 +28,14 @@ constexpr int kInFlightMinimumMs = 500;
 // USB-serial adapters hand bytes over in bursts up to 16-32 ms apart; a pause
 // within a reply shorter than this is never taken for a lost byte.
 constexpr int kReplyGapMarginMs = 40;
+// What the drive may take to begin its answer beyond the line's own 3.5
+// characters of silence.
+constexpr int kTurnaroundAllowanceMs = 2;
+constexpr double kTurnaroundChars = 3.5;
+// A write that got no byte back is sent again this often (as often as the
+// watchdog resends) before it is reported failed: losing it would leave the
+// drive at the old value.
+constexpr int kWriteResends = 3;
 
 // The register of a key's record, when the record exists and its Modbus text is
 // a hexadecimal number of at most 16 bits.
@@ -99,6 +104,10 @@ ModbusProtocol::ModbusProtocol(QObject *parent) : QObject(parent)
     replyGapTimer->setSingleShot(true);
     replyGapTimer->setTimerType(Qt::PreciseTimer);
     connect(replyGapTimer, &QTimer::timeout, this, &ModbusProtocol::onReplyStalled);
+    responseTimer = new QTimer(this);
+    responseTimer->setSingleShot(true);
+    responseTimer->setTimerType(Qt::PreciseTimer);
+    connect(responseTimer, &QTimer::timeout, this, &ModbusProtocol::onResponseTimeout);
     quietTimer = new QTimer(this);
     quietTimer->setSingleShot(true);
     connect(quietTimer, &QTimer::timeout, this, &ModbusProtocol::endScopeTail);
@@ -255,7 +264,8 @@ void ModbusProtocol::processRecvData()
     dialog->replySeen = true;
 
     MySerialPort *port = MySerialPort::instance();
-    const QByteArray chunk = port->readAll();
+    // Exactly what is buffered: readAll() sizes its result for 16 KiB first.
+    const QByteArray chunk = port->read(port->bytesAvailable());
     if (chunk.isEmpty())
         return;
 
@@ -302,11 +312,13 @@ void ModbusProtocol::processRecvData()
         return;
     }
     bytesSinceRequest += chunk.size();
+    responseTimer->stop();
+    driveSilent = false;
     if (rawSinceRequest.size() < 300)
         rawSinceRequest.append(chunk);
     recvBuffer.append(chunk);
-    const QList<QByteArray> replies = ModbusRtu::cutRepliesTo(recvBuffer, g->driverID,
-                                                              lastSendData, portOccurFlag);
+    const QList<QByteArray> replies = ModbusRtu::cutRepliesTo(recvBuffer, g->driverID, lastSendData,
+                                                              lastSendIsScopeCommand, portOccurFlag);
     if (replies.isEmpty()) {
         if (dialog->communicationState == CommunicationState::Normal && replyArrivedUnusable()) {
             giveUpReply();
@@ -322,17 +334,20 @@ void ModbusProtocol::processRecvData()
     // to this request (an earlier one came late from a request given up);
     // whatever follows it is not answering anything.
     int chosen = replies.size() - 1;
+    bool wellFormed = false;
     for (int i = replies.size() - 1; i >= 0; --i) {
         if (checkCRC(replies.at(i))) {
             chosen = i;
+            wellFormed = true;
             break;
         }
     }
     requestInFlight = false;
     replyGapTimer->stop();
+    responseTimer->stop();
     recvBuffer.clear();
     const QByteArray &reply = replies.at(chosen);
-    if (checkCRC(reply))
+    if (wellFormed)
         dialog->noteWellFormedFrame();
     deliverReply(reply);
     if (dialog->communicationState == CommunicationState::Normal)
@@ -346,7 +361,8 @@ void ModbusProtocol::deliverReply(const QByteArray &reply)
     const uint key = g->currentAddr;
     ushort value = 0;
     QByteArray dataBytes;
-    if (!ModbusRtu::parseReplyTo(reply, g->driverID, lastSendData, value, dataBytes)) {
+    if (!ModbusRtu::parseReplyTo(reply, g->driverID, lastSendData, lastSendIsScopeCommand,
+                                 value, dataBytes)) {
         const ushort funcByte = reply.size() >= 2 ? static_cast<uchar>(reply.at(1)) : 0;
         emit sigUpdateData(key, funcByte, QByteArray(), false);
         return;
@@ -411,12 +427,59 @@ void ModbusProtocol::onReplyStalled()
     giveUpReply();
 }
 
+int ModbusProtocol::responseTimeoutMs() const
+{
+    // The request, the turnaround and the longest reply on the line.
+    const int replyChars = qMax(8, 2 * ModbusRtu::requestedRegisters(lastSendData) + 5);
+    const double lineMs = (8 + kTurnaroundChars + replyChars) * characterTimeMs();
+    return kReplyGapMarginMs + kTurnaroundAllowanceMs + static_cast<int>(lineMs + 0.5);
+}
+
+void ModbusProtocol::onResponseTimeout()
+{
+    GVar *g = GVar::instance();
+    const CommSettingDialog *dialog = CommSettingDialog::instance();
+    MySerialPort *port = MySerialPort::instance();
+    if (!requestInFlight || bytesSinceRequest > 0 || lastSendIsScopeCommand || g->scopeDriverMode
+        || g->debugMode || drainingScopeTail
+        || dialog->connectionState != ConnectionState::Connected
+        || dialog->communicationState != CommunicationState::Normal || !port->isOpen())
+        return;
+    // The answer may be here already, its notification not yet handled.
+    if (port->bytesAvailable() > 0) {
+        processRecvData();
+        return;
+    }
+    if (port->waitForReadyRead(0))
+        return;
+    const bool write = lastSendData.size() == 8 && uchar(lastSendData.at(1)) == 0x06;
+    if (write && writeResends < kWriteResends) {
+        ++writeResends;
+        qDebug().noquote() << "Resending data:"
+                           << QString::fromLatin1(lastSendData.toHex(' ').toUpper());
+        port->clear(QSerialPort::AllDirections);
+        recvBuffer.clear();
+        writeRequest(lastSendData);
+        return;
+    }
+    // Nothing came back, so there is nothing to refuse: the value keeps what
+    // was last read (the watchdog tells a silent drive), and the poll goes on.
+    // Until the drive answers again no queued write goes out: a command must
+    // not reach a drive that may no longer be heard.
+    driveSilent = true;
+    MySpinLockGuard guard(&g->spinLock);
+    clearRequestInFlight();
+    recvBuffer.clear();
+    processNormalState();
+}
+
 void ModbusProtocol::giveUpReply()
 {
     GVar *g = GVar::instance();
     MySpinLockGuard guard(&g->spinLock);
     requestInFlight = false;
     replyGapTimer->stop();
+    responseTimer->stop();
     recvBuffer.clear();
     emit sigUpdateData(g->currentAddr, 0, QByteArray(), false);
     processNormalState();
@@ -430,14 +493,17 @@ bool ModbusProtocol::replyArrivedUnusable() const
     // frame on the line is different: our reply may still follow it.
     const uchar station = GVar::instance()->driverID;
     const QByteArray head = QByteArray(1, char(station)) + lastSendData.mid(1, 1);
-    const int length = ModbusRtu::replyLength(lastSendData, head);
+    const int length = ModbusRtu::replyLength(lastSendData, lastSendIsScopeCommand, head);
     if (length <= 0 || bytesSinceRequest < length || recvBuffer.contains(char(station)))
         return false;
+    // A whole frame among them (another station's, or a late reply passed
+    // over) means the line is alive and our answer may still follow it.
     for (int i = 0; i + 5 <= rawSinceRequest.size(); ++i) {
-        if (uchar(rawSinceRequest.at(i)) == station)
-            continue;
-        for (int n : {5, 7, 8, length}) {
-            if (i + n <= rawSinceRequest.size() && checkCRC(rawSinceRequest.mid(i, n)))
+        const QByteArray from = QByteArray::fromRawData(rawSinceRequest.constData() + i,
+                                                        rawSinceRequest.size() - i);
+        const int own = ModbusRtu::expectedLength(uchar(from.at(1)), from);
+        for (int n : {5, 7, 8, length, own}) {
+            if (n >= 5 && n <= from.size() && checkCRC(from.left(n)))
                 return false;
         }
     }
@@ -451,10 +517,12 @@ void ModbusProtocol::processNormalState()
     GVar *g = GVar::instance();
     MySpinLockGuard guard(&g->spinLock);
 
-    if (!g->pendingWrites.isEmpty() && writeOnePending())
-        return;
-    if (!g->pendingWrites.isEmpty())
-        return; // the port refused the write; it stays queued for the next turn
+    if (!driveSilent) {
+        if (!g->pendingWrites.isEmpty() && writeOnePending())
+            return;
+        if (!g->pendingWrites.isEmpty())
+            return; // the port refused the write; it stays queued for the next turn
+    }
 
     if (!g->paramAddrList.isEmpty()) {
         const int unread = firstUnreadRow(g->paramAddrList);
@@ -524,6 +592,8 @@ void ModbusProtocol::sendRead(ushort modbusAddr, ushort dataLenth, uint key)
     recvBuffer.clear();
     const QByteArray frame = package(modbusAddr, dataLenth, 0x03);
     lastSendData = frame;
+    lastSendIsScopeCommand = false;
+    writeResends = 0;
     writeRequest(frame);
 }
 
@@ -564,6 +634,8 @@ bool ModbusProtocol::writeOnePending()
     const ushort data = static_cast<ushort>(value & 0xFFFF);
     const QByteArray frame = package(addr, data, 0x06);
     lastSendData = g->scopeDriverMode ? QByteArray() : frame;
+    lastSendIsScopeCommand = false;
+    writeResends = 0;
 
     // A newer value queued for the key while this one was on its way stays.
     auto confirm = [g, key, data]() {
@@ -589,29 +661,12 @@ bool ModbusProtocol::writeRequest(const QByteArray &frame)
     MySerialPort *port = MySerialPort::instance();
     if (!port->isOpen())
         return false;
-#ifdef Q_OS_UNIX
-    // Straight onto the line when nothing waits in the port's own queue: the
-    // queued path wakes the event loop twice more per request, which the
-    // chain pays on every reply.
-    if (port->bytesToWrite() == 0 && port->handle() >= 0) {
-        const ssize_t n = ::write(port->handle(), frame.constData(), size_t(frame.size()));
-        if (n == frame.size()) {
-            markRequestInFlight();
-            return true;
-        }
-        if (n > 0) {
-            const QByteArray rest = frame.mid(int(n));
-            if (port->write(rest) != rest.size())
-                return false;
-            port->flush();
-            markRequestInFlight();
-            return true;
-        }
-    }
-#endif
     if (port->write(frame) != frame.size())
         return false;
     port->flush();
+    // Ends the write here (bytesWritten, write notifier off) instead of in
+    // one more turn of the event loop, which the chain would pay per request.
+    port->waitForBytesWritten(0);
     markRequestInFlight();
     return true;
 }
@@ -623,12 +678,15 @@ void ModbusProtocol::markRequestInFlight()
     rawSinceRequest.clear();
     replyGapTimer->stop();
     inFlightClock.start();
+    if (!lastSendIsScopeCommand)
+        responseTimer->start(responseTimeoutMs());
 }
 
 void ModbusProtocol::clearRequestInFlight()
 {
     requestInFlight = false;
     replyGapTimer->stop();
+    responseTimer->stop();
 }
 
 void ModbusProtocol::onPortAboutToClose()
@@ -636,6 +694,7 @@ void ModbusProtocol::onPortAboutToClose()
     // Half a reply left over from this session would be read with the next
     // session's first bytes (a stray byte taken for a byte count).
     clearRequestInFlight();
+    driveSilent = false;
     recvBuffer.clear();
     scopeBuffer.clear();
     if (!decodingScopeFrames)
@@ -662,6 +721,7 @@ void ModbusProtocol::enterScopeSession()
     stopRequested = false;
     // A watchdog resend in scope mode must not repeat a poll from before it.
     lastSendData.clear();
+    lastSendIsScopeCommand = false;
 }
 
 int ModbusProtocol::quietLineMs() const
@@ -767,6 +827,7 @@ void ModbusProtocol::emitRawData(QByteArray chunk)
 void ModbusProtocol::clearLastSendData()
 {
     lastSendData.clear();
+    lastSendIsScopeCommand = false;
 }
 
 void ModbusProtocol::processDownloadState() {}

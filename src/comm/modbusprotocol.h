@@ -48,6 +48,8 @@ public:
 
     QByteArray recvBuffer;
     QByteArray lastSendData;
+    // lastSendData is a scope command frame (its first byte says nothing:
+    // station 172 is 0xAC too); cleared by every Modbus request written.
     bool lastSendIsScopeCommand = false;
     bool portOccurFlag = false;
     QList<QByteArray> scopeFrameQueue;
@@ -90,6 +92,7 @@ private slots:
     void onScopeModeLeft();
     void onPortAboutToClose();
     void onReplyStalled();
+    void onResponseTimeout();
     void endScopeTail();
     void onScopeLinkChanged();
 
@@ -107,6 +110,7 @@ private:
     void sendRead(ushort modbusAddr, ushort count, uint key);
     void deliverReply(const QByteArray &reply);
     int replyGapMs() const;
+    int responseTimeoutMs() const;
     bool replyArrivedUnusable() const;
     void findSharedRegisters();
     void giveUpReply();
@@ -125,6 +129,14 @@ private:
     // A reply that began but stopped short (a byte lost on the line) is given
     // up after this much silence, not at the watchdog's next tick.
     QTimer *replyGapTimer = nullptr;
+    // A request that gets no byte at all is given up after the time its
+    // answer takes on the line plus the drive's turnaround and the adapters'
+    // margin, and the poll goes on (reads only while the drive stays silent);
+    // a write is sent again a few times first.
+    QTimer *responseTimer = nullptr;
+    int writeResends = 0;
+    // The last request got no byte at all; cleared by the next byte.
+    bool driveSilent = false;
     int bytesSinceRequest = 0;
     QElapsedTimer sinceLastByte;
     QByteArray rawSinceRequest;

@@ -1,46 +1,14 @@
 #include "modbusrtu.h"
 
+#include <cstring>
+
 namespace {
 
-// The cutting loop both cutters share; lengthOf tells from the bytes at the
-// head (station first, at least five bytes) how long the reply is, 0 when
-// they cannot start one.
-template <typename LengthOf>
-QList<QByteArray> cutWith(QByteArray &buffer, uchar station, bool &foreignByteSeen,
-                          LengthOf lengthOf)
-{
-    QList<QByteArray> replies;
-    int head = 0; // consumed bytes; removed once at the end
-    while (buffer.size() - head >= 5) {
-        if (static_cast<uchar>(buffer.at(head)) != station) {
-            foreignByteSeen = true;
-            ++head;
-            continue;
-        }
-        foreignByteSeen = false;
-        const QByteArray view = QByteArray::fromRawData(buffer.constData() + head,
-                                                        buffer.size() - head);
-        const int n = lengthOf(view);
-        if (n == 0) {
-            ++head;
-            continue;
-        }
-        if (buffer.size() - head < n)
-            break;
-        replies.append(buffer.mid(head, n));
-        head += n;
-    }
-    buffer.remove(0, head);
-    return replies;
-}
-
-} // namespace
-
-ushort ModbusRtu::crc16(const QByteArray &data)
+ushort crcOf(const char *data, int size)
 {
     ushort crc = 0xFFFF;
-    for (const char c : data) {
-        crc ^= static_cast<uchar>(c);
+    for (int i = 0; i < size; ++i) {
+        crc ^= static_cast<uchar>(data[i]);
         for (int bit = 0; bit < 8; ++bit) {
             if (crc & 0x0001)
                 crc = static_cast<ushort>((crc >> 1) ^ 0xA001);
@@ -51,6 +19,13 @@ ushort ModbusRtu::crc16(const QByteArray &data)
     return crc;
 }
 
+} // namespace
+
+ushort ModbusRtu::crc16(const QByteArray &data)
+{
+    return crcOf(data.constData(), data.size());
+}
+
 bool ModbusRtu::checkCrc(const QByteArray &data)
 {
     if (data.size() <= 3)
@@ -58,7 +33,7 @@ bool ModbusRtu::checkCrc(const QByteArray &data)
     const int n = data.size();
     const ushort carried = static_cast<ushort>(static_cast<uchar>(data.at(n - 1)) * 256
                                                + static_cast<uchar>(data.at(n - 2)));
-    return crc16(data.left(n - 2)) == carried;
+    return crcOf(data.constData(), n - 2) == carried;
 }
 
 QByteArray ModbusRtu::request(uchar station, uchar funcCode, ushort modbusAddr, ushort data)
@@ -92,13 +67,6 @@ int ModbusRtu::expectedLength(uchar funcByte, const QByteArray &buffer)
     default:
         return 0;
     }
-}
-
-QList<QByteArray> ModbusRtu::cutReplies(QByteArray &buffer, uchar station, bool &foreignByteSeen)
-{
-    return cutWith(buffer, station, foreignByteSeen, [](const QByteArray &view) {
-        return expectedLength(static_cast<uchar>(view.at(1)), view);
-    });
 }
 
 bool ModbusRtu::parseResponse(const QByteArray &reply, uchar station, ushort &value,
@@ -138,14 +106,14 @@ int ModbusRtu::requestedRegisters(const QByteArray &request)
     return static_cast<uchar>(request.at(4)) * 256 + static_cast<uchar>(request.at(5));
 }
 
-int ModbusRtu::replyLength(const QByteArray &request, const QByteArray &buffer)
+int ModbusRtu::replyLength(const QByteArray &request, bool scopeCommand, const QByteArray &buffer)
 {
     if (buffer.size() < 2)
         return 0;
     const uchar func = static_cast<uchar>(buffer.at(1));
     // Not a Modbus request of ours (nothing sent yet, a scope command frame):
     // fall back to what the reply itself says.
-    if (request.size() != 8 || static_cast<uchar>(request.at(0)) == 0xAC)
+    if (scopeCommand || request.size() != 8)
         return expectedLength(func, buffer);
     const uchar asked = static_cast<uchar>(request.at(1));
     if (func == (asked | 0x80))
@@ -161,30 +129,110 @@ int ModbusRtu::replyLength(const QByteArray &request, const QByteArray &buffer)
     return expectedLength(func, buffer);
 }
 
-QList<QByteArray> ModbusRtu::cutRepliesTo(QByteArray &buffer, uchar station,
-                                          const QByteArray &request, bool &foreignByteSeen)
+bool ModbusRtu::answers(const QByteArray &reply, const QByteArray &request, bool scopeCommand)
 {
-    return cutWith(buffer, station, foreignByteSeen, [&request](const QByteArray &view) {
-        return replyLength(request, view);
-    });
+    if (reply.size() < 5)
+        return false;
+    if (scopeCommand || request.size() != 8)
+        return true;
+    const uchar func = static_cast<uchar>(reply.at(1));
+    const uchar asked = static_cast<uchar>(request.at(1));
+    if (func == (asked | 0x80))
+        return reply.size() == 5;
+    if (func != asked)
+        return false;
+    if (func == 0x03)
+        return static_cast<uchar>(reply.at(2)) == 2 * requestedRegisters(request)
+               && reply.size() == 2 * requestedRegisters(request) + 5;
+    if (func == 0x06)
+        return reply.size() == 8 && std::memcmp(reply.constData() + 2, request.constData() + 2, 4) == 0;
+    return true;
+}
+
+QList<QByteArray> ModbusRtu::cutRepliesTo(QByteArray &buffer, uchar station,
+                                          const QByteArray &request, bool scopeCommand,
+                                          bool &foreignByteSeen)
+{
+    QList<QByteArray> replies;
+    const int size = buffer.size();
+    const char *bytes = buffer.constData();
+    auto frameAt = [&](int at, int length) {
+        return QByteArray::fromRawData(bytes + at, length);
+    };
+    // Whether an answer may begin at `at`: the station, then a function that
+    // can answer, or nothing yet.
+    auto mayStartAnswer = [&](int at) {
+        if (static_cast<uchar>(bytes[at]) != station)
+            return false;
+        return at + 1 >= size || replyLength(request, scopeCommand, frameAt(at, size - at)) > 0;
+    };
+    int head = 0; // consumed bytes; removed once at the end
+    while (size - head >= 5) {
+        if (static_cast<uchar>(bytes[head]) != station) {
+            foreignByteSeen = true;
+            ++head;
+            continue;
+        }
+        foreignByteSeen = false;
+        const QByteArray view = frameAt(head, size - head);
+        const int available = size - head;
+        // A whole frame of the length it declares itself, with a good CRC,
+        // that does not answer this request: a late reply to an earlier one.
+        const int own = expectedLength(static_cast<uchar>(view.at(1)), view);
+        if (own > 0 && available >= own && checkCrc(frameAt(head, own))
+            && !answers(frameAt(head, own), request, scopeCommand)) {
+            head += own;
+            continue;
+        }
+        const int n = replyLength(request, scopeCommand, view);
+        if (n == 0) {
+            ++head;
+            continue;
+        }
+        if (available < n)
+            break;
+        const QByteArray candidate = frameAt(head, n);
+        if (checkCrc(candidate) && answers(candidate, request, scopeCommand)) {
+            replies.append(QByteArray(candidate.constData(), n));
+            head += n;
+            continue;
+        }
+        // Damaged, or the head of a longer frame still on its way (a late
+        // reply of another length): the answer may follow it.
+        if (own > available && own <= 260)
+            break;
+        int next = -1;
+        for (int at = head + 1; at < size; ++at) {
+            if (mayStartAnswer(at)) {
+                next = at;
+                break;
+            }
+        }
+        if (next >= 0) {
+            const QByteArray rest = frameAt(next, size - next);
+            const int m = rest.size() >= 2 ? replyLength(request, scopeCommand, rest) : 0;
+            if (m == 0 || rest.size() < m)
+                break; // wait for it
+            if (checkCrc(frameAt(next, m)) && answers(frameAt(next, m), request, scopeCommand)) {
+                head = next;
+                continue;
+            }
+        }
+        replies.append(QByteArray(candidate.constData(), n));
+        head += n;
+    }
+    buffer.remove(0, head);
+    return replies;
 }
 
 bool ModbusRtu::parseReplyTo(const QByteArray &reply, uchar station, const QByteArray &request,
-                             ushort &value, QByteArray &dataBytes)
+                             bool scopeCommand, ushort &value, QByteArray &dataBytes)
 {
     if (!parseResponse(reply, station, value, dataBytes))
         return false;
-    if (request.size() != 8 || static_cast<uchar>(request.at(0)) == 0xAC)
+    if (answers(reply, request, scopeCommand))
         return true;
-    const uchar func = static_cast<uchar>(reply.at(1));
-    bool fits = func == static_cast<uchar>(request.at(1));
-    if (fits && func == 0x03)
-        fits = static_cast<uchar>(reply.at(2)) == 2 * requestedRegisters(request);
-    else if (fits && func == 0x06)
-        fits = reply.mid(2, 2) == request.mid(2, 2);
-    if (!fits) {
-        value = 0;
-        dataBytes.clear();
-    }
-    return fits;
+    value = 0;
+    dataBytes.clear();
+    return false;
 }

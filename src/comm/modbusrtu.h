@@ -21,11 +21,6 @@ public:
     // not arrived), 8 for 6 and 0x10, 0 for a function the engine does not know.
     static int expectedLength(uchar funcByte, const QByteArray &buffer);
 
-    // Cuts every complete reply off the head of the buffer. A head byte that is
-    // not the station is dropped and sets foreignByteSeen; a matching head byte
-    // clears it. An unknown function byte drops one byte. Leftovers stay.
-    static QList<QByteArray> cutReplies(QByteArray &buffer, uchar station, bool &foreignByteSeen);
-
     // Checks and decodes one cut reply: function 3 gives the first register as
     // value and, for more than one register, the data bytes; 6 and 0x10 the
     // echoed value. False for a short reply, a foreign station, a bad CRC, an
@@ -33,17 +28,29 @@ public:
     static bool parseResponse(const QByteArray &reply, uchar station, ushort &value,
                               QByteArray &dataBytes);
 
-    // The same for the replies to one known request: only its function (or
-    // its exception) can answer it, and the length follows from the request,
-    // not from a byte count that noise may have changed. 0 when the byte at
-    // the buffer's head cannot start a reply to it.
-    static int replyLength(const QByteArray &request, const QByteArray &buffer);
+    // Matching replies to the one request in flight (request: the 8 bytes
+    // sent; scopeCommand: they were a scope command frame, whatever their
+    // first byte, so any reply of its own length is taken). Only the
+    // request's function (or its exception) can answer it, and the length
+    // follows from the request, not from a byte count that noise may have
+    // changed. 0 when the bytes at the buffer's head cannot start an answer.
+    static int replyLength(const QByteArray &request, bool scopeCommand, const QByteArray &buffer);
+    // Whether a whole reply answers the request: its function or exception,
+    // a function 3 reply exactly the registers asked for, a function 6 echo
+    // the register and the value written.
+    static bool answers(const QByteArray &reply, const QByteArray &request, bool scopeCommand);
+    // Cuts the answers to the request off the head of the buffer. A head byte
+    // that is not the station is dropped and sets foreignByteSeen; a matching
+    // head byte clears it. A whole frame with a good CRC that does not answer
+    // the request (a late reply, another request's echo) is skipped whole. A
+    // damaged answer is cut (to be refused) unless an answer may still follow
+    // it: then the bytes stay until it has come, or the caller gives up.
     static QList<QByteArray> cutRepliesTo(QByteArray &buffer, uchar station,
-                                          const QByteArray &request, bool &foreignByteSeen);
-    // A function 3 reply must carry exactly the registers asked for, a
-    // function 6 reply must echo the register written.
+                                          const QByteArray &request, bool scopeCommand,
+                                          bool &foreignByteSeen);
+    // parseResponse, and false as well for a reply that does not answer the request.
     static bool parseReplyTo(const QByteArray &reply, uchar station, const QByteArray &request,
-                             ushort &value, QByteArray &dataBytes);
+                             bool scopeCommand, ushort &value, QByteArray &dataBytes);
     // Number of registers a function 3 request asks for, 0 for anything else.
     static int requestedRegisters(const QByteArray &request);
 };

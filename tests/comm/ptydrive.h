@@ -4,13 +4,15 @@
 // A drive played by the test itself on a pseudo-terminal: the engine opens
 // path(), every complete 8-byte request it sends goes to answer(), and what
 // that returns is written back in one piece (so the engine reads it as one
-// chunk); an empty answer sends nothing. The slave end stays open, raw, so
+// chunk); an empty answer sends nothing. sendLater writes more afterwards,
+// so the engine reads it apart. The slave end stays open, raw, so
 // the line settings the program applies can be read back.
 
 #include <QByteArray>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -48,6 +50,10 @@ public:
 protected:
     virtual QByteArray answer(const QByteArray &request) = 0;
     int slave() const { return m_slave; }
+    void sendLater(const QByteArray &bytes, int ms)
+    {
+        QTimer::singleShot(ms, this, [this, bytes]() { send(bytes); });
+    }
 
 private:
     void onReadable()
@@ -60,10 +66,14 @@ private:
         while (m_pending.size() >= 8) {
             const QByteArray request = m_pending.left(8);
             m_pending.remove(0, 8);
-            const QByteArray out = answer(request);
-            if (!out.isEmpty() && ::write(m_master, out.constData(), size_t(out.size())) != out.size())
-                qWarning("short write to the pty");
+            send(answer(request));
         }
+    }
+
+    void send(const QByteArray &out)
+    {
+        if (!out.isEmpty() && ::write(m_master, out.constData(), size_t(out.size())) != out.size())
+            qWarning("short write to the pty");
     }
 
     int m_master = -1;

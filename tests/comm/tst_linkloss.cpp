@@ -1,5 +1,6 @@
 // The drive stops answering while the program polls it: the link is declared
-// lost within the watchdog's time, and once the user connects again no reply
+// lost within the watchdog's time (four silent ticks of 500 ms after the
+// tick that saw the last byte: 2 to 2.5 s after it), and once the user connects again no reply
 // of the earlier session is ever delivered, under any key. Two ways a drive
 // goes: its power is cut and it comes back behind the same port, or it hangs
 // and answers everything late, after the program has given the link up (the
@@ -51,6 +52,10 @@ class TestLinkLoss : public QObject
     int delivered = 0;
     QStringList wrong;
     int resends = 0;
+    QElapsedTimer clock;
+    qint64 lastValueMs = -1;
+    qint64 lossMs = -1;
+    QList<qint64> resendMs;
 
     bool startSim()
     {
@@ -87,6 +92,7 @@ private slots:
                     if (!isSuccess)
                         return;
                     ++delivered;
+                    lastValueMs = clock.elapsed();
                     if (!MonitorKeys.contains(key) || value != valueOf(key, session))
                         wrong.append(QStringLiteral("key %1 value %2 in session %3")
                                          .arg(key, 0, 16)
@@ -95,7 +101,18 @@ private slots:
                 },
                 Qt::DirectConnection);
         connect(CommSettingDialog::instance(), &CommSettingDialog::sigResendData, this,
-                [this]() { ++resends; });
+                [this]() {
+                    ++resends;
+                    resendMs.append(clock.elapsed());
+                });
+        connect(CommSettingDialog::instance(), &CommSettingDialog::sigConnectionChanged, this,
+                [this]() {
+                    if (lossMs < 0
+                        && CommSettingDialog::instance()->connectionState == ConnectionState::LinkLost)
+                        lossMs = clock.elapsed();
+                },
+                Qt::DirectConnection);
+        clock.start();
         LinkFixture::dismissWhenShown(CommSettingDialog::instance(), this);
         QVERIFY2(startSim(), qPrintable(sim.errorString()));
     }
@@ -122,6 +139,8 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.value(0)));
 
         resends = 0;
+        lossMs = -1;
+        resendMs.clear();
         if (powerCut) {
             sim.kill();
         } else {
@@ -132,6 +151,17 @@ private slots:
         // Three resends, one tick apart, then the loss at the fourth silent tick.
         QTRY_COMPARE_WITH_TIMEOUT(dialog->connectionState, int(ConnectionState::LinkLost), 3000);
         QVERIFY2(resends <= 3, qPrintable(QString::number(resends)));
+        QCOMPARE(resendMs.size(), 3);
+        const qint64 silentMs = lossMs - lastValueMs;
+        qInfo("link lost %lld ms after the last value, %lld ms after the first resend", silentMs,
+              lossMs - resendMs.first());
+        // The ticks keep their 500 ms: a little for the event loop, never
+        // the few percent a coarse timer may add to each.
+        QVERIFY2(qAbs(lossMs - resendMs.first() - 1500) <= 20,
+                 qPrintable(QStringLiteral("link lost %1 ms after the first resend")
+                                .arg(lossMs - resendMs.first())));
+        QVERIFY2(silentMs >= 1990 && silentMs <= 2540,
+                 qPrintable(QStringLiteral("link lost %1 ms after the last value").arg(silentMs)));
         QVERIFY(!MySerialPort::instance()->isOpen());
 
         if (powerCut) {

@@ -330,17 +330,22 @@ private slots:
         QCOMPARE(requestRegister(writes.at(1)), reg(W2));
     }
 
-    // A reply that never comes: the request ages out, and the next connection
-    // signal starts the chain again even with the watchdog paused.
-    void lostReplyAgesOut()
+    // A reply that never comes: the request is given up after its response
+    // time-out and the poll goes on by itself, with the watchdog paused; no
+    // failure is made up for a reply that never came.
+    void lostReplyIsGivenUp()
     {
         CommSettingDialog *dialog = CommSettingDialog::instance();
         dialog->stopConnectionCheck();
+        QSignalSpy spy(ModbusProtocol::instance(), &ModbusProtocol::sigUpdateData);
+        QVERIFY(sim.clearLog());
         QVERIFY(sim.command(QStringLiteral("drop 1")).startsWith(QLatin1String("OK")));
-        QTRY_COMPARE_WITH_TIMEOUT(framesDuring(150), 0, 3000);
-        QTest::qWait(600); // beyond the age of any reply at this rate
-        emit dialog->sigConnectionChanged();
-        QTRY_VERIFY_WITH_TIMEOUT(framesDuring(100) > 3, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(spy.size() >= 40, 3000);
+        for (const QList<QVariant> &args : spy)
+            QVERIFY(args.at(3).toBool());
+        // One request more on the line than values delivered: the one dropped.
+        QVERIFY(goodFrames().size() >= spy.size() + 1);
+        QCOMPARE(dialog->connectionState, int(ConnectionState::Connected));
         dialog->startConnectionCheck();
         QVERIFY(dialog->connectionCheckTimer->isActive());
     }
@@ -454,12 +459,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(framesDuring(100) > 3, 3000);
         // A request whose reply never comes is outstanding when the port closes.
         dialog->stopConnectionCheck();
-        QVERIFY(sim.command(QStringLiteral("drop 1")).startsWith(QLatin1String("OK")));
-        QTRY_COMPARE_WITH_TIMEOUT(framesDuring(50), 0, 3000);
+        QVERIFY(sim.command(QStringLiteral("silent on")).startsWith(QLatin1String("OK")));
+        QTRY_VERIFY_WITH_TIMEOUT(framesDuring(100) > 0, 3000);
         ModbusProtocol::instance()->recvBuffer = QByteArray::fromHex("0103"); // half a reply
         dialog->onOpenCloseButtonClicked();
         QCOMPARE(dialog->connectionState, int(ConnectionState::NotConnected));
         QVERIFY(ModbusProtocol::instance()->recvBuffer.isEmpty());
+        QVERIFY(sim.command(QStringLiteral("silent off")).startsWith(QLatin1String("OK")));
         dialog->onOpenCloseButtonClicked();
         QCOMPARE(dialog->connectionState, int(ConnectionState::Connected));
         dialog->stopConnectionCheck();

@@ -156,56 +156,114 @@ private slots:
         QCOMPARE(bytes.toHex(), dataBytes.toHex());
     }
 
-    // The receive stream, chunk by chunk: which replies are cut, what stays
+    // The receive stream, chunk by chunk, against the request in flight:
+    // which replies are cut, whether each answers the request, what stays
     // buffered, and whether a foreign head byte was seen last.
-    void cutReplies_data()
+    void cutRepliesTo_data()
     {
+        QTest::addColumn<int>("station");
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<bool>("scopeCommand");
         QTest::addColumn<QList<QByteArray>>("chunks");
         QTest::addColumn<QList<QByteArray>>("replies");
+        QTest::addColumn<QList<bool>>("accepted");
         QTest::addColumn<QByteArray>("leftover");
         QTest::addColumn<bool>("foreign");
 
+        const QByteArray read = withCrc("010300000001");
         const QByteArray a = withCrc("0103021234");
-        const QByteArray b = withCrc("01030400050006");
+        const QByteArray late = withCrc("0103020077");
+        const QByteArray wide = withCrc("01030400050006");
+        const QByteArray write = withCrc("0106810A0032");
         const QByteArray w = withCrc("0106810A0032");
         const QByteArray ex = withCrc("018302");
-
-        QTest::newRow("whole reply") << QList<QByteArray>{a} << QList<QByteArray>{a} << QByteArray()
-                                     << false;
-        QTest::newRow("split in two") << QList<QByteArray>{a.left(3), a.mid(3)}
-                                      << QList<QByteArray>{a} << QByteArray() << false;
-        QTest::newRow("split in three")
-            << QList<QByteArray>{a.left(1), a.mid(1, 4), a.mid(5)} << QList<QByteArray>{a}
-            << QByteArray() << false;
-        QTest::newRow("two replies in one chunk") << QList<QByteArray>{a + b}
-                                                  << QList<QByteArray>{a, b} << QByteArray()
-                                                  << false;
-        QTest::newRow("reply and the head of the next")
-            << QList<QByteArray>{a + w.left(4)} << QList<QByteArray>{a} << w.left(4) << false;
-        QTest::newRow("three foreign bytes") << QList<QByteArray>{hex("7F0203") + a}
-                                             << QList<QByteArray>{a} << QByteArray() << false;
-        QTest::newRow("foreign bytes only") << QList<QByteArray>{hex("0203040506")}
-                                            << QList<QByteArray>{} << hex("03040506") << true;
-        QTest::newRow("unknown function byte")
-            << QList<QByteArray>{hex("0107") + a} << QList<QByteArray>{a} << QByteArray() << false;
-        QTest::newRow("exception") << QList<QByteArray>{ex} << QList<QByteArray>{ex}
-                                   << QByteArray() << false;
-        QTest::newRow("short byte count") << QList<QByteArray>{withCrc("01030112")}
-                                          << QList<QByteArray>{withCrc("01030112")} << QByteArray()
-                                          << false;
-        QTest::newRow("four bytes wait") << QList<QByteArray>{a.left(4)} << QList<QByteArray>{}
-                                         << a.left(4) << false;
+        QByteArray flipped = a;
+        flipped[3] = char(flipped.at(3) ^ 0x10);
         QByteArray corrupted = a;
         corrupted[2] = char(0xF0);
-        QTest::newRow("corrupted byte count waits")
-            << QList<QByteArray>{corrupted} << QList<QByteArray>{} << corrupted << false;
-        QTest::newRow("write echo") << QList<QByteArray>{w} << QList<QByteArray>{w} << QByteArray()
-                                    << false;
+        const QByteArray none;
+        using Bytes = QList<QByteArray>;
+        using Verdicts = QList<bool>;
+
+        QTest::newRow("whole reply") << 1 << read << false << Bytes{a} << Bytes{a} << Verdicts{true}
+                                     << none << false;
+        QTest::newRow("split in two") << 1 << read << false << Bytes{a.left(3), a.mid(3)}
+                                      << Bytes{a} << Verdicts{true} << none << false;
+        QTest::newRow("split in three") << 1 << read << false
+                                        << Bytes{a.left(1), a.mid(1, 4), a.mid(5)} << Bytes{a}
+                                        << Verdicts{true} << none << false;
+        QTest::newRow("late reply and the answer in one chunk")
+            << 1 << read << false << Bytes{late + a} << Bytes{late, a} << Verdicts{true, true}
+            << none << false;
+        QTest::newRow("reply and the head of the next")
+            << 1 << read << false << Bytes{a + w.left(4)} << Bytes{a} << Verdicts{true}
+            << w.left(4) << false;
+        QTest::newRow("three foreign bytes") << 1 << read << false << Bytes{hex("7F0203") + a}
+                                             << Bytes{a} << Verdicts{true} << none << false;
+        QTest::newRow("foreign bytes only") << 1 << read << false << Bytes{hex("0203040506")}
+                                            << Bytes{} << Verdicts{} << hex("03040506") << true;
+        QTest::newRow("unknown function byte") << 1 << read << false << Bytes{hex("0107") + a}
+                                               << Bytes{a} << Verdicts{true} << none << false;
+        QTest::newRow("exception") << 1 << read << false << Bytes{ex} << Bytes{ex}
+                                   << Verdicts{false} << none << false;
+        QTest::newRow("short byte count is no answer")
+            << 1 << read << false << Bytes{withCrc("01030112")} << Bytes{} << Verdicts{} << none
+            << false;
+        QTest::newRow("four bytes wait") << 1 << read << false << Bytes{a.left(4)} << Bytes{}
+                                         << Verdicts{} << a.left(4) << false;
+        QTest::newRow("lost byte waits") << 1 << read << false << Bytes{a.left(3) + a.mid(4)}
+                                         << Bytes{} << Verdicts{} << a.left(3) + a.mid(4) << false;
+        QTest::newRow("corrupted byte count waits") << 1 << read << false << Bytes{corrupted}
+                                                    << Bytes{} << Verdicts{} << corrupted << false;
+        QTest::newRow("damaged answer is refused") << 1 << read << false << Bytes{flipped}
+                                                   << Bytes{flipped} << Verdicts{false} << none
+                                                   << false;
+        QTest::newRow("damaged late reply and the answer in one chunk")
+            << 1 << read << false << Bytes{flipped + a} << Bytes{a} << Verdicts{true} << none
+            << false;
+        // A reply that cannot answer this request, whole and with a good CRC,
+        // is passed over; the answer behind it is taken, however the reads
+        // split them.
+        QTest::newRow("late reply of another length, then the answer")
+            << 1 << read << false << Bytes{wide + a} << Bytes{a} << Verdicts{true} << none
+            << false;
+        QTest::newRow("late reply of another length, then the answer, split")
+            << 1 << read << false << Bytes{wide.left(7), wide.mid(7) + a.left(3), a.mid(3)}
+            << Bytes{a} << Verdicts{true} << none << false;
+        QTest::newRow("write echo") << 1 << write << false << Bytes{w} << Bytes{w}
+                                    << Verdicts{true} << none << false;
+        QTest::newRow("read reply to a write is no answer")
+            << 1 << write << false << Bytes{a} << Bytes{} << Verdicts{} << none << false;
+        QTest::newRow("echo of the old value is no answer")
+            << 1 << withCrc("010600380005") << false << Bytes{withCrc("010600380004")} << Bytes{}
+            << Verdicts{} << none << false;
+        QTest::newRow("echo of the old value, then the echo")
+            << 1 << withCrc("010600380005") << false
+            << Bytes{withCrc("010600380004"), withCrc("010600380005")}
+            << Bytes{withCrc("010600380005")} << Verdicts{true} << none << false;
+        // Station 172 begins every request with 0xAC, as a scope command frame.
+        QTest::newRow("station 172, echo of another register, then the echo")
+            << 172 << withCrc("AC0600380005") << false
+            << Bytes{withCrc("AC06003F0007"), withCrc("AC0600380005")}
+            << Bytes{withCrc("AC0600380005")} << Verdicts{true} << none << false;
+        QTest::newRow("station 172, read reply to a write is no answer")
+            << 172 << withCrc("AC0600380005") << false << Bytes{withCrc("AC03021234")} << Bytes{}
+            << Verdicts{} << none << false;
+        QTest::newRow("scope command frame takes a reply of its own length")
+            << 1 << withCrc("AC4100300000") << true << Bytes{w} << Bytes{w} << Verdicts{true}
+            << none << false;
+        QTest::newRow("nothing sent yet takes a reply of its own length")
+            << 1 << QByteArray() << false << Bytes{wide} << Bytes{wide} << Verdicts{true} << none
+            << false;
     }
-    void cutReplies()
+    void cutRepliesTo()
     {
+        QFETCH(int, station);
+        QFETCH(QByteArray, request);
+        QFETCH(bool, scopeCommand);
         QFETCH(QList<QByteArray>, chunks);
         QFETCH(QList<QByteArray>, replies);
+        QFETCH(QList<bool>, accepted);
         QFETCH(QByteArray, leftover);
         QFETCH(bool, foreign);
         QByteArray buffer;
@@ -213,23 +271,63 @@ private slots:
         QList<QByteArray> cut;
         for (const QByteArray &chunk : chunks) {
             buffer.append(chunk);
-            cut += ModbusRtu::cutReplies(buffer, 1, foreignSeen);
+            cut += ModbusRtu::cutRepliesTo(buffer, uchar(station), request, scopeCommand,
+                                           foreignSeen);
         }
         QCOMPARE(cut, replies);
+        QList<bool> verdicts;
+        for (const QByteArray &reply : cut) {
+            ushort value = 0;
+            QByteArray dataBytes;
+            verdicts << ModbusRtu::parseReplyTo(reply, uchar(station), request, scopeCommand,
+                                                value, dataBytes);
+        }
+        QCOMPARE(verdicts, accepted);
         QCOMPARE(buffer.toHex(), leftover.toHex());
         QCOMPARE(foreignSeen, foreign);
     }
 
     void foreignFlagClearedByReply()
     {
+        const QByteArray read = withCrc("010300000001");
         QByteArray buffer = hex("7F0203");
         bool foreignSeen = false;
-        ModbusRtu::cutReplies(buffer, 1, foreignSeen);
+        ModbusRtu::cutRepliesTo(buffer, 1, read, false, foreignSeen);
         QVERIFY(buffer.size() == 3); // fewer than 5 bytes: untouched
         buffer.append(withCrc("0103021234"));
-        const auto cut = ModbusRtu::cutReplies(buffer, 1, foreignSeen);
+        const auto cut = ModbusRtu::cutRepliesTo(buffer, 1, read, false, foreignSeen);
         QCOMPARE(cut.size(), 1);
         QVERIFY(!foreignSeen);
+    }
+
+    // The length of the answer at the head of the buffer, from the request.
+    void replyLength_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<bool>("scopeCommand");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<int>("length");
+        const QByteArray read = withCrc("010300000001");
+        const QByteArray read3 = withCrc("010300000003");
+        QTest::newRow("read, count as asked") << read << false << hex("010302") << 7;
+        QTest::newRow("read, damaged count") << read << false << hex("0103F2") << 7;
+        QTest::newRow("read of three") << read3 << false << hex("0103") << 11;
+        QTest::newRow("exception to the read") << read << false << hex("0183") << 5;
+        QTest::newRow("echo to a read") << read << false << hex("0106") << 0;
+        QTest::newRow("write echo") << withCrc("0106810A0032") << false << hex("0106") << 8;
+        QTest::newRow("station 172 write") << withCrc("AC0600380005") << false << hex("AC06") << 8;
+        QTest::newRow("station 172, read reply to a write") << withCrc("AC0600380005") << false
+                                                           << hex("AC0302") << 0;
+        QTest::newRow("scope command, read reply") << withCrc("AC4100300000") << true
+                                                   << hex("AC0304") << 9;
+    }
+    void replyLength()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(bool, scopeCommand);
+        QFETCH(QByteArray, head);
+        QFETCH(int, length);
+        QCOMPARE(ModbusRtu::replyLength(request, scopeCommand, head), length);
     }
 
     // What leaves the engine for one cut reply, under the key in flight.

@@ -3,6 +3,7 @@
 // (bad CRC, a byte count that cuts the reply short or promises more than
 // comes, stray bytes, another station's reply in front, now and then a lost
 // reply) or with single bytes flipped and lost on the line at 2% and 10%,
+// and at 2% on the requests as well (a damaged request is never answered),
 // while writes are queued now and then. No value may ever reach a key it was
 // not read for, no value may be wrong, no queued write may be lost or arrive
 // after a newer one, and the chain must keep going to the end on the same
@@ -184,16 +185,22 @@ private slots:
     {
         QTest::addColumn<QString>("lineNoise"); // empty: whole damaged replies instead
         QTest::addColumn<double>("byteRate");
-        QTest::newRow("damaged replies") << QString() << 0.0;
+        QTest::addColumn<QString>("requestNoise"); // empty: requests arrive whole
+        QTest::newRow("damaged replies") << QString() << 0.0 << QString();
         // A quarter of the damaged bytes lost, the rest with one bit flipped.
-        QTest::newRow("byte noise 2%") << QStringLiteral("noise 0.015 0.005 1402") << 0.02;
-        QTest::newRow("byte noise 10%") << QStringLiteral("noise 0.075 0.025 1410") << 0.10;
+        QTest::newRow("byte noise 2%") << QStringLiteral("noise 0.015 0.005 1402") << 0.02
+                                       << QString();
+        QTest::newRow("byte noise 10%") << QStringLiteral("noise 0.075 0.025 1410") << 0.10
+                                        << QString();
+        QTest::newRow("byte noise 2% both ways") << QStringLiteral("noise 0.015 0.005 1402") << 0.02
+                                                 << QStringLiteral("rxnoise 0.015 0.005 2402");
     }
 
     void noisyLineDeliversOnlyTrueValues()
     {
         QFETCH(QString, lineNoise);
         QFETCH(double, byteRate);
+        QFETCH(QString, requestNoise);
 
         CommSettingDialog *dialog = CommSettingDialog::instance();
         if (dialog->connectionState != ConnectionState::Connected) {
@@ -205,6 +212,9 @@ private slots:
         QVERIFY(sim.clearLog());
         if (!lineNoise.isEmpty())
             QVERIFY2(sim.command(lineNoise).startsWith(QLatin1String("OK")), qPrintable(lineNoise));
+        if (!requestNoise.isEmpty())
+            QVERIFY2(sim.command(requestNoise).startsWith(QLatin1String("OK")),
+                     qPrintable(requestNoise));
 
         GVar *g = GVar::instance();
         DictFixture::LogCapture log;
@@ -287,8 +297,9 @@ private slots:
             // Each noise round costs at most a value or two; a resend recovers a lost one.
             QVERIFY(delivered - startDelivered >= Transactions - 3 * rounds);
         } else {
-            // A reply survives when none of its seven bytes was hit; little more is lost.
-            const double whole = std::pow(1.0 - byteRate, 7);
+            // A reply survives when none of its seven bytes (nor of the request's
+            // eight, when they are damaged too) was hit; little more is lost.
+            const double whole = std::pow(1.0 - byteRate, requestNoise.isEmpty() ? 7 : 15);
             QVERIFY2(delivered - startDelivered >= 0.9 * whole * transactions,
                      qPrintable(QString::number(delivered - startDelivered)));
         }
@@ -300,11 +311,14 @@ private slots:
             QCOMPARE(Dat::instance()->records.value(key).CurrentValue,
                      QString::number(expected.value(key)));
 
-        // The drive heard every request whole: the damage was on the way back.
-        // Its writes (at the register or its EEPROM form) came in the order
-        // queued, and the last one queued arrived.
+        // Without request noise the drive heard every request whole: the
+        // damage was on the way back. Its writes (at the register or its
+        // EEPROM form) came in the order queued, and the last one queued
+        // arrived.
         QList<ushort> writesHeard;
         for (const DriveSimProcess::LogLine &line : frames) {
+            if (!requestNoise.isEmpty() && !line.note.isEmpty())
+                continue;
             QVERIFY2(line.note.isEmpty(), qPrintable(line.note));
             if (isWrite(line.bytes) && (requestRegister(line.bytes) | 0x8000) == (WrittenKey & 0xFFFF))
                 writesHeard.append(requestValue(line.bytes));

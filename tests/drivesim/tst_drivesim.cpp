@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 
 #include <cerrno>
+#include <cmath>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -303,6 +304,8 @@ private slots:
     void replyKnobs();
     void lineNoise_data();
     void lineNoise();
+    void requestNoise_data();
+    void requestNoise();
     void frameLog();
     void scopeFrames_data();
     void scopeFrames();
@@ -628,6 +631,61 @@ void TestDriveSim::lineNoise()
         runs.append(all);
     }
     QCOMPARE(runs.at(0).toHex(), runs.at(1).toHex());
+}
+
+void TestDriveSim::requestNoise_data()
+{
+    QTest::addColumn<QString>("knob");
+    QTest::addColumn<double>("byteRate"); // flipped and lost together
+    QTest::addColumn<QString>("note");    // of a damaged request in the log
+    QTest::newRow("every byte flipped") << "rxnoise 1 0 7" << 1.0 << "bad-crc";
+    QTest::newRow("every byte lost") << "rxnoise 0 1 7" << 1.0 << "";
+    QTest::newRow("one byte in ten flipped") << "rxnoise 0.1 0 7" << 0.1 << "bad-crc";
+    QTest::newRow("flips and losses") << "rxnoise 0.06 0.04 7" << 0.1 << "";
+    QTest::newRow("off") << "rxnoise off" << 0.0 << "";
+}
+
+// Single bytes of the master's requests damaged on their way in: a request
+// hit anywhere gets no answer at all, the others are answered whole, and
+// the same seed damages the same requests again.
+void TestDriveSim::requestNoise()
+{
+    QFETCH(QString, knob);
+    QFETCH(double, byteRate);
+    QFETCH(QString, note);
+    constexpr int Requests = 150;
+    const QByteArray request = withCrc(bytes({0x01, 0x03, 0x81, 0x0A, 0x00, 0x01}));
+    const QByteArray good = withCrc(bytes({0x01, 0x03, 0x02, 0x13, 0x88}));
+
+    QList<QList<bool>> runs;
+    for (int run = 0; run < 2; ++run) {
+        DriveSimProcess sim;
+        startSim(sim, {QStringLiteral("--baud"), QStringLiteral("115200")});
+        QVERIFY(sim.command(knob).startsWith(QLatin1String("OK")));
+        const int fd = openLine(sim.portName(), 115200);
+        QVERIFY(fd >= 0);
+        QList<bool> answered;
+        for (int i = 0; i < Requests; ++i) {
+            QVERIFY(sendRaw(fd, request));
+            // Longer than the drive waits for the rest of a fragment.
+            const QByteArray got = readFor(fd, 40, 30);
+            QVERIFY2(got.isEmpty() || got == good, qPrintable(QString::fromLatin1(got.toHex())));
+            answered.append(!got.isEmpty());
+        }
+        ::close(fd);
+        const double share = answered.count(true) / double(Requests);
+        const double whole = std::pow(1.0 - byteRate, 8);
+        QVERIFY2(qAbs(share - whole) <= 0.1,
+                 qPrintable(QStringLiteral("%1 answered, %2 expected").arg(share).arg(whole)));
+        if (!note.isEmpty()) {
+            const QList<DriveSimProcess::LogLine> log = sim.frameLogLines();
+            QCOMPARE(log.size(), Requests);
+            for (int i = 0; i < Requests; ++i)
+                QCOMPARE(log.at(i).note, answered.at(i) ? QString() : note);
+        }
+        runs.append(answered);
+    }
+    QCOMPARE(runs.at(0), runs.at(1));
 }
 
 void TestDriveSim::frameLog()

@@ -19,7 +19,7 @@ namespace {
 
 const char *const kHelp =
     "help status normal drop silent corrupt split stray foreign baud station turnaround ignorestop "
-    "echo noise tune set get release fault model samples log clearlog quit";
+    "echo noise rxnoise tune set get release fault model samples log clearlog quit";
 
 bool parseInt(const QString &text, long long *out)
 {
@@ -147,10 +147,14 @@ QStringList ControlChannel::execute(const QString &line, bool *quit)
         m_drive->setTuningDelayMs(0);
         if (m_noise)
             m_noise->off();
+        if (m_requestNoise)
+            m_requestNoise->off();
         return {QStringLiteral("OK normal")};
     }
     if (cmd == QLatin1String("noise") && m_noise)
         return {m_noise->command(a.mid(1))};
+    if (cmd == QLatin1String("rxnoise") && m_requestNoise)
+        return {m_requestNoise->command(a.mid(1))};
     if (cmd == QLatin1String("drop")) {
         if (a.size() != 2 || !parseCount(a[1], &n))
             return {usage + QStringLiteral("drop K")};

@@ -25,6 +25,8 @@ public:
     void start();
     // The line noise the "noise" command sets; "normal" switches it off too.
     void setLineNoise(LineNoise *noise) { m_noise = noise; }
+    // The same on what the drive receives, set by "rxnoise".
+    void setRequestNoise(LineNoise *noise) { m_requestNoise = noise; }
     // Runs one command line; the lines to print, the answer last.
     QStringList execute(const QString &line, bool *quit);
 
@@ -36,6 +38,7 @@ private:
     ScopeStream *m_scope;
     ModbusSlave *m_slave;
     LineNoise *m_noise = nullptr;
+    LineNoise *m_requestNoise = nullptr;
     QSocketNotifier *m_notifier = nullptr;
     QByteArray m_buffer;
 };

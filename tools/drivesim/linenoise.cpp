@@ -45,12 +45,13 @@ QByteArray LineNoise::apply(const QByteArray &bytes)
 
 QString LineNoise::command(const QStringList &args)
 {
-    const QString usage = QStringLiteral("ERR usage: noise FLIP DROP [SEED] (rates per byte, 0-1) | noise off | noise");
+    const QString usage = QStringLiteral("ERR usage: %1 FLIP DROP [SEED] (rates per byte, 0-1) | %1 off | %1")
+                              .arg(m_name);
     if (args.isEmpty())
         return QStringLiteral("OK ") + describe(); // the counts so far, settings unchanged
     if (args.size() == 1 && args.at(0) == QLatin1String("off")) {
         off();
-        return QStringLiteral("OK noise off");
+        return QStringLiteral("OK %1 off").arg(m_name);
     }
     if (args.size() < 2 || args.size() > 3)
         return usage;
@@ -67,7 +68,8 @@ QString LineNoise::command(const QStringList &args)
 
 QString LineNoise::describe() const
 {
-    return QStringLiteral("noise flip=%1 drop=%2 seed=%3 flipped=%4 dropped=%5")
+    return QStringLiteral("%1 flip=%2 drop=%3 seed=%4 flipped=%5 dropped=%6")
+        .arg(m_name)
         .arg(m_flipRate)
         .arg(m_dropRate)
         .arg(m_seed)

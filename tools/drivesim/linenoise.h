@@ -7,12 +7,15 @@
 
 #include <random>
 
-// Damage on the way from the drive to the master, byte by byte, as a noisy
-// line does it: each byte sent is flipped (one random bit inverted) or lost
-// with its own probability. A seed makes a run repeatable.
+// Damage on one direction of the line, byte by byte, as a noisy line does
+// it: each byte is flipped (one random bit inverted) or lost with its own
+// probability. A seed makes a run repeatable. The drive has one for what it
+// sends ("noise") and one for what it receives ("rxnoise").
 class LineNoise
 {
 public:
+    explicit LineNoise(const QString &name = QStringLiteral("noise")) : m_name(name) {}
+
     // Rates are per byte, 0 to 1; flipping and dropping together at most 1.
     bool set(double flipRate, double dropRate, quint32 seed);
     void off();
@@ -21,7 +24,7 @@ public:
     // The bytes as they arrive at the other end.
     QByteArray apply(const QByteArray &bytes);
 
-    // "noise FLIP DROP [SEED]" or "noise off": the control channel's answer.
+    // "<name> FLIP DROP [SEED]" or "<name> off": the control channel's answer.
     QString command(const QStringList &args);
     QString describe() const;
 
@@ -29,6 +32,7 @@ public:
     qint64 dropped() const { return m_dropped; }
 
 private:
+    QString m_name;
     double m_flipRate = 0;
     double m_dropRate = 0;
     quint32 m_seed = 1;

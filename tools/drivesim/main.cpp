@@ -183,9 +183,12 @@ int main(int argc, char *argv[])
 
     LineNoise noise;
     port.setOutputFilter([&noise](const QByteArray &bytes) { return noise.apply(bytes); });
+    LineNoise requestNoise(QStringLiteral("rxnoise"));
+    port.setInputFilter([&requestNoise](const QByteArray &bytes) { return requestNoise.apply(bytes); });
 
     ControlChannel control(&image, &drive, &scope, &slave);
     control.setLineNoise(&noise);
+    control.setRequestNoise(&requestNoise);
     control.start();
     ControlSocket socket(&control);
     if (parser.isSet(controlSocket) && !socket.listen(parser.value(controlSocket), &error)) {

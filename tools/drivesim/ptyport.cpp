@@ -162,6 +162,8 @@ void PtyPort::onReadable()
             continue;
         break;
     }
+    if (m_inputFilter && !all.isEmpty())
+        all = m_inputFilter(all);
     if (!all.isEmpty())
         emit bytesReceived(all, at);
 }

@@ -54,6 +54,13 @@ public:
         m_outputFilter = std::move(filter);
     }
 
+    // What the line does to the master's bytes on their way in (request
+    // noise); applied before they are received.
+    void setInputFilter(std::function<QByteArray(const QByteArray &)> filter)
+    {
+        m_inputFilter = std::move(filter);
+    }
+
     static int baudFromSpeed(unsigned int speed);
     static unsigned int speedFromBaud(int baud);
 
@@ -97,6 +104,7 @@ private:
     std::function<qint64()> m_streamNext;
     std::function<QByteArray()> m_streamTake;
     std::function<QByteArray(const QByteArray &)> m_outputFilter;
+    std::function<QByteArray(const QByteArray &)> m_inputFilter;
 };
 
 #endif // PTYPORT_H
