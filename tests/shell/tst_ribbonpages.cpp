@@ -39,6 +39,7 @@
 #include <QTranslator>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -106,6 +107,48 @@ QImage iconImage(const QIcon &icon)
 {
     return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
 }
+
+// A loopback update source trusted for the test's lifetime, announcing a
+// version over the program folder's installed 1.0.
+struct UpdateSource
+{
+    TestPki pki;
+    QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+    std::unique_ptr<LoopbackServer> server;
+    QString error;
+
+    bool start(const QByteArray &published)
+    {
+        if (!pki.make(QDir::current().filePath(QStringLiteral("pki")))) {
+            error = pki.error;
+            return false;
+        }
+        QSslConfiguration config = saved;
+        config.setCaCertificates({pki.ca});
+        QSslConfiguration::setDefaultConfiguration(config);
+        server = std::make_unique<LoopbackServer>(pki.server, pki.serverKey);
+        if (!server->start()) {
+            error = QStringLiteral("no loopback server");
+            return false;
+        }
+        LoopbackServer::Route route;
+        route.body = "{\"version\": \"" + published + "\"}";
+        server->routes.insert(QStringLiteral("/Download/software/MC/MVDriverUpdate/version.json"), route);
+        writeIniValue(WebAddress::SettingsFile, WebAddress::UpdatePrimaryKey, server->baseAddress());
+        QFile file(QStringLiteral("sys/version.json"));
+        if (!file.open(QIODevice::WriteOnly) || file.write("{\"version\": \"1.0\"}") < 0) {
+            error = QStringLiteral("sys/version.json not written");
+            return false;
+        }
+        return true;
+    }
+
+    ~UpdateSource()
+    {
+        QSslConfiguration::setDefaultConfiguration(saved);
+        QFile::remove(QStringLiteral("sys/version.json"));
+    }
+};
 
 } // namespace
 
@@ -882,51 +925,23 @@ private slots:
     void checkUpdateAnsweredWithoutNewerVersionSaysNoUpdates()
     {
         RealBoxes realBoxes;
-        TestPki pki;
-        QVERIFY2(pki.make(QDir::current().filePath(QStringLiteral("pki"))), qPrintable(pki.error));
-        const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
-        QSslConfiguration config = saved;
-        config.setCaCertificates({pki.ca});
-        QSslConfiguration::setDefaultConfiguration(config);
-        LoopbackServer server(pki.server, pki.serverKey);
-        QVERIFY(server.start());
-        LoopbackServer::Route route;
-        route.body = "{\"version\": \"1.0\"}";
-        server.routes.insert(QStringLiteral("/Download/software/MC/MVDriverUpdate/version.json"), route);
-        writeIniValue(WebAddress::SettingsFile, WebAddress::UpdatePrimaryKey, server.baseAddress());
-        QFile file(QStringLiteral("sys/version.json"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("{\"version\": \"1.0\"}");
-        file.close();
+        UpdateSource source;
+        QVERIFY2(source.start("1.0"), qPrintable(source.error));
+        LoopbackServer &server = *source.server;
 
         action(2, 0, 1)->trigger();
         QCOMPARE(server.paths.size(), 1);
         QCOMPARE(modals.size(), 1);
         QCOMPARE(modals.at(0).title, QStringLiteral("Check Update"));
         QCOMPARE(modals.at(0).text, QStringLiteral("There are currently no updates available."));
-        QSslConfiguration::setDefaultConfiguration(saved);
-        QFile::remove(QStringLiteral("sys/version.json"));
     }
 
     void checkUpdateShowsTheUpdateDialogOnce()
     {
         RealBoxes realBoxes;
-        TestPki pki;
-        QVERIFY2(pki.make(QDir::current().filePath(QStringLiteral("pki"))), qPrintable(pki.error));
-        const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
-        QSslConfiguration config = saved;
-        config.setCaCertificates({pki.ca});
-        QSslConfiguration::setDefaultConfiguration(config);
-        LoopbackServer server(pki.server, pki.serverKey);
-        QVERIFY(server.start());
-        LoopbackServer::Route route;
-        route.body = "{\"version\": \"9.0\"}";
-        server.routes.insert(QStringLiteral("/Download/software/MC/MVDriverUpdate/version.json"), route);
-        writeIniValue(WebAddress::SettingsFile, WebAddress::UpdatePrimaryKey, server.baseAddress());
-        QFile file(QStringLiteral("sys/version.json"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("{\"version\": \"1.0\"}");
-        file.close();
+        UpdateSource source;
+        QVERIFY2(source.start("9.0"), qPrintable(source.error));
+        LoopbackServer &server = *source.server;
 
         // While the dialog is open the action comes again: the shared guard
         // answers it, and no second dialog or box follows.
@@ -946,8 +961,6 @@ private slots:
         QVERIFY(!UpdateDialog::offerRunning());
         // One check and the dialog's own fetch; the refused second trigger asked nobody.
         QCOMPARE(server.paths.size(), 2);
-        QSslConfiguration::setDefaultConfiguration(saved);
-        QFile::remove(QStringLiteral("sys/version.json"));
     }
 
     void localFilesResolveAgainstTheProgramFolder()
