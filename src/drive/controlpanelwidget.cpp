@@ -202,6 +202,15 @@ void ControlPanelWidget::fitFieldLabels()
     }
     for (QWidget *box : {static_cast<QWidget *>(ui->groupBox), static_cast<QWidget *>(ui->groupBox_2)})
         box->setMaximumWidth(QWIDGETSIZE_MAX);
+    // At 1366 pixels the watch list needs every pixel a unit box does not
+    // fill; the spacer after the unit keeps the next label clear of it.
+    for (QLabel *unit : {ui->labelTargetFreqUnit, ui->labelJogFreqUnit, ui->labelAccTime1Unit,
+                         ui->labelDecTime1Unit})
+        unit->setFixedWidth(unit->fontMetrics().horizontalAdvance(unit->text()) + 2);
+    // A short panel takes its room from the spacers between the buttons and
+    // from the terminal table, never from a button's text.
+    for (QPushButton *button : ui->groupBox_3->findChildren<QPushButton *>())
+        button->setMinimumWidth(qMax(120, button->sizeHint().width()));
 }
 
 void ControlPanelWidget::refillTerminalFunctions()

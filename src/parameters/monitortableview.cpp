@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QShowEvent>
 #include <QStandardItemModel>
+#include <QStyle>
 
 namespace {
 
@@ -233,6 +234,13 @@ void MonitorTableView::fitNameColumn()
     const int width = qMax(least, qMin(room, need(NameColumn)));
     if (width != columnWidth(NameColumn))
         setColumnWidth(NameColumn, width);
+    // The list asks its layout for the room that keeps Func Code, the name's
+    // ellipsis and Current Value in view, beside a vertical scroll bar.
+    const int valueEnd = need(FuncCodeColumn) + least + need(ValueColumn);
+    const int outside = 2 * frameWidth() + verticalHeader()->sizeHint().width()
+                        + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (minimumWidth() != valueEnd + outside)
+        setMinimumWidth(valueEnd + outside);
 }
 
 void MonitorTableView::resizeEvent(QResizeEvent *event)

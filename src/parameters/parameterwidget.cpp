@@ -624,6 +624,11 @@ void ParameterWidget::initTable()
     tree->setAnimated(true);
     tree->setIndentation(12);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A group name is read whole: the one column is as wide as its longest
+    // shown item, and a narrower pane scrolls sideways instead of eliding.
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     ui->toolButtonExport->setEnabled(true);
 }

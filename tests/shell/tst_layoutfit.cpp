@@ -1,7 +1,7 @@
 // The texts of the main window that a user must read whole: the status bar's
 // value titles, units, current fault and link state, the control panel's field
 // labels, the terminal table's headers, the watch list's names and the fault
-// window's headers, at 1366 x 768 and larger, in every catalog, on the real
+// window's headers and the parameter tree's items, at 1366 x 768 and larger, in every catalog, on the real
 // window offscreen with the program font and the sample dictionary.
 #include "statusbarprobe.h"
 #include "testmain.h"
@@ -19,6 +19,7 @@
 #include "mylinguist.h"
 #include "mymessagebox.h"
 #include "mysubject.h"
+#include "parameterwidget.h"
 #include "ribbonbar.h"
 #include "ribbonsearchbar.h"
 
@@ -30,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStyle>
@@ -37,6 +39,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTreeView>
 
 namespace {
 
@@ -124,6 +127,7 @@ class TestLayoutFit : public QObject
 
     MainWindow *window = nullptr;
     QPointer<FaultManageWidget> faults;
+    QPointer<ParameterWidget> parameters;
 
     ControlPanelWidget *panel() const { return ControlPanelWidget::instance(); }
 
@@ -151,6 +155,7 @@ private slots:
             writeIniValue(QStringLiteral("./sys/sys.ini"), QStringLiteral("MonitorAddress/%1").arg(i + 1),
                           QString::number(keys.at(i), 16).toUpper());
 
+        ParameterWidget::setParametersBaseDir(TestEnv::appDir() + QStringLiteral("/sys/parameters"));
         TestEnv::useProgramFont();
         MyMessageBox::setPrompter([](const MyMessageBox::Request &) { return QMessageBox::Ok; });
         LinkOpener::setOpener([](const QUrl &) { return true; });
@@ -163,7 +168,14 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
-        // The fault window from its ribbon button.
+        // The parameter window with the sample tree, then the fault window,
+        // from their ribbon buttons.
+        auto *parameterAction = window->findChild<QAction *>(QStringLiteral("actionParameter"));
+        QVERIFY(parameterAction);
+        parameterAction->trigger();
+        parameters = ParameterWidget::instance();
+        QVERIFY(parameters);
+
         auto *faultAction = window->findChild<QAction *>(QStringLiteral("actionFaultManage"));
         QVERIFY(faultAction);
         faultAction->trigger();
@@ -318,6 +330,36 @@ private slots:
                                         .arg(header->sectionSizeHint(column))));
             }
         }
+
+        // The parameter tree's items, whole at any pane width: the tree
+        // scrolls sideways to them.
+        auto *tree = parameters->findChild<QTreeView *>(QStringLiteral("treeViewParameter"));
+        QVERIFY(tree);
+        tree->expandAll();
+        QCoreApplication::processEvents();
+        const QAbstractItemView *treeView = tree;
+        QList<QModelIndex> pending{QModelIndex()};
+        int items = 0;
+        while (!pending.isEmpty()) {
+            const QModelIndex parent = pending.takeFirst();
+            for (int row = 0; row < tree->model()->rowCount(parent); ++row) {
+                const QModelIndex index = tree->model()->index(row, 0, parent);
+                pending << index;
+                ++items;
+                const QRect rect = tree->visualRect(index);
+                const int needed = treeView->sizeHintForIndex(index).width();
+                QVERIFY2(rect.width() >= needed,
+                         qPrintable(QStringLiteral("%1: %2 < %3")
+                                        .arg(index.data().toString())
+                                        .arg(rect.width())
+                                        .arg(needed)));
+                const QScrollBar *scroll = tree->horizontalScrollBar();
+                QVERIFY2(rect.left() + scroll->value() + needed
+                             <= tree->viewport()->width() + scroll->maximum(),
+                         qPrintable(index.data().toString()));
+            }
+        }
+        QVERIFY(items > 16);
 
         // The watch list's names.
         const auto *watch = panel()->findChild<MonitorTableView *>();
