@@ -266,6 +266,11 @@ private slots:
         QVERIFY(sim.command(QStringLiteral("normal")).startsWith(QLatin1String("OK")));
         const int before = delivered;
         QTRY_VERIFY_WITH_TIMEOUT(delivered > before + 20, 3000);
+        // Every key read again since the noise ended, so none still holds a
+        // read that failed under it.
+        const QHash<uint, int> deliveredBefore = deliveredPerKey;
+        for (uint key : MonitorKeys + ParamKeys)
+            QTRY_VERIFY_WITH_TIMEOUT(deliveredPerKey.value(key) > deliveredBefore.value(key), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!g->pendingWrites.contains(WrittenKey), 3000);
         QCOMPARE(dialog->connectionState, int(ConnectionState::Connected));
 
