@@ -41,4 +41,23 @@ private:
     bool active = false;
 };
 
+// A wave file of `head` and 1.5 million copies of `row`: it is under the
+// size limit, but its samples need more than LongWaveFile::TooMuch of
+// address space, so a load under that limit runs out of memory.
+namespace LongWaveFile {
+constexpr quint64 TooMuch = 48ull << 20;
+
+inline bool write(const QString &path, const QByteArray &head, const QByteArray &row)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(head) != head.size())
+        return false;
+    for (int i = 0; i < 1500000; ++i) {
+        if (file.write(row) != row.size())
+            return false;
+    }
+    return true;
+}
+} // namespace LongWaveFile
+
 #endif // ADDRESSLIMIT_H

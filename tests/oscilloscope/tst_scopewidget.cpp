@@ -661,17 +661,12 @@ private slots:
         QFETCH(QByteArray, head);
         QFETCH(QByteArray, row);
         QFETCH(QString, message);
-        QByteArray bytes = head;
-        for (int i = 0; i < 1500000; ++i)
-            bytes += row;
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("long.wave"));
-        QVERIFY(writeBytes(path, bytes));
-        bytes = QByteArray();
+        QVERIFY(LongWaveFile::write(path, head, row));
         plot()->clearData();
         show(1, series(5, [](int i) { return double(i); }), series(5, [](int i) { return 3.0 * i; }));
         {
-            // The file fits; its 1.5 million rows (60 MB) do not.
-            AddressLimit limit(48ull << 20);
+            AddressLimit limit(LongWaveFile::TooMuch);
             if (!limit.available())
                 QSKIP("no address-space limit here");
             open(path);

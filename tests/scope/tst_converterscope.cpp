@@ -883,20 +883,12 @@ private slots:
         QFETCH(QByteArray, head);
         QFETCH(QByteArray, row);
         QFETCH(QString, message);
-        QByteArray bytes = head;
-        for (int i = 0; i < 1500000; ++i)
-            bytes += row;
         openPath = QDir::current().absoluteFilePath(QStringLiteral("long.wave"));
-        QFile file(openPath);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), qint64(bytes.size()));
-        file.close();
-        bytes = QByteArray();
+        QVERIFY(LongWaveFile::write(openPath, head, row));
         freshRecord();
         ParamFixture::Prompts prompts;
         {
-            // The file fits; its 1.5 million rows (60 MB) do not.
-            AddressLimit limit(48ull << 20);
+            AddressLimit limit(LongWaveFile::TooMuch);
             if (!limit.available())
                 QSKIP("no address-space limit here");
             child<QPushButton>(QStringLiteral("pushButtonOpenFile"))->click();
