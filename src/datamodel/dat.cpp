@@ -753,22 +753,34 @@ uint Dat::findAddrByFuncCode(QString funcCode) const
     return 0;
 }
 
-QString Dat::resolveFormula(QString formula, bool *allResolved) const
+namespace {
+
+// A key named in a formula: bracketed hexadecimal digits.
+const QRegularExpression &formulaReference()
+{
+    static const QRegularExpression reference(QStringLiteral("\\[([0-9A-Fa-f]+)\\]"));
+    return reference;
+}
+
+} // namespace
+
+QString Dat::resolveFormula(QString formula, bool *allResolved,
+                            const QHash<uint, QString> *written) const
 {
     if (allResolved)
         *allResolved = true;
     if (formula.isEmpty())
         return formula;
-    static const QRegularExpression reference(QStringLiteral("\\[([0-9A-Fa-f]+)\\]"));
     QString result = formula;
-    QRegularExpressionMatchIterator it = reference.globalMatch(formula);
+    QRegularExpressionMatchIterator it = formulaReference().globalMatch(formula);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
         bool ok = false;
         const uint key = match.captured(1).toUInt(&ok, 16);
         if (!ok)
             continue; // more than 32 bits: leave the reference alone
-        QString value = FormulaEvaluator::scriptNumber(currentValueOf(key));
+        QString value = FormulaEvaluator::scriptNumber(
+            written && written->contains(key) ? written->value(key) : currentValueOf(key));
         if (value.isEmpty()) {
             value = QStringLiteral("2");
             if (allResolved)
@@ -883,6 +895,22 @@ bool Dat::evaluateLimitWith(const QString &expression, const QHash<uint, QString
     while (it.hasNext() && !namesOne)
         namesOne = values.contains(DataConvert::hexToUInt(it.next().captured(1)));
     return namesOne && evaluateLimit(expression, result, &values);
+}
+
+QList<uint> Dat::conversionReferences(uint canopenAddr) const
+{
+    QList<uint> keys;
+    const auto record = records.constFind(canopenAddr);
+    if (record == records.constEnd())
+        return keys;
+    QRegularExpressionMatchIterator it = formulaReference().globalMatch(record->Formula2);
+    while (it.hasNext()) {
+        bool ok = false;
+        const uint key = it.next().captured(1).toUInt(&ok, 16);
+        if (ok && key != 0 && !keys.contains(key))
+            keys << key;
+    }
+    return keys;
 }
 
 QList<uint> Dat::limitReferences(uint canopenAddr) const

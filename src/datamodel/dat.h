@@ -39,14 +39,17 @@ public:
 
     // Each bracketed hex key of a formula replaced by that key's current value
     // ("2" when it is empty, failed to read, is not a finite number or has no
-    // record; a negative
-    // value in parentheses).
+    // record; a negative value in parentheses), or by its display text in
+    // `written` when that holds the key (what a bulk write sends there).
     // *allResolved (optional) tells whether every reference had a real value.
-    QString resolveFormula(QString formula, bool *allResolved = nullptr) const;
+    QString resolveFormula(QString formula, bool *allResolved = nullptr,
+                           const QHash<uint, QString> *written = nullptr) const;
 
     // The keys that the record's limit expressions name, each once, in the
     // order they appear (Max first).
     QList<uint> limitReferences(uint canopenAddr) const;
+    // The keys that the record's Formula2 names, each once.
+    QList<uint> conversionReferences(uint canopenAddr) const;
     // The limit an expression gives when the keys in `values` hold those
     // display texts and every other key its current value. False when it
     // names none of those keys, or has no result.

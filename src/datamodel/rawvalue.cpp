@@ -207,7 +207,8 @@ RawValue::Result RawValue::fromDecimal(uint key, double value, ushort *raw,
     const auto it = records.constFind(key);
     const QString formula2 = it == records.constEnd() ? QString() : it->Formula2;
     bool allResolved = true;
-    const QString resolved = Dat::instance()->resolveFormula(formula2, &allResolved);
+    // In a bulk write a unit or scale the same set writes converts its values.
+    const QString resolved = Dat::instance()->resolveFormula(formula2, &allResolved, written);
     // A stand-in for an unread reference (a unit or a scale) would send a
     // different value than the one entered.
     if (!allResolved)

@@ -56,7 +56,7 @@ QList<uint> BulkWritePolicy::referencesFirst(const QList<uint> &keys)
         if (state.contains(key))
             return; // placed, or a cycle of limits: left where it stands
         state.insert(key, Visiting);
-        for (uint named : dat->limitReferences(key)) {
+        for (uint named : dat->limitReferences(key) + dat->conversionReferences(key)) {
             if (named != key && present.contains(named))
                 place(named);
         }

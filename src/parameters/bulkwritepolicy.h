@@ -22,9 +22,10 @@ public:
     static bool changesLink(uint key);
     // The keys with the link settings moved to the end, otherwise in order.
     static QList<uint> ordered(const QList<uint> &keys);
-    // The keys with every key that another one's limit expression names put
-    // before that one, otherwise in order: a limit is judged against the
-    // value the same operation writes, which must reach the drive first.
+    // The keys with every key that another one's limit expression or Formula2
+    // names put before that one, otherwise in order: a limit is judged, and a
+    // value converted, with the value the same operation writes there, which
+    // must reach the drive first.
     static QList<uint> referencesFirst(const QList<uint> &keys);
 };
 

@@ -48,6 +48,9 @@ constexpr uint KDelay = 0x208C04;     // F12.04 an ordinary parameter
 // A limit naming another key; in no parameter file.
 constexpr uint KDetect = 0x208F05; // F15.05, N*100, 0.00 .. [208F0A]*2
 constexpr uint KTarget = 0x208F0A; // F15.10, N*100, 0.00 .. 500.00
+// A value whose conversion names another key (its time unit); in no parameter file.
+constexpr uint KTimeUnit = 0x208F0C; // F15.12, tenths per unit
+constexpr uint KTime = 0x208F0D;     // F15.13, N*[208F0C]
 
 const QString IniPath = QStringLiteral("./sys/sys.ini");
 
@@ -198,7 +201,10 @@ private slots:
                     {"Max", "[208F0A]*2"}}),
              param(KTarget, "F15.10", "RW", "DEC",
                    {{"Formula1", "N/100"}, {"Formula2", "N*100"}, {"Min", "0.00"},
-                    {"Max", "500.00"}})}));
+                    {"Max", "500.00"}}),
+             param(KTimeUnit, "F15.12", "RW", "DEC"),
+             param(KTime, "F15.13", "RW", "DEC",
+                   {{"Formula1", "N/[208F0C]"}, {"Formula2", "N*[208F0C]"}})}));
 
         // Export order: the root's own files by number (d 1, a 2, then b and c
         // without a number in name order), then the sub-folders (Sub 1, then
@@ -943,6 +949,34 @@ private slots:
         }
         // The single edit still judges against the drive's value.
         QCOMPARE(record(KDetect).Max, QString("0.56"));
+    }
+
+    // An imported value whose conversion names another key of the file (its
+    // unit) is converted with the unit the file writes, whatever the order of
+    // the lines, not with the drive's.
+    void importConvertsWithItsOwnUnit_data()
+    {
+        QTest::addColumn<bool>("unitFirst");
+        QTest::newRow("time line first") << false;
+        QTest::newRow("unit line first") << true;
+    }
+    void importConvertsWithItsOwnUnit()
+    {
+        QFETCH(bool, unitFirst);
+        Dat::instance()->clearAllCurrentValues();
+        setValue(KTimeUnit, "10");
+        setValue(KTime, "0.29");
+        setConnected(true);
+        const QByteArray unitLine = "F15.12,0x208f0c,100,true\n";
+        const QByteArray timeLine = "F15.13,0x208f0d,2.01,true\n";
+        const QString path = out + "/units.csv";
+        QVERIFY(writeFile(path, Header + (unitFirst ? unitLine + timeLine : timeLine + unitLine)));
+        prompts.answer = QMessageBox::No;
+        importFrom(path);
+        const PendingWrites &pending = GVar::instance()->pendingWrites;
+        QCOMPARE(pending.keys(), (QList<uint>{KTimeUnit, KTime}));
+        QCOMPARE(pending.value(KTimeUnit), 100);
+        QCOMPARE(pending.value(KTime), 201);
     }
 
     // ------------------------------------------------------- hostile files
