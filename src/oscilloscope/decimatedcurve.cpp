@@ -229,6 +229,18 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
                 }
                 const int end = int(std::lower_bound(x + a + 1, x + b, boundary) - x);
                 lastRun = end - columnStart;
+                // The next column's edge samples lie around its predicted
+                // end; asking for them now overlaps their fetch with this
+                // column's block scan.
+#if defined(__GNUC__)
+                const int next = end + lastRun;
+                if (next <= hi) {
+                    for (int k = std::max(end, next - BlockSize); k <= next; k += 8) {
+                        __builtin_prefetch(x + k);
+                        __builtin_prefetch(y + k);
+                    }
+                }
+#endif
                 takeRun(i, end);
                 i = end;
             }
