@@ -24,6 +24,9 @@ void DecimatedCurve::setSeries(const QVector<double> &x, const QVector<double> &
     sorted = std::is_sorted(xs.cbegin(), xs.cend());
     buildBlocks();
     ++revision;
+    // The old picture can never match the new data; free it.
+    layer = QImage();
+    layerValid = false;
     setSamples(xs, ys);
 }
 
