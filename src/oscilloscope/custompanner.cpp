@@ -16,3 +16,17 @@ void CustomPanner::moveCanvas(int dx, int dy)
         plotWidget->rangeChanged();
     }
 }
+
+QBitmap CustomPanner::contentsMask() const
+{
+    const QWidget *canvas = parentWidget();
+    if (!canvas)
+        return QwtPlotPanner::contentsMask();
+    if (!maskValid || maskRect != canvas->rect() || maskContents != canvas->contentsRect() || mask.size() != size()) {
+        mask = QwtPlotPanner::contentsMask();
+        maskRect = canvas->rect();
+        maskContents = canvas->contentsRect();
+        maskValid = true;
+    }
+    return mask;
+}

@@ -1,6 +1,8 @@
 #ifndef CUSTOMPANNER_H
 #define CUSTOMPANNER_H
 
+#include <QBitmap>
+#include <QRect>
 #include <qwt_plot_panner.h>
 
 class QwtPlotWidget;
@@ -15,8 +17,17 @@ public:
 protected slots:
     void moveCanvas(int dx, int dy) override;
 
+protected:
+    QBitmap contentsMask() const override;
+
 private:
     QwtPlotWidget *plotWidget = nullptr;
+    // The base paints its frame mask pixel by pixel at every press; it
+    // depends only on the canvas geometry, so it is kept for that geometry.
+    mutable QBitmap mask;
+    mutable QRect maskRect;
+    mutable QRect maskContents;
+    mutable bool maskValid = false;
 };
 
 #endif // CUSTOMPANNER_H

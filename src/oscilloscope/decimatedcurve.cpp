@@ -24,6 +24,9 @@ void DecimatedCurve::setSeries(const QVector<double> &x, const QVector<double> &
     sorted = std::is_sorted(xs.cbegin(), xs.cend());
     buildBlocks();
     ++revision;
+    // The old picture can never match the new data; free it.
+    layer = QImage();
+    layerValid = false;
     setSamples(xs, ys);
 }
 
@@ -167,6 +170,8 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
                     take(y[k], k);
             }
         };
+        int columnStart = lo;
+        int lastRun = 1;
         int i = lo;
         while (i <= hi) {
             const double v = y[i];
@@ -181,6 +186,7 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
                 if (open)
                     flush();
                 column = c;
+                columnStart = i;
                 low = high = v;
                 lowAt = highAt = i;
                 open = true;
@@ -189,7 +195,55 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
             }
             ++i;
             if (i <= hi && x[i] < boundary) {
-                const int end = int(std::lower_bound(x + i, x + hi + 1, boundary) - x);
+                // A column holds about as many samples as the one before:
+                // look there first and widen from it, so the search stays in
+                // the column's own memory instead of bisecting the whole rest
+                // of a long record.
+                int a = i; // x[a] < boundary
+                int b = hi + 1; // b past the end or x[b] >= boundary
+                const int guess = columnStart + lastRun;
+                if (guess > a && guess <= hi) {
+                    if (x[guess] < boundary) {
+                        a = guess;
+                        for (int step = 1;; step *= 2) {
+                            const int p = a + step;
+                            if (p >= b)
+                                break;
+                            if (x[p] < boundary) {
+                                a = p;
+                            } else {
+                                b = p;
+                                break;
+                            }
+                        }
+                    } else {
+                        b = guess;
+                        for (int step = 1;; step *= 2) {
+                            const int p = b - step;
+                            if (p <= a)
+                                break;
+                            if (x[p] < boundary) {
+                                a = p;
+                                break;
+                            }
+                            b = p;
+                        }
+                    }
+                }
+                const int end = int(std::lower_bound(x + a + 1, x + b, boundary) - x);
+                lastRun = end - columnStart;
+                // The next column's edge samples lie around its predicted
+                // end; asking for them now overlaps their fetch with this
+                // column's block scan.
+#if defined(__GNUC__)
+                const int next = end + lastRun;
+                if (next <= hi) {
+                    for (int k = std::max(end, next - BlockSize); k <= next; k += 8) {
+                        __builtin_prefetch(x + k);
+                        __builtin_prefetch(y + k);
+                    }
+                }
+#endif
                 takeRun(i, end);
                 i = end;
             }
@@ -199,6 +253,54 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
         cacheKey = key;
     }
 
+    // The dense picture is kept, so paints at an unchanged range and canvas
+    // (a panner's grab, a tracer move, a marker drag) copy it instead of
+    // stroking every column again. Other devices and scaled painters (print,
+    // export) are drawn directly.
+    const QPaintEngine *engine = painter->paintEngine();
+    const QTransform &t = painter->transform();
+    const bool layered = engine && engine->type() == QPaintEngine::Raster
+        && t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+    if (!layered) {
+        drawDense(painter, QPointF());
+        return;
+    }
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QRect area = canvasRect.toAlignedRect();
+    const bool aa = testRenderHint(QwtPlotItem::RenderAntialiased);
+    if (!layerValid || !(layerKey == cacheKey) || layerPen != pen() || layerAntialiased != aa || layerDpr != dpr
+        || layerArea != area) {
+        const double margin = pen().widthF() + 2;
+        const QRect r = cachedPolygon.boundingRect().adjusted(-margin, -margin, margin, margin).toAlignedRect() & area;
+        layerOrigin = r.topLeft();
+        if (r.isEmpty()) {
+            layer = QImage();
+        } else {
+            const QSize size = (QSizeF(r.size()) * dpr).toSize();
+            if (layer.size() != size || layer.devicePixelRatioF() != dpr) {
+                layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+                layer.setDevicePixelRatio(dpr);
+            }
+            layer.fill(Qt::transparent);
+            QPainter layerPainter(&layer);
+            // Qt's raster engine strokes these polylines several times
+            // faster with a clip rectangle than with none.
+            layerPainter.setClipRect(QRect(QPoint(), r.size()));
+            drawDense(&layerPainter, -QPointF(r.topLeft()));
+        }
+        layerKey = cacheKey;
+        layerPen = pen();
+        layerAntialiased = aa;
+        layerDpr = dpr;
+        layerArea = area;
+        layerValid = true;
+    }
+    if (!layer.isNull())
+        painter->drawImage(QPointF(layerOrigin), layer);
+}
+
+void DecimatedCurve::drawDense(QPainter *painter, const QPointF &offset) const
+{
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, testRenderHint(QwtPlotItem::RenderAntialiased));
     QPen dense = pen();
@@ -214,7 +316,7 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
         const double first = -(width - 1) / 2.0;
         const auto drawShifted = [&](double dx, double dy) {
             for (int i = 0; i < shifted.size(); ++i)
-                shifted[i] = cachedPolygon[i] + QPointF(dx, dy);
+                shifted[i] = cachedPolygon[i] + QPointF(dx, dy) + offset;
             QwtPainter::drawPolyline(painter, shifted);
         };
         for (int k = 0; k < width; ++k) {
@@ -227,7 +329,7 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
         dense.setJoinStyle(Qt::BevelJoin);
         dense.setCapStyle(Qt::FlatCap);
         painter->setPen(dense);
-        QwtPainter::drawPolyline(painter, cachedPolygon);
+        QwtPainter::drawPolyline(painter, cachedPolygon.translated(offset));
     }
     painter->restore();
 }

@@ -1,6 +1,8 @@
 #ifndef DECIMATEDCURVE_H
 #define DECIMATEDCURVE_H
 
+#include <QImage>
+#include <QPen>
 #include <QPolygonF>
 #include <QVector>
 #include <qwt_plot_curve.h>
@@ -62,6 +64,19 @@ private:
     };
     mutable CacheKey cacheKey;
     mutable QPolygonF cachedPolygon;
+
+    // The cached polygon as last stroked, over transparent, placed at
+    // layerOrigin on the canvas; valid for the polygon, pen, hint, pixel
+    // ratio and canvas it was made with.
+    void drawDense(QPainter *painter, const QPointF &offset) const;
+    mutable QImage layer;
+    mutable QPoint layerOrigin;
+    mutable bool layerValid = false;
+    mutable CacheKey layerKey;
+    mutable QPen layerPen;
+    mutable bool layerAntialiased = false;
+    mutable qreal layerDpr = 0;
+    mutable QRect layerArea;
 };
 
 #endif // DECIMATEDCURVE_H

@@ -533,6 +533,86 @@ private slots:
         const QColor p(close.pixel(xPix(midX), yPix(midY)));
         QVERIFY2(p.red() > 100 && p.green() > 100, qPrintable(p.name()));
     }
+
+    // A dense curve's picture is kept between paints; every change that
+    // alters it must show in the next picture.
+    void denseCurvePictureFollowsChanges()
+    {
+        const int n = 200000;
+        QVector<double> y(n);
+        for (int i = 0; i < n; ++i)
+            y[i] = (i < n / 2 ? 0.0 : 10.0) + (i % 2 ? 1.0 : -1.0);
+        plot->clearData();
+        plot->setData(1, ramp(n), y);
+        plot->replot();
+        const auto picture = [&]() {
+            QTest::qWait(0);
+            return canvas()->grab().toImage();
+        };
+        // Rows of a column lit in a colour, as (first, last); (-1, -1) if none.
+        const auto lit = [](const QImage &image, int col, bool (*match)(const QColor &)) {
+            int top = -1;
+            int bottom = -1;
+            for (int row = 0; row < image.height(); ++row) {
+                if (match(QColor(image.pixel(col, row)))) {
+                    if (top < 0)
+                        top = row;
+                    bottom = row;
+                }
+            }
+            return qMakePair(top, bottom);
+        };
+        const auto yellow = [](const QColor &p) { return p.red() > 150 && p.green() > 150 && p.blue() < 80; };
+        const auto cyan = [](const QColor &p) { return p.red() < 80 && p.green() > 150 && p.blue() > 150; };
+        const auto litAt = [&](const QImage &image, int col, double value, bool (*match)(const QColor &)) {
+            const auto rows = lit(image, col, match);
+            return rows.first >= 0 && rows.first <= yPix(value) + 1 && rows.second >= yPix(value) - 1;
+        };
+
+        const int left = xPix(n / 4);
+        const int right = xPix(3 * n / 4);
+        QImage image = picture();
+        QVERIFY(litAt(image, left, 0.0, yellow));
+        QVERIFY(litAt(image, right, 10.0, yellow));
+
+        // Twice the same picture, then a new colour.
+        QCOMPARE(picture(), image);
+        plot->setChannelColor(1, QColor(0, 255, 255));
+        image = picture();
+        QVERIFY(litAt(image, left, 0.0, cyan));
+        QCOMPARE(lit(image, left, yellow).first, -1);
+
+        // New data at the same range.
+        QVector<double> lower = y;
+        for (double &v : lower)
+            v -= 3.0;
+        plot->setData(1, ramp(n), lower);
+        plot->qwtPlot()->replot();
+        image = picture();
+        QVERIFY(litAt(image, right, 7.0, cyan));
+        QVERIFY(!litAt(image, right, 10.0, cyan));
+
+        // A new x range: the left half's level across the whole width.
+        plot->qwtPlot()->setAxisScale(QwtPlot::xBottom, 0, n / 4);
+        plot->qwtPlot()->replot();
+        image = picture();
+        QVERIFY(litAt(image, image.width() - 20, -3.0, cyan));
+        QVERIFY(!litAt(image, image.width() - 20, 7.0, cyan));
+
+        // A smaller canvas at the full range: the step sits at the new middle.
+        plot->qwtPlot()->setAxisScale(QwtPlot::xBottom, 0, n - 1);
+        plot->resize(700, 400);
+        plot->qwtPlot()->replot();
+        image = picture();
+        QCOMPARE(image.size(), canvas()->size());
+        QVERIFY(litAt(image, xPix(n / 4), -3.0, cyan));
+        QVERIFY(litAt(image, xPix(3 * n / 4), 7.0, cyan));
+        QVERIFY(xPix(3 * n / 4) < 700);
+
+        plot->resize(1000, 500);
+        plot->setChannelColor(1, QColor(255, 255, 0));
+        QTest::qWait(0);
+    }
 };
 
 MV_TEST_MAIN(TestQwtPlot)
