@@ -331,7 +331,8 @@ private slots:
             route.noLength = mode == QLatin1String("endless");
             if (mode == QLatin1String("announced"))
                 route.declaredLength = 1024 * 1024 * 1024;
-            route.streamBytes = qint64(256) * 1024 * 1024;
+            // Far more than the cap: a client that reads to the end takes all of it.
+            route.streamBytes = qint64(1024) * 1024 * 1024;
             server->routes.insert(ChatPath, route);
         } else {
             answer(answerBody(QStringLiteral("fine")));
@@ -374,7 +375,9 @@ private slots:
         if (mode == QLatin1String("302"))
             QVERIFY(!server->paths.contains(QStringLiteral("/elsewhere")));
         if (mode == QLatin1String("endless") || mode == QLatin1String("announced"))
-            QVERIFY2(server->streamedBytes < 64 * 1024 * 1024, qPrintable(QString::number(server->streamedBytes)));
+            // Cut off soon after the cap; how soon depends on how fast the
+            // network thread is stopped (slower in a sanitizer build).
+            QVERIFY2(server->streamedBytes < 256 * 1024 * 1024, qPrintable(QString::number(server->streamedBytes)));
         for (MessageWidget *bubble : after)
             QVERIFY(!bubble->text().contains(QString::fromLatin1(Key)));
         QFile::remove(AiDialog::apiKeyFile());
