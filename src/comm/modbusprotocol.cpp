@@ -120,10 +120,6 @@ ModbusProtocol::ModbusProtocol(QObject *parent) : QObject(parent)
     // loss, or a reopen at another rate by the baud-rate search).
     connect(port, &QIODevice::aboutToClose, this, &ModbusProtocol::onPortAboutToClose,
             Qt::DirectConnection);
-    // Ahead of the poll chain's own handler: scope mode ends with the link,
-    // and a stop the link lost goes out before the first poll.
-    connect(dialog, &CommSettingDialog::sigConnectionChanged, this,
-            &ModbusProtocol::onScopeLinkChanged, Qt::QueuedConnection);
     connect(dialog, &CommSettingDialog::sigConnectionChanged, this,
             &ModbusProtocol::onConnectionChanged, Qt::QueuedConnection);
     connect(dialog, &CommSettingDialog::sigScopeModeChanged, this,
@@ -342,9 +338,7 @@ void ModbusProtocol::processRecvData()
             break;
         }
     }
-    requestInFlight = false;
-    replyGapTimer->stop();
-    responseTimer->stop();
+    clearRequestInFlight();
     recvBuffer.clear();
     const QByteArray &reply = replies.at(chosen);
     if (wellFormed)
@@ -477,9 +471,7 @@ void ModbusProtocol::giveUpReply()
 {
     GVar *g = GVar::instance();
     MySpinLockGuard guard(&g->spinLock);
-    requestInFlight = false;
-    replyGapTimer->stop();
-    responseTimer->stop();
+    clearRequestInFlight();
     recvBuffer.clear();
     emit sigUpdateData(g->currentAddr, 0, QByteArray(), false);
     processNormalState();
@@ -767,6 +759,9 @@ bool ModbusProtocol::requestInFlightActive() const
 
 void ModbusProtocol::onConnectionChanged()
 {
+    // Ahead of the poll chain: scope mode ends with the link, and a stop the
+    // link lost goes out before the first poll.
+    onScopeLinkChanged();
     GVar *g = GVar::instance();
     if (g->debugMode != lastDebugMode) {
         lastDebugMode = g->debugMode;
@@ -949,7 +944,7 @@ void ModbusProtocol::resendStopCommandIfNecessary()
         stopResendCount = 0;
         return;
     }
-    const QByteArray frame = ScopeFrameCodec::commandFrame(ScopeCommand::StopStreaming, 0, 0, 0, 0);
+    const QByteArray frame = ScopeFrameCodec::stopFrame();
     MySerialPort *port = MySerialPort::instance();
     if (port && port->isOpen() && writeScopeCommand(frame)) {
         qDebug() << "Resent stop command, attempt #" << stopResendCount + 1;
@@ -966,7 +961,7 @@ bool ModbusProtocol::writeScopeCommand(const QByteArray &frame)
     const bool accepted = port->isOpen() && port->write(frame) == frame.size();
     if (accepted)
         port->flush();
-    static const QByteArray stop = ScopeFrameCodec::commandFrame(ScopeCommand::StopStreaming, 0, 0, 0, 0);
+    static const QByteArray stop = ScopeFrameCodec::stopFrame();
     static const QByteArray leave = ScopeFrameCodec::leaveFrame();
     if (!accepted && (frame == stop || frame == leave))
         scopeStopUndelivered = true;
@@ -1015,7 +1010,7 @@ bool ModbusProtocol::deliverUndeliveredStop()
     // The drive was left streaming: stop and leave before the first poll,
     // and frames still coming meanwhile draw the stop's repeats.
     resetStopResendCount();
-    if (!writeScopeCommand(ScopeFrameCodec::commandFrame(ScopeCommand::StopStreaming, 0, 0, 0, 0)))
+    if (!writeScopeCommand(ScopeFrameCodec::stopFrame()))
         return false;
     QThread::msleep(10);
     if (!writeScopeCommand(ScopeFrameCodec::leaveFrame()))

@@ -94,7 +94,6 @@ private slots:
     void onReplyStalled();
     void onResponseTimeout();
     void endScopeTail();
-    void onScopeLinkChanged();
 
 private:
     explicit ModbusProtocol(QObject *parent = nullptr);
@@ -114,6 +113,7 @@ private:
     bool replyArrivedUnusable() const;
     void findSharedRegisters();
     void giveUpReply();
+    void onScopeLinkChanged();
     void markRequestInFlight();
     bool requestInFlightActive() const;
     int inFlightTimeoutMs() const;

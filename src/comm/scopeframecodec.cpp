@@ -41,6 +41,11 @@ QByteArray ScopeFrameCodec::leaveFrame()
     return ModbusRtu::request(0x00, 0x03, 0x600D, 0x0001);
 }
 
+QByteArray ScopeFrameCodec::stopFrame()
+{
+    return commandFrame(0x34, 0, 0, 0, 0);
+}
+
 bool ScopeFrameCodec::isValidDataFrame(const QByteArray &frame)
 {
     if (frame.size() != DataFrameSize || byteAt(frame, 0) != kHead0 || byteAt(frame, 1) != kHead1)
@@ -65,7 +70,8 @@ ScopeFrameCodec::Cut ScopeFrameCodec::takeNext(QByteArray &buffer, const QByteAr
             if (byteAt(buffer, head + 1) == kHead1) {
                 if (available < DataFrameSize)
                     break;
-                const QByteArray frame = buffer.mid(head, DataFrameSize);
+                // A view: only the frame taken is copied.
+                const QByteArray frame = QByteArray::fromRawData(buffer.constData() + head, DataFrameSize);
                 // Checked before it is cut: a frame that lost a byte on the
                 // line ends in the head of the next one, which must stay.
                 if (isValidDataFrame(frame)) {
@@ -82,7 +88,7 @@ ScopeFrameCodec::Cut ScopeFrameCodec::takeNext(QByteArray &buffer, const QByteAr
                         }
                     }
                     if (taken)
-                        *taken = frame;
+                        *taken = buffer.mid(head, DataFrameSize);
                     head += DataFrameSize;
                     result = Cut::Frame;
                     break;

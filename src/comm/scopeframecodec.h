@@ -32,6 +32,8 @@ public:
     // Leaving scope mode: the read request 00 03 60 0D 00 01 to station 0,
     // which the drive answers with nothing.
     static QByteArray leaveFrame();
+    // Command 0x34: the drive stops streaming.
+    static QByteArray stopFrame();
 
     // A5 CD head, 68 bytes, and the last byte is the XOR of all before it.
     static bool isValidDataFrame(const QByteArray &frame);

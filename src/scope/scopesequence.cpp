@@ -50,7 +50,7 @@ QByteArray ScopeSequence::startFrame()
 
 QByteArray ScopeSequence::stopFrame()
 {
-    return ScopeFrameCodec::commandFrame(ScopeCommand::StopStreaming, 0, 0, 0, 0);
+    return ScopeFrameCodec::stopFrame();
 }
 
 QByteArray ScopeSequence::leaveFrame()
