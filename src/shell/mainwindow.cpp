@@ -958,9 +958,7 @@ void MainWindow::onFaultCodeChanged(QString code)
     Dat *dat = Dat::instance();
     if (dat->records.contains(DriveKey::FaultRecordBase)) {
         static const QRegularExpression lineRx(QStringLiteral("^[A-Za-z]*(\\d+)([：:](.*)|$)"));
-        const QStringList lines = dat->localizedComment(DriveKey::FaultRecordBase)
-                                      .split(QRegularExpression(QStringLiteral("[\r\n]+")),
-                                             Qt::SkipEmptyParts);
+        const QStringList lines = faultLines();
         for (const QString &line : lines) {
             const QRegularExpressionMatch match = lineRx.match(line);
             if (!match.hasMatch())
@@ -996,7 +994,14 @@ void MainWindow::retranslateFaultLabel()
     onFaultCodeChanged(faultCodeEdit->text());
     if (faultLabel)
         faultLabel->setToolTip(tr("Click to reset fault"));
-    fitFaultLabel();
+}
+
+QStringList MainWindow::faultLines() const
+{
+    // The fault list is the comment of the first fault record, a fault a line.
+    return Dat::instance()
+        ->localizedComment(DriveKey::FaultRecordBase)
+        .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
 }
 
 void MainWindow::fitFaultLabel()
@@ -1010,10 +1015,7 @@ void MainWindow::fitFaultLabel()
     Dat *dat = Dat::instance();
     if (dat->records.contains(DriveKey::FaultRecordBase)) {
         const QString prefix = tr("Current fault") + QStringLiteral(": ");
-        const QStringList lines = dat->localizedComment(DriveKey::FaultRecordBase)
-                                      .split(QRegularExpression(QStringLiteral("[\r\n]+")),
-                                             Qt::SkipEmptyParts);
-        for (const QString &line : lines)
+        for (const QString &line : faultLines())
             texts << prefix + line;
         texts << prefix + QStringLiteral("E0000: ") + dat->localizedName(DriveKey::FaultRecordBase);
     }

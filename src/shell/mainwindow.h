@@ -121,6 +121,7 @@ private:
     void onSplitterMoved();
     void retranslateFaultLabel();
     void fitFaultLabel();
+    QStringList faultLines() const;
     void fitToScreen();
     void fitValueTitles();
     // Greys the live values and forgets the fault: nothing is connected.
