@@ -39,24 +39,22 @@ const QList<uint> kParamOrder = {
     DriveKey::SyncQuadratureInductance, DriveKey::SyncBackEmf,           DriveKey::EncoderInstallationAngle,
 };
 
-const QList<uint> kMonitorOrder = {
-    DriveKey::MotorRatedPower,       DriveKey::MotorRatedVoltage,        DriveKey::MotorRatedCurrent,
-    DriveKey::MotorRatedFrequency,   DriveKey::MotorRatedSpeed,          DriveKey::EncoderType,
-    DriveKey::EncoderLines,          DriveKey::MotorType,                DriveKey::RunControlMode,
-    DriveKey::RunCommandChannel,     DriveKey::StatusWord,               DriveKey::AsyncStatorResistance,
-    DriveKey::AsyncRotorResistance,  DriveKey::AsyncLeakageInductance,   DriveKey::AsyncMutualInductance,
-    DriveKey::AsyncNoLoadCurrent,    DriveKey::SyncStatorResistance,     DriveKey::SyncDirectInductance,
-    DriveKey::SyncQuadratureInductance, DriveKey::SyncBackEmf,           DriveKey::EncoderInstallationAngle,
-    // Read back to see a run end that is shorter than a status-word poll.
-    DriveKey::MotorTuningType,
-};
-
 // What a tuning run identifies: a changed value tells a run that happened.
 const QList<uint> kResultKeys = {
     DriveKey::AsyncStatorResistance,  DriveKey::AsyncRotorResistance, DriveKey::AsyncLeakageInductance,
     DriveKey::AsyncMutualInductance,  DriveKey::AsyncNoLoadCurrent,   DriveKey::SyncStatorResistance,
     DriveKey::SyncDirectInductance,   DriveKey::SyncQuadratureInductance, DriveKey::SyncBackEmf,
     DriveKey::EncoderInstallationAngle,
+};
+
+const QList<uint> kMonitorOrder = QList<uint>{
+    DriveKey::MotorRatedPower,       DriveKey::MotorRatedVoltage,        DriveKey::MotorRatedCurrent,
+    DriveKey::MotorRatedFrequency,   DriveKey::MotorRatedSpeed,          DriveKey::EncoderType,
+    DriveKey::EncoderLines,          DriveKey::MotorType,                DriveKey::RunControlMode,
+    DriveKey::RunCommandChannel,     DriveKey::StatusWord,
+} + kResultKeys + QList<uint>{
+    // Read back to see a run end that is shorter than a status-word poll.
+    DriveKey::MotorTuningType,
 };
 
 // A rotating tuning of a large motor takes a few minutes at most.

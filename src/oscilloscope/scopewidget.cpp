@@ -889,11 +889,8 @@ void ScopeWidget::loadWaveFile(const QString &path)
     options.sampleModeLineMeansCsv = true;
     WaveFile::Format format = WaveFile::Format::Text;
     try {
-        format = WaveFile::detectFormat(path, options);
         WaveFile::WaveData data;
-        const WaveFile::ReadStatus status = format == WaveFile::Format::Csv
-                                                ? WaveFile::readCsv(path, &data, options)
-                                                : WaveFile::readText(path, &data, options);
+        const WaveFile::ReadStatus status = WaveFile::read(path, &data, &format, options);
         switch (status) {
         case WaveFile::ReadStatus::Ok:
             showWaveData(data);

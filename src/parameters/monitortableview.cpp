@@ -220,11 +220,15 @@ void MonitorTableView::fitNameColumn()
     auto need = [this, header](int column) {
         return qMax(header->sectionSizeHint(column), sizeHintForColumn(column));
     };
+    // Each measure walks every row: taken once per column.
+    const int funcCodeNeed = need(FuncCodeColumn);
+    const int valueNeed = need(ValueColumn);
     int others = 0;
-    for (int column : {int(FuncCodeColumn), int(ValueColumn), int(UnitColumn)}) {
-        if (columnWidth(column) != need(column))
-            setColumnWidth(column, need(column));
-        others += need(column);
+    for (const auto &fixed : {qMakePair(int(FuncCodeColumn), funcCodeNeed), qMakePair(int(ValueColumn), valueNeed),
+                              qMakePair(int(UnitColumn), need(UnitColumn))}) {
+        if (columnWidth(fixed.first) != fixed.second)
+            setColumnWidth(fixed.first, fixed.second);
+        others += fixed.second;
     }
     const int room = viewport()->width() - others;
     // In a very narrow list the name shrinks to little more than its ellipsis.
@@ -236,7 +240,7 @@ void MonitorTableView::fitNameColumn()
         setColumnWidth(NameColumn, width);
     // The list asks its layout for the room that keeps Func Code, the name's
     // ellipsis and Current Value in view, beside a vertical scroll bar.
-    const int valueEnd = need(FuncCodeColumn) + least + need(ValueColumn);
+    const int valueEnd = funcCodeNeed + least + valueNeed;
     const int outside = 2 * frameWidth() + verticalHeader()->sizeHint().width()
                         + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     if (minimumWidth() != valueEnd + outside)
