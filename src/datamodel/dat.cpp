@@ -3,9 +3,11 @@
 #include "dataconvert.h"
 #include "formulaevaluator.h"
 #include "mylinguist.h"
+#include "mymessagebox.h"
 #include "mysubject.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -96,8 +98,9 @@ const ListColumn kListColumns[] = {
     {"ComboboxAR", &DatRecord::ComboboxAR},
 };
 
-const char *const kRequiredColumns[] = {"Index",    "SubIndex",     "Modbus",   "DataType",
-                                        "Attribute", "Display base", "Formula1", "Formula2"};
+// Without these every row would load under a wrong key. Any other column the
+// table lacks reads as empty text.
+const char *const kKeyColumns[] = {"Index", "SubIndex"};
 
 struct InstructionColumn
 {
@@ -287,14 +290,13 @@ void Dat::loadDat(QString path)
         return;
     }
 
-    records.clear();
-    modbusToKey.clear();
-    m_standInScaled.clear();
-
     sqlite3_stmt *rawStatement = nullptr;
     if (sqlite3_prepare_v2(db.get(), "select * from Sheet1", -1, &rawStatement, nullptr)
             != SQLITE_OK
         || !rawStatement) {
+        records.clear();
+        modbusToKey.clear();
+        m_standInScaled.clear();
         qDebug().noquote() << QStringLiteral("准备查询失败");
         return;
     }
@@ -309,19 +311,33 @@ void Dat::loadDat(QString path)
     auto column = [&](const char *name) {
         return columnOf.value(QString::fromLatin1(name).toLower(), -1);
     };
-    // Without these a row would load under another key or register, or its
-    // values would be shown and written unconverted.
+    // Judged before anything is cleared: a file that cannot be used leaves
+    // the dictionary as it was, so the windows keep their names and limits.
     QStringList missing;
-    for (const char *name : kRequiredColumns) {
+    for (const char *name : kKeyColumns) {
         if (column(name) < 0)
             missing << QString::fromLatin1(name);
     }
     if (!missing.isEmpty()) {
-        qWarning().noquote() << QStringLiteral("Dictionary %1 lacks the column(s) \"%2\"; "
+        const QString columns = QLatin1Char('"') + missing.join(QStringLiteral("\", \""))
+                                + QLatin1Char('"');
+        qWarning().noquote() << QStringLiteral("Dictionary %1 lacks the column(s) %2; "
                                                "nothing was loaded from it.")
-                                    .arg(path, missing.join(QStringLiteral("\", \"")));
+                                    .arg(path, columns);
+        const QString kept = records.isEmpty()
+                                 ? tr("No parameters were loaded.")
+                                 : tr("The parameters loaded before are kept.");
+        MyMessageBox::warning(nullptr, tr("Warning"),
+                              tr("The parameter dictionary %1 cannot be used: it has no column "
+                                 "%2. %3")
+                                  .arg(QDir::toNativeSeparators(path), columns, kept));
         return;
     }
+
+    records.clear();
+    modbusToKey.clear();
+    m_standInScaled.clear();
+
     const int indexColumn = column("Index");
     const int maxColumn = column("Max");
     const int minColumn = column("Min");
@@ -848,9 +864,9 @@ void Dat::processRecvData(uint canopenAddr, QString strData, bool isSuccess)
         releaseRescaled();
     it = records.find(canopenAddr);
     QString result;
-    if (!it->MaxExpression.isEmpty() && evaluateLimit(it->MaxExpression, &result))
+    if (!it->MaxExpression.isEmpty() && evaluateLimitOf(canopenAddr, it->MaxExpression, &result))
         it->Max = result;
-    if (!it->MinExpression.isEmpty() && evaluateLimit(it->MinExpression, &result))
+    if (!it->MinExpression.isEmpty() && evaluateLimitOf(canopenAddr, it->MinExpression, &result))
         it->Min = result;
 }
 
@@ -887,14 +903,23 @@ bool Dat::evaluateLimit(const QString &expression, QString *result,
     return FormulaEvaluator::evaluateExpression(text, result);
 }
 
-bool Dat::evaluateLimitWith(const QString &expression, const QHash<uint, QString> &values,
-                            QString *result) const
+bool Dat::evaluateLimitOf(uint canopenAddr, const QString &expression, QString *result,
+                          const QHash<uint, QString> *written) const
 {
-    bool namesOne = false;
-    QRegularExpressionMatchIterator it = limitReference().globalMatch(expression);
-    while (it.hasNext() && !namesOne)
-        namesOne = values.contains(DataConvert::hexToUInt(it.next().captured(1)));
-    return namesOne && evaluateLimit(expression, result, &values);
+    QString text;
+    if (!evaluateLimit(expression, &text, written))
+        return false;
+    const auto it = records.constFind(canopenAddr);
+    if (it != records.constEnd() && it->DisplayBase == QLatin1String("DEC")
+        && !it->Formula1.isEmpty()) {
+        bool ok = false;
+        const double number = text.toDouble(&ok);
+        if (ok)
+            text = QString::number(number, 'f',
+                                   FormulaEvaluator::decimalPlaces(resolveFormula(it->Formula1)));
+    }
+    *result = text;
+    return true;
 }
 
 QList<uint> Dat::conversionReferences(uint canopenAddr) const

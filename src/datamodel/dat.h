@@ -50,11 +50,14 @@ public:
     QList<uint> limitReferences(uint canopenAddr) const;
     // The keys that the record's Formula2 names, each once.
     QList<uint> conversionReferences(uint canopenAddr) const;
-    // The limit an expression gives when the keys in `values` hold those
-    // display texts and every other key its current value. False when it
-    // names none of those keys, or has no result.
-    bool evaluateLimitWith(const QString &expression, const QHash<uint, QString> &values,
-                           QString *result) const;
+    // The limit the record's expression (its MaxExpression or MinExpression)
+    // gives now: every key it names at its current value, or at its display
+    // text in `written` when that holds the key (what a bulk write sends
+    // there). The result has the record's decimals, as its values and fixed
+    // limits are shown. False while a named key has no value, or when the
+    // expression has no result.
+    bool evaluateLimitOf(uint canopenAddr, const QString &expression, QString *result,
+                         const QHash<uint, QString> *written = nullptr) const;
 
     // A value the dispatcher formed while a key its Formula1 names had no
     // value is scaled by a stand-in, not by the drive's setting. The

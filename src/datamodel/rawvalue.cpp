@@ -103,17 +103,16 @@ RawValue::Result checkLimits(uint key, double value, bool hex,
     const auto it = dat->records.constFind(key);
     if (it == dat->records.constEnd())
         return make(RawValue::Ok);
+    // A limit naming another key is worked out as it stands now: the stored
+    // one follows that key only when the row's own value was read last. The
+    // stored one stays while a named key has no value.
     QString minText = it->Min;
     QString maxText = it->Max;
-    if (written && !written->isEmpty()) {
-        QString evaluated;
-        if (!it->MinExpression.isEmpty()
-            && dat->evaluateLimitWith(it->MinExpression, *written, &evaluated))
-            minText = evaluated;
-        if (!it->MaxExpression.isEmpty()
-            && dat->evaluateLimitWith(it->MaxExpression, *written, &evaluated))
-            maxText = evaluated;
-    }
+    QString evaluated;
+    if (!it->MinExpression.isEmpty() && dat->evaluateLimitOf(key, it->MinExpression, &evaluated, written))
+        minText = evaluated;
+    if (!it->MaxExpression.isEmpty() && dat->evaluateLimitOf(key, it->MaxExpression, &evaluated, written))
+        maxText = evaluated;
     double min = 0;
     double max = 0;
     if (!limitNumber(minText, hex, &min) || !limitNumber(maxText, hex, &max))
@@ -165,6 +164,17 @@ QString RawValue::inputErrorTitle()
 QString RawValue::invalidHexMessage()
 {
     return QStringLiteral("Please enter a valid hexadecimal string");
+}
+
+QString RawValue::notANumberMessage(uint key)
+{
+    const auto &records = Dat::instance()->records;
+    const auto it = records.constFind(key);
+    if (it == records.constEnd() || it->DisplayBase != QLatin1String("DEC"))
+        return invalidHexMessage();
+    return QCoreApplication::translate(
+        "RawValue", "Please enter a number, with a point as the decimal separator (for example "
+                    "0.29)");
 }
 
 QString RawValue::unresolvedReferenceMessage()

@@ -56,6 +56,9 @@ public:
 
     static QString inputErrorTitle();      // "Input Error"
     static QString invalidHexMessage();    // "Please enter a valid hexadecimal string"
+    // An entry that is no number in the row's form: hexadecimal digits unless
+    // the row shows decimals.
+    static QString notANumberMessage(uint key);
     // The register range of the key's type.
     static QString outOfRangeMessage(uint key = 0);
     static QString unresolvedReferenceMessage();

@@ -161,11 +161,15 @@ QWidget *CurrentValueDelegate::createEditor(QWidget *parent, const QStyleOptionV
         ushort raw = 0;
         const RawValue::Result result = RawValue::fromText(key, text, &raw, RawValue::TableRules);
         if (!result.ok()) {
-            // An entry outside the row's limits or the register's range, or
-            // one that does not convert, is refused with a box; text that is
-            // no number is dropped silently.
+            // An entry outside the row's limits or the register's range, one
+            // that does not convert, or one that is no number in the row's
+            // form is refused with a box: the cell goes back to the drive's
+            // value with the next reading, and the user must know why.
             if (result.needsWarning())
                 MyMessageBox::warning(nullptr, result.title, result.message);
+            else if (result.status == RawValue::NotANumber)
+                MyMessageBox::warning(nullptr, RawValue::inputErrorTitle(),
+                                      RawValue::notANumberMessage(key));
             return;
         }
         writeValue(key, raw);

@@ -1,5 +1,6 @@
 #include "dat.h"
 #include "dictfixture.h"
+#include "mymessagebox.h"
 #include "mysubject.h"
 #include "testmain.h"
 
@@ -368,28 +369,67 @@ void TestDat::columnNamesIgnoreCase()
 
 void TestDat::missingRequiredColumn_data()
 {
+    // Only a column that makes up the key refuses the file; any other one
+    // the table lacks reads as empty text.
     QTest::addColumn<QString>("column");
-    for (const char *column : {"Index", "SubIndex", "Modbus", "DataType", "Attribute",
-                               "Display base", "Formula1", "Formula2"})
-        QTest::newRow(column) << QString(column);
+    QTest::addColumn<bool>("refused");
+    for (const char *column : {"Index", "SubIndex"})
+        QTest::newRow(column) << QString(column) << true;
+    for (const char *column : {"Modbus", "DataType", "Attribute", "Display base", "Formula1",
+                               "Formula2", "Max", "FuncCode"})
+        QTest::newRow(column) << QString(column) << false;
 }
 
 void TestDat::missingRequiredColumn()
 {
     QFETCH(QString, column);
-    QVERIFY(load({keyRow(K1)}));
+    QFETCH(bool, refused);
+    QVERIFY(load({keyRow(K1, {{"ObjectName", "before"}})}));
     QStringList columns = DictFixture::dictionaryColumns();
     columns.removeAll(column);
     QVERIFY(DictFixture::write("lacking.dat", columns,
-                               {keyRow(K2, {{"Display base", "DEC"}, {"Formula2", "N*10"}})}));
+                               {keyRow(K2, {{"Display base", "DEC"}, {"Formula2", "N*10"},
+                                            {"Max", "500"}, {"FuncCode", "F01.02"},
+                                            {"DataType", "Unsigned16"}, {"Attribute", "RW"},
+                                            {"Formula1", "N/10"}})}));
+    QList<MyMessageBox::Request> boxes;
+    MyMessageBox::setPrompter([&boxes](const MyMessageBox::Request &request) {
+        boxes << request;
+        return QMessageBox::Ok;
+    });
     DictFixture::LogCapture log;
     dat()->loadDat("lacking.dat");
-    QVERIFY(dat()->records.isEmpty());
-    QVERIFY(dat()->modbusToKey.isEmpty());
-    QVERIFY(log.contains(
-        QString("Dictionary lacking.dat lacks the column(s) \"%1\"; nothing was loaded from it.")
-            .arg(column)));
-    QVERIFY(!log.contains(QStringLiteral("加载完成，共读取 1 条地址记录")));
+    MyMessageBox::setPrompter(nullptr);
+    if (refused) {
+        // The user is told, and the dictionary loaded before stays whole.
+        QCOMPARE(dat()->records.keys(), QList<uint>{K1});
+        QCOMPARE(dat()->records.value(K1).ObjectName, QStringLiteral("before"));
+        QCOMPARE(dat()->modbusToKey.value(0x8101), K1);
+        QVERIFY(log.contains(
+            QString("Dictionary lacking.dat lacks the column(s) \"%1\"; nothing was loaded from it.")
+                .arg(column)));
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().title, QStringLiteral("Warning"));
+        QCOMPARE(boxes.first().text,
+                 QString("The parameter dictionary lacking.dat cannot be used: it has no column "
+                         "\"%1\". The parameters loaded before are kept.")
+                     .arg(column));
+        return;
+    }
+    QCOMPARE(boxes.size(), 0);
+    QCOMPARE(dat()->records.keys(), QList<uint>{K2});
+    const DatRecord r = dat()->records.value(K2);
+    const QHash<QString, QString> expected{
+        {"Modbus", "8102"},      {"DataType", "Unsigned16"}, {"Attribute", "RW"},
+        {"Display base", "DEC"}, {"Formula1", "N/10"},       {"Formula2", "N*10"},
+        {"Max", "500"},          {"FuncCode", "F01.02"}};
+    const QHash<QString, QString> got{
+        {"Modbus", r.Modbus},           {"DataType", r.DataType}, {"Attribute", r.Attribute},
+        {"Display base", r.DisplayBase}, {"Formula1", r.Formula1}, {"Formula2", r.Formula2},
+        {"Max", r.Max},                 {"FuncCode", r.FuncCode}};
+    for (auto it = got.cbegin(); it != got.cend(); ++it)
+        QCOMPARE(it.value(), it.key() == column ? QString() : expected.value(it.key()));
+    QVERIFY(log.contains(QStringLiteral("加载完成，共读取 1 条地址记录")));
 }
 
 void TestDat::realCellsReadAsTheQtDriver()

@@ -951,6 +951,58 @@ private slots:
         QCOMPARE(record(KDetect).Max, QString("0.56"));
     }
 
+    // A limit naming another key is worked out from the values as they stand
+    // when it is judged, not as they stood when the row's own value was read
+    // last, and has the row's decimals like a fixed limit.
+    void limitJudgedByCurrentValues_data()
+    {
+        QTest::addColumn<QString>("targetThen");
+        QTest::addColumn<QString>("maxThen");
+        QTest::addColumn<QString>("targetNow");
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<int>("queued");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("worked out high, reference lowered")
+            << "50.00" << "100.00" << "0.28" << QByteArray("50.00") << -1
+            << "Lines of the file not imported: 1. line 2: F15.05 = 50.00 (Please enter a value "
+               "between 0.00 and 0.56)";
+        QTest::newRow("worked out low, reference raised")
+            << "0.28" << "0.56" << "50.00" << QByteArray("50.00") << 5000 << "";
+        QTest::newRow("worked out at a whole number, refused")
+            << "25.00" << "50.00" << "25.00" << QByteArray("50.01") << -1
+            << "Lines of the file not imported: 1. line 2: F15.05 = 50.01 (Please enter a value "
+               "between 0.00 and 50.00)";
+    }
+    void limitJudgedByCurrentValues()
+    {
+        QFETCH(QString, targetThen);
+        QFETCH(QString, maxThen);
+        QFETCH(QString, targetNow);
+        QFETCH(QByteArray, entry);
+        QFETCH(int, queued);
+        QFETCH(QString, warning);
+        Dat::instance()->clearAllCurrentValues();
+        setValue(KTarget, targetThen);
+        setValue(KDetect, "0.50");
+        QCOMPARE(record(KDetect).Max, maxThen);
+        setValue(KTarget, targetNow);
+        setConnected(true);
+        const QString path = out + "/detect.csv";
+        QVERIFY(writeFile(path, Header + "F15.05,0x208f05," + entry + ",true\n"));
+        prompts.answer = QMessageBox::No;
+        importFrom(path);
+        const PendingWrites &pending = GVar::instance()->pendingWrites;
+        if (queued < 0) {
+            QVERIFY(pending.isEmpty());
+            QCOMPARE(boxTitles(), (QStringList{"Connection Active", "Warning"}));
+            QCOMPARE(prompts.seen.last().text, warning);
+        } else {
+            QCOMPARE(pending.keys(), QList<uint>{KDetect});
+            QCOMPARE(pending.value(KDetect), queued);
+            QCOMPARE(boxTitles(), QStringList{"Connection Active"});
+        }
+    }
+
     // An imported value whose conversion names another key of the file (its
     // unit) is converted with the unit the file writes, whatever the order of
     // the lines, not with the drive's.

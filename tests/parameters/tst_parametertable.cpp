@@ -536,7 +536,7 @@ private slots:
         QTest::newRow("upper-case prefix") << KDec << "0X1F" << 31 << "31" << false;
         QTest::newRow("prefix beyond 16 bits") << KDec << "0x10000" << -1 << "" << true;
         QTest::newRow("hex tried first") << KHex << "10" << 16 << "10" << false;
-        QTest::newRow("not hex") << KHex << "1G" << -1 << "" << false;
+        QTest::newRow("not hex") << KHex << "1G" << -1 << "" << true;
         QTest::newRow("hex beyond 16 bits") << KHex << "10000" << -1 << "" << true;
         QTest::newRow("formula") << KFormula << "12.34" << 1234 << "12.34" << false;
         // Exact in the display's two decimals: that count, and the cell's
@@ -560,7 +560,8 @@ private slots:
         QTest::newRow("prefix above the limit") << KDec << "0x1F5" << -1 << "" << true;
         QTest::newRow("overflowing number") << KDec << "1e309" << -1 << "" << true;
         QTest::newRow("negative, signed record") << KSigned << "-5" << 65531 << "-5" << false;
-        QTest::newRow("not a number") << KDec << "abc" << -1 << "" << false;
+        // Refused with a box (noNumberIsRefused): the cell goes back with the next reading.
+        QTest::newRow("not a number") << KDec << "abc" << -1 << "" << true;
         QTest::newRow("decimal beyond 16 bits") << KDec << "70000" << -1 << "" << true;
         QTest::newRow("below the register range") << KDec << "-40000" << -1 << "" << true;
         QTest::newRow("blank") << KDec << "  " << -1 << "" << false;
@@ -595,6 +596,39 @@ private slots:
         QCOMPARE(prompts.seen.size(), warning ? 1 : 0);
         if (warning)
             QCOMPARE(prompts.seen.first().title, QString("Input Error"));
+    }
+
+    // An entry that is no number in the row's form is refused with a box that
+    // says what the row takes, and nothing is written.
+    void noNumberIsRefused_data()
+    {
+        QTest::addColumn<uint>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString decimal("Please enter a number, with a point as the decimal separator "
+                              "(for example 0.29)");
+        QTest::newRow("decimal comma") << KFormula << "0,29" << decimal;
+        QTest::newRow("decimal comma, no formula") << KDec << "12,5" << decimal;
+        QTest::newRow("letters") << KDec << "abc" << decimal;
+        QTest::newRow("not hexadecimal") << KHex << "G1" << "Please enter a valid hexadecimal string";
+        QTest::newRow("prefix, not hexadecimal") << KHex << "0xG1"
+                                                 << "Please enter a valid hexadecimal string";
+    }
+    void noNumberIsRefused()
+    {
+        QFETCH(uint, key);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        showMainFile();
+        auto *editor = openEditor<SelectAllLineEdit>(key);
+        QVERIFY(editor);
+        editor->setText(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(GVar::instance()->pendingWrites.isEmpty());
+        QCOMPARE(prompts.seen.size(), 1);
+        QCOMPARE(prompts.seen.first().title, QString("Input Error"));
+        QCOMPARE(prompts.seen.first().text, message);
     }
 
     // A Formula2 that does not evaluate refuses the entry with a box: the
