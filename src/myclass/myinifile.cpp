@@ -2,6 +2,7 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -295,6 +296,93 @@ QByteArray withEntry(const QByteArray &text, const QByteArray &header, const QBy
     return result;
 }
 
+// Every key of the UTF-8 text with the value QSettings reads for it.
+bool readAllSettings(const QByteArray &utf8, const QString &nearPath, QVariantMap *values)
+{
+    Snapshot snapshot;
+    if (!snapshot.create(utf8, nearPath))
+        return false;
+    QSettings settings(snapshot.path(), QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    values->clear();
+    for (const QString &key : settings.allKeys())
+        values->insert(key, settings.value(key));
+    return settings.status() == QSettings::NoError;
+}
+
+// The key as QSettings names it in allKeys().
+QString settingsKey(QString key)
+{
+    while (key.startsWith(QLatin1Char('/')))
+        key.remove(0, 1);
+    if (key.startsWith(QLatin1String("General/"), Qt::CaseInsensitive))
+        key.remove(0, 8);
+    return key;
+}
+
+// True when QSettings reads the key in `after` as the value and every other
+// key as it reads it in `before`.
+bool readsAsWritten(const QVariantMap &before, const QByteArray &after, const QString &key,
+                    const QString &value, const QString &nearPath)
+{
+    QVariantMap now;
+    if (!readAllSettings(after, nearPath, &now))
+        return false;
+    const QString name = settingsKey(key);
+    if (now.value(name).toString() != value)
+        return false;
+    now.remove(name);
+    QVariantMap others = before;
+    others.remove(name);
+    return now == others;
+}
+
+QList<QByteArray> textLines(const QByteArray &text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    if (text.isEmpty() || text.endsWith('\n'))
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray joinedLines(const QList<QByteArray> &lines)
+{
+    QByteArray result;
+    for (const QByteArray &line : lines)
+        result += line + '\n';
+    return result;
+}
+
+// A hand-edited neighbour can swallow the entry where it would normally go
+// (a value ending in a backslash continues on the next line). The
+// neighbour's text stays as it is; the entry, and its header when needed, is
+// moved to the nearest place before it where everything reads back as
+// written. Empty when there is none.
+QByteArray placedWhereItReadsBack(const QByteArray &composed, const QByteArray &header,
+                                  const QByteArray &entry, const QVariantMap &before,
+                                  const QString &key, const QString &value,
+                                  const QString &nearPath)
+{
+    const QByteArray cr = composed.contains("\r\n") ? QByteArray("\r") : QByteArray();
+    QList<QByteArray> lines;
+    for (const QByteArray &line : textLines(composed)) {
+        if (line != entry && line != entry + "\r")
+            lines << line;
+    }
+    for (const QList<QByteArray> &insert :
+         {QList<QByteArray>{entry + cr}, QList<QByteArray>{header + cr, entry + cr}}) {
+        for (int at = lines.size(); at >= 0; --at) {
+            QList<QByteArray> candidate = lines;
+            for (int i = insert.size() - 1; i >= 0; --i)
+                candidate.insert(at, insert.at(i));
+            const QByteArray text = joinedLines(candidate);
+            if (readsAsWritten(before, text, key, value, nearPath))
+                return text;
+        }
+    }
+    return QByteArray();
+}
+
 } // namespace
 
 bool detectTextCodec(const QByteArray &content)
@@ -395,9 +483,21 @@ void writeIniValue(const QString &path, const QString &key, const QString &value
     QByteArray entry;
     if (!settingsEntry(key, value, path, &header, &entry))
         return;
+    QByteArray text = withEntry(content, header, entry);
+    QVariantMap before;
+    if (!readAllSettings(content, path, &before))
+        return;
+    if (!readsAsWritten(before, text, key, value, path)) {
+        text = placedWhereItReadsBack(text, header, entry, before, key, value, path);
+        if (text.isEmpty()) {
+            qWarning().noquote() << "Setting" << key << "not written: no place in" << path
+                                 << "reads it back as written";
+            return;
+        }
+    }
     // The mark always comes first: without it a UTF-8 value holding a marker
     // character would later make the file look GB18030.
-    replaceFile(path, kBom + withEntry(content, header, entry));
+    replaceFile(path, kBom + text);
 }
 
 int countFileLines(const QString &path)

@@ -403,6 +403,23 @@ void TestMyIniFile::writeSetsOnlyItsKey_data()
     QTest::newRow("continued line replaced whole")
         << kBom + QByteArray("[sys]\nname=a\\\nb\nlanguage=English\n") << "sys/name" << "c"
         << QByteArray("[sys]\nname=c\nlanguage=English\n");
+    // A hand-written value ending in a backslash continues on the next line:
+    // its text stays, and the key goes where it reads back.
+    QTest::newRow("after a value ending in a backslash")
+        << kBom + QByteArray("[sys]\nlanguage=English\nlastPath=C:\\data\\\n") << "sys/portName" << "COM3"
+        << QByteArray("[sys]\nlanguage=English\nportName=COM3\nlastPath=C:\\data\\\n");
+    QTest::newRow("backslash on the last line, no line feed")
+        << kBom + QByteArray("[sys]\nlastPath=C:\\data\\") << "sys/portName" << "COM3"
+        << QByteArray("[sys]\nportName=COM3\nlastPath=C:\\data\\\n");
+    QTest::newRow("backslash, then the key's own line")
+        << kBom + QByteArray("[sys]\nlastPath=C:\\data\\\nportName=COM1\n") << "sys/portName" << "COM3"
+        << QByteArray("[sys]\nlastPath=C:\\data\\\nportName=COM1\nportName=COM3\n");
+    QTest::newRow("new section after a value ending in a backslash")
+        << kBom + QByteArray("[update]\nlastPath=C:\\data\\\n") << "sys/language" << "German"
+        << QByteArray("[update]\nlastPath=C:\\data\\\n\n[sys]\nlanguage=German\n");
+    QTest::newRow("first write converts, backslash at the end")
+        << QByteArray("[sys]\nlastPath=C:\\data\\\n") << "sys/portName" << "COM3"
+        << QByteArray("[sys]\nportName=COM3\nlastPath=C:\\data\\\n");
 }
 
 // Saving one setting leaves every other line of the file as it was.
@@ -414,9 +431,29 @@ void TestMyIniFile::writeSetsOnlyItsKey()
     QFETCH(QByteArray, written);
     const QString path = fresh(QStringLiteral("one.ini"));
     writeFile(path, content);
+    // QSettings trusts its cache of a path while size and time look the
+    // same: every reading goes through a copy of its own.
+    const auto readings = [&path]() {
+        static int copies = 0;
+        const QString copy = fresh(QStringLiteral("reading%1.ini").arg(++copies));
+        QFile::copy(path, copy);
+        QVariantMap values;
+        QSettings settings(copy, QSettings::IniFormat);
+        settings.setIniCodec("UTF-8");
+        for (const QString &k : settings.allKeys())
+            values.insert(k, settings.value(k));
+        return values;
+    };
+    QVariantMap before = readings();
     ::writeIniValue(path, key, value);
     QCOMPARE(readFile(path), kBom + written);
     QCOMPARE(::readIniValue(path, key), value);
+    // Every other key reads as before.
+    QVariantMap after = readings();
+    const QString name = key.startsWith(QLatin1Char('/')) ? key.mid(1) : key;
+    before.remove(name);
+    after.remove(name);
+    QCOMPARE(after, before);
 }
 
 void TestMyIniFile::duplicateKeyReadsAsKept_data()
