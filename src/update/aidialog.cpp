@@ -408,9 +408,141 @@ QString AiDialog::markdownToHtml(const QString &text)
         + QStringLiteral("</div>");
 }
 
+namespace {
+
+// Inline marks stand in the text as private-use characters until the lines
+// are known, so that each line and list item can close what it holds open.
+enum Inline { Pre, Code, Strong, Em, InlineKinds };
+const ushort kMarkBase = 0xE000;        // open of kind k: base + 2k, close: base + 2k + 1
+const QChar kPreLineBreak(ushort(0xE008)); // a line feed inside a fenced block
+const ushort kMarkLast = 0xE008;
+
+QChar openMark(Inline kind)
+{
+    return QChar(ushort(kMarkBase + 2 * kind));
+}
+
+QChar closeMark(Inline kind)
+{
+    return QChar(ushort(kMarkBase + 2 * kind + 1));
+}
+
+QString openTag(int kind)
+{
+    switch (kind) {
+    case Pre:
+        return QStringLiteral("<pre style='background-color:#f0f0f0; padding:6px; border-radius:4px; "
+                              "font-family:monospace; font-size:10pt; max-width:100%; overflow-x:auto; "
+                              "white-space:pre-wrap; word-break:break-all;'>");
+    case Code:
+        return QStringLiteral("<code style='background-color:#f0f0f0; padding:1px 3px; border-radius:2px; "
+                              "font-family:monospace; font-size:10pt;'>");
+    case Strong:
+        return QStringLiteral("<strong>");
+    default:
+        return QStringLiteral("<em>");
+    }
+}
+
+QString closeTag(int kind)
+{
+    switch (kind) {
+    case Pre:
+        return QStringLiteral("</pre>");
+    case Code:
+        return QStringLiteral("</code>");
+    case Strong:
+        return QStringLiteral("</strong>");
+    default:
+        return QStringLiteral("</em>");
+    }
+}
+
+// The content of code: marks that would otherwise be read as markup are
+// written as character references. In a fenced block line feeds are kept
+// apart too, so that its lines are never taken for list items or headings.
+QString literal(QString content, bool keepLines)
+{
+    content.replace(QLatin1Char('#'), QStringLiteral("&#35;"));
+    content.replace(QLatin1Char('*'), QStringLiteral("&#42;"));
+    content.replace(QLatin1Char('\\'), QStringLiteral("&#92;"));
+    if (keepLines)
+        content.replace(QLatin1Char('\n'), kPreLineBreak);
+    return content;
+}
+
+// Replaces each match by the kind's marks around its (literal) content.
+QString marked(const QString &text, const QRegularExpression &pattern, Inline kind,
+               bool asLiteral = false, bool keepLines = false)
+{
+    QString out;
+    int last = 0;
+    auto it = pattern.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.midRef(last, m.capturedStart() - last);
+        out += openMark(kind);
+        out += asLiteral ? literal(m.captured(1), keepLines) : m.captured(1);
+        out += closeMark(kind);
+        last = m.capturedEnd();
+    }
+    return out + text.midRef(last);
+}
+
+// One line or list item: reopens what an earlier line left open, turns the
+// marks into tags so that every close matches the innermost open (an inner
+// element is closed and reopened around a close that cuts across it), and
+// closes what is still open at its end; `open` carries that to the next line.
+QString inlineHtml(const QString &content, QVector<int> &open)
+{
+    QString out;
+    for (int kind : qAsConst(open))
+        out += openTag(kind);
+    for (const QChar c : content) {
+        const ushort u = c.unicode();
+        if (u < kMarkBase || u > kMarkLast) {
+            out += c;
+            continue;
+        }
+        if (c == kPreLineBreak) {
+            out += QStringLiteral("<br>");
+            continue;
+        }
+        const int kind = (u - kMarkBase) / 2;
+        if ((u - kMarkBase) % 2 == 0) {
+            open.append(kind);
+            out += openTag(kind);
+            continue;
+        }
+        const int at = open.lastIndexOf(kind);
+        if (at < 0)
+            continue;
+        for (int i = open.size() - 1; i > at; --i)
+            out += closeTag(open.at(i));
+        out += closeTag(kind);
+        open.remove(at);
+        for (int i = at; i < open.size(); ++i)
+            out += openTag(open.at(i));
+    }
+    for (int i = open.size() - 1; i >= 0; --i)
+        out += closeTag(open.at(i));
+    return out;
+}
+
+} // namespace
+
 QString AiDialog::convertMarkdown(QString text)
 {
     using RE = QRegularExpression;
+    // The marks are the converter's own: any in the answer are dropped.
+    for (QChar &c : text) {
+        if (c.unicode() >= kMarkBase && c.unicode() <= kMarkLast)
+            c = QChar::ReplacementCharacter;
+    }
+    static const RE fence(QStringLiteral("```([^`]*?)```"));
+    static const RE code(QStringLiteral("`([^`]+?)`"));
+    text = marked(text, fence, Pre, true, true);
+    text = marked(text, code, Code, true);
     text.replace(RE(QStringLiteral("^(---+|___+|\\*\\*\\*+)\\s*$"), RE::MultilineOption),
                  QStringLiteral("<hr style='border-top: 1px solid #ddd; margin: 10px 0;'>"));
     text.replace(RE(QStringLiteral("\\\\frac\\{([^{}]+)\\}\\{([^{}]+)\\}")), QStringLiteral("\\1/\\2"));
@@ -435,27 +567,22 @@ QString AiDialog::convertMarkdown(QString text)
         }
         text = out + text.mid(last);
     }
-    text.replace(RE(QStringLiteral("```([^`]*?)```")),
-                 QStringLiteral("<pre style='background-color:#f0f0f0; padding:6px; border-radius:4px; "
-                                "font-family:monospace; font-size:10pt; max-width:100%; overflow-x:auto; "
-                                "white-space:pre-wrap; word-break:break-all;'>\\1</pre>"));
-    text.replace(RE(QStringLiteral("`([^`]+?)`")),
-                 QStringLiteral("<code style='background-color:#f0f0f0; padding:1px 3px; border-radius:2px; "
-                                "font-family:monospace; font-size:10pt;'>\\1</code>"));
-    text.replace(RE(QStringLiteral("^#{4}\\s+(.*)$"), RE::MultilineOption),
-                 QStringLiteral("<h4 style='margin:4px 0px; max-width:100%; font-weight:bold; color:#333;'>\\1</h4>"));
-    text.replace(RE(QStringLiteral("^#{3}\\s+(.*)$"), RE::MultilineOption),
-                 QStringLiteral("<h3 style='margin:5px 0px; max-width:100%; font-weight:bold; color:#333;'>\\1</h3>"));
-    text.replace(RE(QStringLiteral("^#{2}\\s+(.*)$"), RE::MultilineOption),
-                 QStringLiteral("<h2 style='margin:6px 0px; max-width:100%; font-weight:bold; color:#333;'>\\1</h2>"));
-    text.replace(RE(QStringLiteral("^#{1}\\s+(.*)$"), RE::MultilineOption),
-                 QStringLiteral("<h1 style='margin:8px 0px; max-width:100%; font-weight:bold; color:#333;'>\\1</h1>"));
-    text.replace(RE(QStringLiteral("\\*\\*([^*]*?)\\*\\*")), QStringLiteral("<strong>\\1</strong>"));
-    text.replace(RE(QStringLiteral("\\*([^*]*?)\\*")), QStringLiteral("<em>\\1</em>"));
+    static const RE strong(QStringLiteral("\\*\\*([^*]*?)\\*\\*"));
+    // A lone pair of stars left by an unpaired "**" stays as it is.
+    static const RE em(QStringLiteral("\\*([^*]+?)\\*"));
+    text = marked(text, strong, Strong);
+    text = marked(text, em, Em);
 
     enum Kind { None, Ordered, Bullet };
     static const RE orderedLine(QStringLiteral("^(\\s*)(\\d+)\\.(\\s+)(.*)$"));
     static const RE bulletLine(QStringLiteral("^(\\s*)([\\-\\x{2022}])\\s+(.*)$"));
+    static const RE headingLine(QStringLiteral("^(#{1,4})\\s+(.*)$"));
+    static const char *const headingStyles[] = {
+        "margin:8px 0px; max-width:100%; font-weight:bold; color:#333;",
+        "margin:6px 0px; max-width:100%; font-weight:bold; color:#333;",
+        "margin:5px 0px; max-width:100%; font-weight:bold; color:#333;",
+        "margin:4px 0px; max-width:100%; font-weight:bold; color:#333;"};
+    QVector<int> openInline;
     QStringList out;
     QString block;
     Kind kind = None;
@@ -482,6 +609,11 @@ QString AiDialog::convertMarkdown(QString text)
         block.clear();
         kind = None;
     };
+    // A line without text of its own (a blank line, a rule) carries what is
+    // open past it without opening anything.
+    auto inlineLine = [&](const QString &content) {
+        return content.isEmpty() ? content : inlineHtml(content, openInline);
+    };
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         Kind lineKind = None;
@@ -493,16 +625,26 @@ QString AiDialog::convertMarkdown(QString text)
             lineLevel = m.captured(1).size() / 2;
             bool ok = false;
             const int number = m.captured(2).toInt(&ok);
-            item = QStringLiteral("<li value='%1'>%2</li>").arg(ok ? number : 0).arg(m.captured(4));
+            item = QStringLiteral("<li value='%1'>%2</li>").arg(ok ? number : 0).arg(inlineLine(m.captured(4)));
         } else if ((m = bulletLine.match(line)).hasMatch()) {
             lineKind = Bullet;
             lineLevel = m.captured(1).size() / 2;
-            item = QStringLiteral("<li>") + m.captured(3) + QStringLiteral("</li>");
+            item = QStringLiteral("<li>") + inlineLine(m.captured(3)) + QStringLiteral("</li>");
         }
         if (lineKind == None) {
             if (kind != None)
                 closeList();
-            out << line;
+            if ((m = headingLine.match(line)).hasMatch()) {
+                const int h = m.captured(1).size();
+                out << QStringLiteral("<h%1 style='%2'>%3</h%1>")
+                           .arg(h)
+                           .arg(QLatin1String(headingStyles[h - 1]))
+                           .arg(inlineLine(m.captured(2)));
+            } else if (line.startsWith(QLatin1String("<hr "))) {
+                out << line;
+            } else {
+                out << inlineLine(line);
+            }
             continue;
         }
         if (kind != None && lineKind != kind)

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopedPointer>
 #include <QTextEdit>
 #include <QTimer>
@@ -31,6 +32,32 @@ QStringList &captured()
 }
 
 QtMessageHandler previousHandler = nullptr;
+
+// Where the markup does not nest: the first close that does not match the
+// innermost open element, or an element left open; empty when it nests.
+QString misnested(const QString &html)
+{
+    static const QRegularExpression tag(QStringLiteral("<(/?)([a-z0-9]+)[^>]*>"));
+    QStringList open;
+    auto it = tag.globalMatch(html);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(2);
+        if (name == QLatin1String("br") || name == QLatin1String("hr"))
+            continue;
+        if (m.captured(1).isEmpty()) {
+            open << name;
+        } else if (open.isEmpty() || open.last() != name) {
+            return QStringLiteral("</%1> at %2 closes <%3>")
+                .arg(name)
+                .arg(m.capturedStart())
+                .arg(open.isEmpty() ? QString() : open.last());
+        } else {
+            open.removeLast();
+        }
+    }
+    return open.isEmpty() ? QString() : QStringLiteral("left open: ") + open.join(QLatin1Char(' '));
+}
 
 void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -162,15 +189,47 @@ private slots:
         QTest::newRow("markup escaped") << "<img src=x onerror=alert(1)> & <b>no</b>"
                                         << "&lt;img src=x onerror=alert(1)&gt; &amp; &lt;b&gt;no&lt;/b&gt;";
         QTest::newRow("link escaped") << "<a href=\"file:///etc\">x</a>" << "&lt;a href=&quot;file:///etc&quot;&gt;x&lt;/a&gt;";
+        // Marks that span lines close at the end of each line or item and
+        // open again on the next, so the elements nest.
+        const QString ul = "<div style='margin:3px 0px; max-width:100%;'><div style='margin-left:0px;'><ul "
+                           "style='margin:0px; padding-left:20px;'>";
+        const QString ulEnd = "</ul></div></div>";
+        QTest::newRow("bold from a line into a list item")
+            << "**bold start\n- item one**\n- item two"
+            << "<strong>bold start</strong><br>" + ul + "<li><strong>item one</strong></li><li>item two</li>" + ulEnd;
+        QTest::newRow("italic across two items")
+            << "- *a\n- b*" << ul + "<li><em>a</em></li><li><em>b</em></li>" + ulEnd;
+        QTest::newRow("bold inside italic across items")
+            << "- *a **b\n- c** d*"
+            << ul + "<li><em>a <strong>b</strong></em></li><li><em><strong>c</strong> d</em></li>" + ulEnd;
+        QTest::newRow("code over two lines")
+            << "`a\nb`"
+            << "<code style='background-color:#f0f0f0; padding:1px 3px; border-radius:2px; font-family:monospace; "
+               "font-size:10pt;'>a</code><br><code style='background-color:#f0f0f0; padding:1px 3px; "
+               "border-radius:2px; font-family:monospace; font-size:10pt;'>b</code>";
+        QTest::newRow("bold from a heading into the next line")
+            << "# **a\nb**"
+            << "<h1 style='margin:8px 0px; max-width:100%; font-weight:bold; color:#333;'><strong>a</strong></h1>"
+               "<br><strong>b</strong>";
+        QTest::newRow("bold that cuts across code")
+            << "**a `b** c`"
+            << "**a <code style='background-color:#f0f0f0; padding:1px 3px; border-radius:2px; "
+               "font-family:monospace; font-size:10pt;'>b&#42;&#42; c</code>";
+        QTest::newRow("list lines in a fenced block stay in it")
+            << "```\n- x\n# y\n```"
+            << "<pre style='background-color:#f0f0f0; padding:6px; border-radius:4px; font-family:monospace; "
+               "font-size:10pt; max-width:100%; overflow-x:auto; white-space:pre-wrap; "
+               "word-break:break-all;'><br>- x<br>&#35; y<br></pre>";
     }
 
     void markdown()
     {
         QFETCH(QString, text);
         QFETCH(QString, inner);
-        QCOMPARE(AiDialog::markdownToHtml(text),
-                 QStringLiteral("<div style='max-width:100%; overflow-wrap:break-word; word-break:break-word;'>") + inner
-                     + QStringLiteral("</div>"));
+        const QString html = AiDialog::markdownToHtml(text);
+        QCOMPARE(html, QStringLiteral("<div style='max-width:100%; overflow-wrap:break-word; word-break:break-word;'>")
+                           + inner + QStringLiteral("</div>"));
+        QCOMPARE(misnested(html), QString());
     }
 
     // Hostile answers: the markup stays within a constant factor of the
@@ -186,6 +245,10 @@ private slots:
         QTest::newRow("list kinds alternating") << QStringLiteral("1. a\n- b\n").repeated(n / 10);
         QTest::newRow("levels skipped up and down")
             << QStringLiteral("- first item with a few words in it\n      - second item, three levels in\n").repeated(n / 70);
+        QTest::newRow("marks spanning list items")
+            << QStringLiteral("**bold start\n- item one**\n- item *two\n- `a\n- b`*\n").repeated(n / 40);
+        QTest::newRow("fenced blocks around list lines")
+            << QStringLiteral("```\n- x\n1. y\n``` **z\n").repeated(n / 20);
         QTest::newRow("prose with a little markup")
             << QStringLiteral("Set **F01.10** to `50` and check the *wiring*.\n\n").repeated(n / 50);
     }
@@ -201,6 +264,7 @@ private slots:
             QCOMPARE(html.count(QLatin1Char('<') + name + QLatin1Char(' ')) + html.count(QLatin1Char('<') + name + QLatin1Char('>')),
                      html.count(QStringLiteral("</") + name + QLatin1Char('>')));
         }
+        QCOMPARE(misnested(html), QString());
         // Nothing is closed before it was opened, the wrapper last of all.
         int depth = 0;
         for (int at = html.indexOf(QLatin1String("div")); at >= 0; at = html.indexOf(QLatin1String("div"), at + 3)) {
