@@ -747,6 +747,29 @@ Fehler: </translation>
     </message>
 </context>
 <context>
+    <name>Dat</name>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>The parameter dictionary %1 cannot be used: it has no column %2. %3</source>
+        <translation>Das Parameterverzeichnis %1 ist nicht verwendbar: Die Spalte %2 fehlt. %3</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>No parameters were loaded.</source>
+        <translation>Es wurden keine Parameter geladen.</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>The parameters loaded before are kept.</source>
+        <translation>Die zuvor geladenen Parameter bleiben erhalten.</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
     <name>DebugWidget</name>
     <message>
         <location filename="../../forms/debugwidget.ui" line="+14"/>
@@ -2569,6 +2592,11 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location line="+7"/>
         <source>Please enter a value between %1 and %2</source>
         <translation>Bitte einen Wert zwischen %1 und %2 eingeben</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/rawvalue.cpp" line="+0"/>
+        <source>Please enter a number, with a point as the decimal separator (for example 0.29)</source>
+        <translation>Bitte geben Sie eine Zahl mit einem Punkt als Dezimaltrennzeichen ein (zum Beispiel 0.29)</translation>
     </message>
 </context>
 <context>

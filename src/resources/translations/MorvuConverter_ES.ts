@@ -747,6 +747,29 @@ Error: </translation>
     </message>
 </context>
 <context>
+    <name>Dat</name>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>The parameter dictionary %1 cannot be used: it has no column %2. %3</source>
+        <translation>El diccionario de parámetros %1 no se puede usar: le falta la columna %2. %3</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>No parameters were loaded.</source>
+        <translation>No se cargó ningún parámetro.</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>The parameters loaded before are kept.</source>
+        <translation>Se conservan los parámetros cargados antes.</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+</context>
+<context>
     <name>DebugWidget</name>
     <message>
         <location filename="../../forms/debugwidget.ui" line="+14"/>
@@ -2569,6 +2592,11 @@ Elija «Cancelar» para anular la importación.</translation>
         <location line="+7"/>
         <source>Please enter a value between %1 and %2</source>
         <translation>Introduzca un valor entre %1 y %2</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/rawvalue.cpp" line="+0"/>
+        <source>Please enter a number, with a point as the decimal separator (for example 0.29)</source>
+        <translation>Introduzca un número con punto como separador decimal (por ejemplo, 0.29)</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,29 @@ Erreur : </translation>
     </message>
 </context>
 <context>
+    <name>Dat</name>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>The parameter dictionary %1 cannot be used: it has no column %2. %3</source>
+        <translation>Le dictionnaire de paramètres %1 est inutilisable : la colonne %2 manque. %3</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>No parameters were loaded.</source>
+        <translation>Aucun paramètre n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>The parameters loaded before are kept.</source>
+        <translation>Les paramètres chargés auparavant sont conservés.</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+</context>
+<context>
     <name>DebugWidget</name>
     <message>
         <location filename="../../forms/debugwidget.ui" line="+14"/>
@@ -2569,6 +2592,11 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
         <location line="+7"/>
         <source>Please enter a value between %1 and %2</source>
         <translation>Saisissez une valeur comprise entre %1 et %2</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/rawvalue.cpp" line="+0"/>
+        <source>Please enter a number, with a point as the decimal separator (for example 0.29)</source>
+        <translation>Veuillez saisir un nombre, avec un point comme séparateur décimal (par exemple 0.29)</translation>
     </message>
 </context>
 <context>

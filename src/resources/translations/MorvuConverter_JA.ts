@@ -747,6 +747,29 @@ Error: </source>
     </message>
 </context>
 <context>
+    <name>Dat</name>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>The parameter dictionary %1 cannot be used: it has no column %2. %3</source>
+        <translation>パラメータ辞書 %1 は使用できません: 列 %2 がありません。%3</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>No parameters were loaded.</source>
+        <translation>パラメータは読み込まれませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>The parameters loaded before are kept.</source>
+        <translation>以前に読み込んだパラメータを保持します。</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>DebugWidget</name>
     <message>
         <location filename="../../forms/debugwidget.ui" line="+14"/>
@@ -2569,6 +2592,11 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location line="+7"/>
         <source>Please enter a value between %1 and %2</source>
         <translation>%1～%2 の値を入力してください</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/rawvalue.cpp" line="+0"/>
+        <source>Please enter a number, with a point as the decimal separator (for example 0.29)</source>
+        <translation>小数点にはピリオドを使用して数値を入力してください (例: 0.29)</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,29 @@ Error: </source>
     </message>
 </context>
 <context>
+    <name>Dat</name>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>The parameter dictionary %1 cannot be used: it has no column %2. %3</source>
+        <translation>매개변수 사전 %1을(를) 사용할 수 없습니다: %2 열이 없습니다. %3</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>No parameters were loaded.</source>
+        <translation>매개변수를 불러오지 않았습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>The parameters loaded before are kept.</source>
+        <translation>이전에 불러온 매개변수가 유지됩니다.</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+</context>
+<context>
     <name>DebugWidget</name>
     <message>
         <location filename="../../forms/debugwidget.ui" line="+14"/>
@@ -2569,6 +2592,11 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location line="+7"/>
         <source>Please enter a value between %1 and %2</source>
         <translation>%1에서 %2 사이의 값을 입력하십시오</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/rawvalue.cpp" line="+0"/>
+        <source>Please enter a number, with a point as the decimal separator (for example 0.29)</source>
+        <translation>소수점 구분 기호로 마침표를 사용하여 숫자를 입력하십시오 (예: 0.29)</translation>
     </message>
 </context>
 <context>

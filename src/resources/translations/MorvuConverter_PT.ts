@@ -747,6 +747,29 @@ Erro: </translation>
     </message>
 </context>
 <context>
+    <name>Dat</name>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>The parameter dictionary %1 cannot be used: it has no column %2. %3</source>
+        <translation>O dicionário de parâmetros %1 não pode ser usado: falta a coluna %2. %3</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>No parameters were loaded.</source>
+        <translation>Nenhum parâmetro foi carregado.</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>The parameters loaded before are kept.</source>
+        <translation>Os parâmetros carregados antes são mantidos.</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
     <name>DebugWidget</name>
     <message>
         <location filename="../../forms/debugwidget.ui" line="+14"/>
@@ -2569,6 +2592,11 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
         <location line="+7"/>
         <source>Please enter a value between %1 and %2</source>
         <translation>Insira um valor entre %1 e %2</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/rawvalue.cpp" line="+0"/>
+        <source>Please enter a number, with a point as the decimal separator (for example 0.29)</source>
+        <translation>Introduza um número com ponto como separador decimal (por exemplo, 0.29)</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,29 @@ Hata: </translation>
     </message>
 </context>
 <context>
+    <name>Dat</name>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>The parameter dictionary %1 cannot be used: it has no column %2. %3</source>
+        <translation>%1 parametre sözlüğü kullanılamaz: %2 sütunu yok. %3</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>No parameters were loaded.</source>
+        <translation>Hiçbir parametre yüklenmedi.</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>The parameters loaded before are kept.</source>
+        <translation>Daha önce yüklenen parametreler korunuyor.</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+</context>
+<context>
     <name>DebugWidget</name>
     <message>
         <location filename="../../forms/debugwidget.ui" line="+14"/>
@@ -2569,6 +2592,11 @@ Bağlı kalıp parametreleri cihaza aktarmak için &apos;Hayır&apos;ı seçin.
         <location line="+7"/>
         <source>Please enter a value between %1 and %2</source>
         <translation>Lütfen %1 ile %2 arasında bir değer girin</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/rawvalue.cpp" line="+0"/>
+        <source>Please enter a number, with a point as the decimal separator (for example 0.29)</source>
+        <translation>Lütfen ondalık ayırıcı olarak nokta kullanarak bir sayı girin (örneğin 0.29)</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,29 @@ Error: </source>
     </message>
 </context>
 <context>
+    <name>Dat</name>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>The parameter dictionary %1 cannot be used: it has no column %2. %3</source>
+        <translation>参数字典 %1 无法使用：缺少列 %2。%3</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>No parameters were loaded.</source>
+        <translation>未加载任何参数。</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>The parameters loaded before are kept.</source>
+        <translation>保留之前加载的参数。</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>DebugWidget</name>
     <message>
         <location filename="../../forms/debugwidget.ui" line="+14"/>
@@ -2569,6 +2592,11 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location line="+7"/>
         <source>Please enter a value between %1 and %2</source>
         <translation>请输入 %1 到 %2 之间的值</translation>
+    </message>
+    <message>
+        <location filename="../../datamodel/rawvalue.cpp" line="+0"/>
+        <source>Please enter a number, with a point as the decimal separator (for example 0.29)</source>
+        <translation>请输入数字，小数点请使用“.”（例如 0.29）</translation>
     </message>
 </context>
 <context>
