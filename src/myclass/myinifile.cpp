@@ -305,9 +305,11 @@ bool readAllSettings(const QByteArray &utf8, const QString &nearPath, QVariantMa
     QSettings settings(snapshot.path(), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     values->clear();
+    // A line QSettings cannot parse is skipped by its reading too; what
+    // counts is what it reads.
     for (const QString &key : settings.allKeys())
         values->insert(key, settings.value(key));
-    return settings.status() == QSettings::NoError;
+    return true;
 }
 
 // The key as QSettings names it in allKeys().

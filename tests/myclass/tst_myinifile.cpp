@@ -417,6 +417,9 @@ void TestMyIniFile::writeSetsOnlyItsKey_data()
     QTest::newRow("new section after a value ending in a backslash")
         << kBom + QByteArray("[update]\nlastPath=C:\\data\\\n") << "sys/language" << "German"
         << QByteArray("[update]\nlastPath=C:\\data\\\n\n[sys]\nlanguage=German\n");
+    QTest::newRow("a line QSettings cannot read stays")
+        << kBom + QByteArray("[sys\nlanguage=English\n") << "sys/portName" << "COM3"
+        << QByteArray("[sys\nlanguage=English\n\n[sys]\nportName=COM3\n");
     QTest::newRow("first write converts, backslash at the end")
         << QByteArray("[sys]\nlastPath=C:\\data\\\n") << "sys/portName" << "COM3"
         << QByteArray("[sys]\nportName=COM3\nlastPath=C:\\data\\\n");
