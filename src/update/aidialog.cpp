@@ -412,7 +412,7 @@ namespace {
 
 // Inline marks stand in the text as private-use characters until the lines
 // are known, so that each line and list item can close what it holds open.
-enum Inline { Pre, Code, Strong, Em, InlineKinds };
+enum Inline { Pre, Code, Strong, Em };
 const ushort kMarkBase = 0xE000;        // open of kind k: base + 2k, close: base + 2k + 1
 const QChar kPreLineBreak(ushort(0xE008)); // a line feed inside a fenced block
 const ushort kMarkLast = 0xE008;
