@@ -171,7 +171,8 @@ private slots:
             << false;
         QTest::newRow("staging folder is a link") << "stagelink" << "Failed to save update files" << false;
         QTest::newRow("full disk") << "fulldisk" << "Failed to save update files" << false;
-        QTest::newRow("announced length over the cap") << "hugelength" << "Failed to save update files" << false;
+        QTest::newRow("announced length over the cap")
+            << "hugelength" << "Failed to download update files: the download is larger than 512 MB" << false;
         QTest::newRow("script missing") << "noscript" << "Update script not found: " << true;
         QTest::newRow("every launch way fails")
             << "nolaunch" << "Failed to start update script. Please manually run update_restart.sh in the application directory."
