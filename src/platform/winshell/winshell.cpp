@@ -121,10 +121,16 @@ QList<WinShell::Launch> WinShell::scriptLaunches(const QString &folder, const QS
     if (!options.isEmpty()) {
         const QString words = QLatin1Char(' ') + options.join(QLatin1Char(' '));
         for (Launch &launch : ways) {
-            if (launch.arguments.isEmpty())
+            if (launch.arguments.isEmpty()) {
                 launch.arguments = options;
+                continue;
+            }
+            // Inside the outer quotes of a "/c \"...\"" command text.
+            QString &text = launch.arguments.last();
+            if (text.endsWith(QLatin1Char('"')))
+                text.insert(text.size() - 1, words);
             else
-                launch.arguments.last() += words;
+                text += words;
         }
     }
     return ways;
