@@ -86,11 +86,15 @@ QStringList leftovers(const QString &folder)
 // A tool that, at its turn, does part of its work and then stops itself, so
 // that the test can kill the script in the middle of that step. It writes
 // its process id to $FAKE_STOPPED before it stops.
-//   cp: the second copy out of the staging folder; nothing of it is written.
+//   cp: the second copy out of the staging folder; nothing of it is written
+//   (with $FAKE_RESUME set, it goes on once it is continued).
 const char *const StoppingCp = "#!/bin/sh\n"
                                "case \"$*\" in */Update/*)\n"
                                "    n=$(($(cat \"$FAKE_COUNT\" 2>/dev/null || echo 0) + 1)); echo $n >\"$FAKE_COUNT\"\n"
-                               "    if [ $n -eq 2 ]; then echo $$ >\"$FAKE_STOPPED\"; kill -STOP $$; exit 1; fi ;;\n"
+                               "    if [ $n -eq 2 ]; then\n"
+                               "        echo $$ >\"$FAKE_STOPPED\"; kill -STOP $$\n"
+                               "        [ -n \"${FAKE_RESUME:-}\" ] || exit 1\n"
+                               "    fi ;;\n"
                                "esac\n"
                                "exec %1 \"$@\"\n";
 //   rm: a recursive delete of a tree that holds saved files goes the way rm
@@ -550,6 +554,40 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/Update.backup")));
         QVERIFY(QFileInfo(dir + QStringLiteral("/Update")).isDir()); // kept for another try
         QVERIFY(readAll(dir + QStringLiteral("/update_restart.log")).contains("was undone"));
+    }
+
+    // A restore asked for at start-up while an install is under way waits
+    // for it, instead of putting files back under its feet.
+    void restoreWaitsForAnInstallUnderWay()
+    {
+        const QString dir = newFolder(QStringLiteral("concurrent"));
+        QVERIFY(seed(dir, oldInstallation(), bigUpdate(), bigUpdateList()));
+        const QString tools = newFolder(QStringLiteral("tools"));
+        QVERIFY(writeTool(tools, QStringLiteral("cp"), StoppingCp));
+        QProcessEnvironment env = scriptEnvironment(dir, tools);
+        env.insert(QStringLiteral("FAKE_RESUME"), QStringLiteral("1"));
+        QProcess install;
+        install.setProcessEnvironment(env);
+        install.start(QStringLiteral("/bin/sh"), {dir + QStringLiteral("/update_restart.sh")});
+        QTRY_VERIFY_WITH_TIMEOUT(!readAll(tools + QStringLiteral("/stopped")).trimmed().isEmpty(), 20000);
+        const qint64 paused = readAll(tools + QStringLiteral("/stopped")).trimmed().toLongLong();
+        QVERIFY(paused > 0);
+
+        QProcess restore;
+        restore.setProcessEnvironment(scriptEnvironment(dir, QString()));
+        restore.start(QStringLiteral("/bin/sh"), {dir + QStringLiteral("/update_restart.sh"), QStringLiteral("--restore")});
+        QVERIFY(restore.waitForStarted());
+        QVERIFY(!restore.waitForFinished(1000));
+        QVERIFY(readAll(dir + QStringLiteral("/Update.backup/files/MVDriver.dat")) == pattern('o', 1024 * 1024));
+
+        ::kill(pid_t(paused), SIGCONT);
+        QVERIFY(install.waitForFinished(30000));
+        QCOMPARE(install.exitCode(), 0);
+        QVERIFY(restore.waitForFinished(30000));
+        QCOMPARE(restore.exitCode(), 0);
+        verifyNewInstallation(dir, bigUpdate());
+        QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/Update.backup")));
+        QVERIFY(!readAll(dir + QStringLiteral("/update_restart.log")).contains("restoring"));
     }
 
     void waitsForTheProgramToEnd()
