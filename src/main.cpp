@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "modbusprotocol.h"
 #include "parameterwidget.h"
+#include "updateoutcome.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -49,6 +50,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QNetworkProxyFactory::setUseSystemConfiguration(true);
 
+    // An install that did not finish is put back by the update script before
+    // anything reads the files; the script starts the program again.
+    if (UpdateOutcome::handOverUnfinishedInstall(QCoreApplication::arguments()))
+        return 0;
+
     QFont font(QStringLiteral("Microsoft YaHei UI"));
     font.setPixelSize(12);
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -65,6 +71,7 @@ int main(int argc, char *argv[])
     auto *window = new MainWindow;
     window->showMaximized();
     scheduleScreenshot(window);
+    UpdateOutcome::tellUser(window, QCoreApplication::arguments());
 
     return app.exec();
 }

@@ -8,6 +8,7 @@
 #include "winshell.h"
 #include "ziphelpers.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
@@ -85,15 +86,38 @@ VersionFileReply fetchVersionFile(const QUrl &url, bool logNetworkError)
     request.setRawHeader("User-Agent", "MorvuConverter");
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = manager.get(request);
+    // A version file is a few hundred bytes: the reply holds at most one
+    // byte over the cap, and a source that sends more has not answered.
+    reply->setReadBufferSize(UpdateDialog::MaxVersionFileBytes + 1);
 
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
+    bool tooLarge = false;
+    const auto checkSize = [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if ((length.isValid() && length.toLongLong() > UpdateDialog::MaxVersionFileBytes)
+            || reply->bytesAvailable() > UpdateDialog::MaxVersionFileBytes) {
+            tooLarge = true;
+            loop.quit();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, checkSize);
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, checkSize);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(UpdateDialog::ReplyTimeoutMs);
     if (!reply->isFinished())
         loop.exec();
+    if (!tooLarge)
+        checkSize();
+    if (tooLarge) {
+        qDebug().noquote() << "Update check: the version file at" << url.toString() << "is larger than"
+                           << UpdateDialog::MaxVersionFileBytes << "bytes; refused";
+        reply->abort();
+        reply->deleteLater();
+        return result;
+    }
 
     // Not finished in time: abandoned. A body that has not fully arrived is
     // never taken as an answer, even when its first part happens to parse.
@@ -208,6 +232,17 @@ bool UpdateDialog::offerRunning()
     return offerBusy;
 }
 
+UpdateDialog::OfferHold::OfferHold()
+    : wasBusy(offerBusy)
+{
+    offerBusy = true;
+}
+
+UpdateDialog::OfferHold::~OfferHold()
+{
+    offerBusy = wasBusy;
+}
+
 QString UpdateDialog::installedVersionFile()
 {
     return WinShell::programFolder() + QStringLiteral("/sys/version.json");
@@ -271,6 +306,14 @@ void UpdateDialog::updateVersionInfo()
 {
     if (!fetchVersionInfo(primaryVersionUrl(), primaryArchiveUrl()).answered)
         fetchVersionInfo(fallbackVersionUrl(), fallbackArchiveUrl());
+}
+
+QString UpdateDialog::tooLargeText()
+{
+    // The download window's words for the same cap.
+    return tr("Failed to download update files: %1")
+        .arg(QCoreApplication::translate("Downloader", "the download is larger than %1 MB")
+                 .arg(MaxArchiveBytes / 1048576));
 }
 
 void UpdateDialog::fail(const QString &text)
@@ -356,6 +399,7 @@ void UpdateDialog::onUpdateButtonClicked()
         return;
     }
     writeError.clear();
+    archiveTooLarge = false;
 
     delete manager;
     manager = new QNetworkAccessManager(this);
@@ -377,6 +421,7 @@ void UpdateDialog::onUpdateButtonClicked()
             writeError = QStringLiteral("archive announced with %1 bytes, more than %2")
                              .arg(length.toLongLong())
                              .arg(MaxArchiveBytes);
+            archiveTooLarge = true;
             reply->abort();
         }
     });
@@ -390,6 +435,7 @@ void UpdateDialog::onUpdateButtonClicked()
         const QByteArray chunk = reply->readAll();
         if (archiveFile->size() + chunk.size() > MaxArchiveBytes) {
             writeError = QStringLiteral("archive larger than %1 bytes").arg(MaxArchiveBytes);
+            archiveTooLarge = true;
         } else if (archiveFile->write(chunk) != chunk.size()) {
             writeError = archiveFile->errorString();
         }
@@ -422,7 +468,7 @@ void UpdateDialog::onDownloadFinished(QNetworkReply *reply)
     if (!writeError.isEmpty()) {
         qDebug().noquote() << "Update archive not saved:" << writeError;
         dropArchive();
-        fail(tr("Failed to save update files"));
+        fail(archiveTooLarge ? tooLargeText() : tr("Failed to save update files"));
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
@@ -436,8 +482,13 @@ void UpdateDialog::onDownloadFinished(QNetworkReply *reply)
         return;
     }
     const QByteArray rest = reply->readAll();
-    if (archiveFile->size() + rest.size() > MaxArchiveBytes || archiveFile->write(rest) != rest.size()
-        || !archiveFile->commit()) {
+    if (archiveFile->size() + rest.size() > MaxArchiveBytes) {
+        qDebug().noquote() << "Update archive not saved: larger than" << MaxArchiveBytes << "bytes";
+        dropArchive();
+        fail(tooLargeText());
+        return;
+    }
+    if (archiveFile->write(rest) != rest.size() || !archiveFile->commit()) {
         qDebug().noquote() << "Update archive not saved:" << archiveFile->errorString();
         archiveFile.reset();
         emptyStagingFolder();

@@ -46,6 +46,19 @@ public:
     // source answered; the caller decides whether to say so.
     static Offer offerUpdate(QWidget *parent);
     static bool offerRunning();
+    // While one lives, offerUpdate answers Busy: the outcome of the last
+    // install is on screen and no update is offered over it.
+    class OfferHold
+    {
+    public:
+        OfferHold();
+        ~OfferHold();
+        OfferHold(const OfferHold &) = delete;
+        OfferHold &operator=(const OfferHold &) = delete;
+
+    private:
+        bool wasBusy;
+    };
 
     struct RemoteCheck
     {
@@ -85,6 +98,9 @@ public:
     static constexpr int ReplyTimeoutMs = 1000;
     // Largest archive accepted.
     static constexpr qint64 MaxArchiveBytes = qint64(512) * 1024 * 1024;
+    // Largest published version file accepted (one is a few hundred bytes);
+    // a source that sends more has not answered.
+    static constexpr qint64 MaxVersionFileBytes = 64 * 1024;
 
     struct Fetch
     {
@@ -105,6 +121,7 @@ private slots:
 
 private:
     void fail(const QString &text);
+    static QString tooLargeText();
     void cancelDownload();
     void install(const QString &archivePath, const QByteArray &signature);
 
@@ -117,6 +134,7 @@ private:
     QPointer<QNetworkReply> signatureReply;
     std::unique_ptr<QSaveFile> archiveFile;
     QString writeError;
+    bool archiveTooLarge = false;
 };
 
 #endif // UPDATEDIALOG_H

@@ -263,6 +263,77 @@ private slots:
         redirectTarget.reset();
     }
 
+    // A version file is a few hundred bytes. A source that sends more than
+    // the cap has not answered, and no more than about the cap is held: the
+    // sources below would stream without end.
+    void versionFileOverTheCapIsRefused_data()
+    {
+        QTest::addColumn<QString>("primaryMode");
+        QTest::addColumn<QString>("fallbackMode");
+        QTest::addColumn<int>("expected"); // UpdateDialog::Check
+
+        QTest::newRow("primary streams endlessly, fallback newer") << "endless" << "json" << int(UpdateDialog::Check::Newer);
+        QTest::newRow("both stream endlessly") << "endless" << "endless" << int(UpdateDialog::Check::Unreachable);
+        QTest::newRow("endless without a length") << "endless-nolength" << "json" << int(UpdateDialog::Check::Newer);
+        // A whole object padded with blank lines to one byte over the cap,
+        // with its length announced; the fallback publishes nothing newer.
+        QTest::newRow("blank padding over the cap is refused")
+            << "overcap" << "json-old" << int(UpdateDialog::Check::NoUpdate);
+        QTest::newRow("blank padding just under the cap is an answer")
+            << "undercap" << "down" << int(UpdateDialog::Check::Newer);
+    }
+
+    void versionFileOverTheCapIsRefused()
+    {
+        QFETCH(QString, primaryMode);
+        QFETCH(QString, fallbackMode);
+        QFETCH(int, expected);
+
+        QVERIFY(writeLocalVersion(versionObject("1.0")));
+        const QByteArray head = "{\"version\": \"9.0\", \"changelog_en\": \"";
+        auto source = [&](QScopedPointer<LoopbackServer> &server, const QString &mode, const QString &path,
+                           const QString &suffix) {
+            if (mode == QLatin1String("json-old"))
+                return makeSource(server, QStringLiteral("json"), versionObject("1.0"), path, suffix);
+            if (!mode.startsWith(QLatin1String("endless")) && mode != QLatin1String("overcap")
+                && mode != QLatin1String("undercap"))
+                return makeSource(server, mode, versionObject("9.0"), path, suffix);
+            const QString base = makeSource(server, QStringLiteral("json"), QByteArray(), path, suffix);
+            LoopbackServer::Route route;
+            if (mode == QLatin1String("undercap") || mode == QLatin1String("overcap")) {
+                QByteArray body = versionObject("9.0");
+                const int size = int(UpdateDialog::MaxVersionFileBytes) + (mode == QLatin1String("overcap") ? 1 : 0);
+                body += QByteArray(size - body.size(), '\n');
+                route.body = body;
+            } else {
+                route.body = head;
+                route.streamBytes = qint64(4) * 1024 * 1024 * 1024;
+                route.noLength = mode == QLatin1String("endless-nolength");
+                if (!route.noLength)
+                    route.declaredLength = 2000000000;
+            }
+            server->routes.insert(path, route);
+            return base;
+        };
+        const QString primaryBase = source(primary, primaryMode, PrimaryPath, QString());
+        const QString fallbackBase = source(fallback, fallbackMode, FallbackPath, QStringLiteral("/acct"));
+        QVERIFY(!primaryBase.isEmpty() && !fallbackBase.isEmpty());
+        writeIniValue(WebAddress::SettingsFile, WebAddress::UpdatePrimaryKey, primaryBase);
+        writeIniValue(WebAddress::SettingsFile, WebAddress::UpdateFallbackKey, fallbackBase);
+
+        QCOMPARE(int(UpdateDialog::checkSources()), expected);
+        if (primaryMode == QLatin1String("undercap"))
+            QCOMPARE(asked(fallback), 0);
+        else
+            QCOMPARE(asked(fallback), 1);
+        // What the sources got out is a bound on what the check held; a
+        // check without a cap takes hundreds of megabytes in its second.
+        for (LoopbackServer *server : {primary.data(), fallback.data()}) {
+            if (server)
+                QVERIFY2(server->streamedBytes < 8 * 1024 * 1024, qPrintable(QString::number(server->streamedBytes)));
+        }
+    }
+
     void checksCanNestInsideTheWait()
     {
         // A check started from inside another check's wait (the start-up check

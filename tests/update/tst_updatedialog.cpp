@@ -5,6 +5,7 @@
 #include "myinifile.h"
 #include "mymessagebox.h"
 #include "updatedialog.h"
+#include "updateoutcome.h"
 #include "testreleasekey.h"
 #include "updateverifier.h"
 #include "webaddress.h"
@@ -19,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopedPointer>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <csignal>
@@ -171,7 +173,8 @@ private slots:
             << false;
         QTest::newRow("staging folder is a link") << "stagelink" << "Failed to save update files" << false;
         QTest::newRow("full disk") << "fulldisk" << "Failed to save update files" << false;
-        QTest::newRow("announced length over the cap") << "hugelength" << "Failed to save update files" << false;
+        QTest::newRow("announced length over the cap")
+            << "hugelength" << "Failed to download update files: the download is larger than 512 MB" << false;
         QTest::newRow("script missing") << "noscript" << "Update script not found: " << true;
         QTest::newRow("every launch way fails")
             << "nolaunch" << "Failed to start update script. Please manually run update_restart.sh in the application directory."
@@ -356,6 +359,167 @@ private slots:
 
         QVERIFY(ReleaseFixture::writeFile(programFolder + QStringLiteral("/sys/version.json"), "{\"version\": \"3.0\"}"));
         QCOMPARE(UpdateDialog::offerUpdate(nullptr), UpdateDialog::Offer::NoUpdate);
+    }
+
+    // What the update script passes when it starts the program again is told
+    // to the user once, as plain text, and no update is offered over it.
+    void outcomeIsToldToTheUser_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("text"); // empty: no box
+
+        const QString reason = QStringLiteral("--update-reason=copying 'pdf/manual.pdf' failed: No space left on device");
+        const QString because = QStringLiteral("\n\nReason: copying 'pdf/manual.pdf' failed: No space left on device");
+        QTest::newRow("installed") << QStringList{"--update-outcome=installed", "--update-reason="}
+                                   << int(QMessageBox::Information)
+                                   << "The update was installed: version 1.0 is running now.";
+        QTest::newRow("rolled back, with the reason")
+            << QStringList{"--update-outcome=rolled-back", reason} << int(QMessageBox::Warning)
+            << "The update could not be installed; the previous version was restored." + because;
+        QTest::newRow("not installed")
+            << QStringList{"--update-outcome=not-installed", "--update-reason=cannot make /opt/x/Update.backup"}
+            << int(QMessageBox::Warning)
+            << "The update was not installed; nothing was changed.\n\nReason: cannot make /opt/x/Update.backup";
+        QTest::newRow("rollback incomplete")
+            << QStringList{"--update-outcome=incomplete", "--update-reason=x; not restored: 'MVDriver.dat'"}
+            << int(QMessageBox::Critical)
+            << "The update could not be installed, and the previous version could not be restored in full. The files "
+               "that were not put back are kept in " + programFolder + "/Update.backup and are restored at the next "
+               "start.\n\nReason: x; not restored: 'MVDriver.dat'";
+        QTest::newRow("unfinished install undone")
+            << QStringList{"--update-outcome=restored", "--update-reason=an update that did not finish was undone"}
+            << int(QMessageBox::Information)
+            << "An update that did not finish was undone; the previous version was restored.";
+        QTest::newRow("reason on one line, without controls")
+            << QStringList{"--update-outcome=not-installed", QString("--update-reason=a\nb\tc") + QChar(0x2028) + "d"}
+            << int(QMessageBox::Warning) << "The update was not installed; nothing was changed.\n\nReason: a b c d";
+        QTest::newRow("reason kept short")
+            << QStringList{"--update-outcome=not-installed", "--update-reason=" + QString(5000, 'r')}
+            << int(QMessageBox::Warning)
+            << "The update was not installed; nothing was changed.\n\nReason: " + QString(400, 'r') + "...";
+        QTest::newRow("unknown outcome") << QStringList{"--update-outcome=pwned", reason} << 0 << QString();
+        QTest::newRow("no outcome") << QStringList{"--something"} << 0 << QString();
+    }
+
+    void outcomeIsToldToTheUser()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, icon);
+        QFETCH(QString, text);
+        bool offerHeld = false;
+        MyMessageBox::setPrompter([&](const MyMessageBox::Request &request) {
+            boxes << request;
+            offerHeld = UpdateDialog::offerRunning();
+            return QMessageBox::Ok;
+        });
+        QWidget parent;
+        UpdateOutcome::tellUser(&parent, QStringList{"MVDriver"} + arguments);
+        MyMessageBox::setPrompter([this](const MyMessageBox::Request &request) {
+            boxes << request;
+            return QMessageBox::Ok;
+        });
+        if (text.isEmpty()) {
+            QCOMPARE(boxes.size(), 0);
+            return;
+        }
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().parent.data(), &parent);
+        QCOMPARE(int(boxes.first().icon), icon);
+        QCOMPARE(boxes.first().title, QStringLiteral("Update"));
+        QCOMPARE(boxes.first().text, text);
+        QVERIFY(offerHeld);
+        QVERIFY(!UpdateDialog::offerRunning());
+    }
+
+    void markupInTheReasonStaysText()
+    {
+        // A folder name that looks like markup makes the box read rich text.
+        const QString odd = programFolder + QStringLiteral("/<i>odd</i>");
+        WinShell::setProgramFolder(odd);
+        UpdateOutcome::tellUser(nullptr, {"MVDriver", "--update-outcome=incomplete",
+                                          "--update-reason=copying '<img src=x>.pdf' failed"});
+        WinShell::setProgramFolder(programFolder);
+        QCOMPARE(boxes.size(), 1);
+        // As the box reads its text.
+        QTextDocument shown;
+        if (Qt::mightBeRichText(boxes.first().text))
+            shown.setHtml(boxes.first().text);
+        else
+            shown.setPlainText(boxes.first().text);
+        QVERIFY2(shown.toPlainText().contains(odd + QStringLiteral("/Update.backup"))
+                     && shown.toPlainText().contains(QStringLiteral("copying '<img src=x>.pdf' failed")),
+                 qPrintable(boxes.first().text));
+    }
+
+    // At start-up a backup left by an install that did not finish goes to the
+    // script's restore step, and the program is to end; a run the script
+    // started itself does not hand it over again.
+    void unfinishedInstallIsHandedToTheScript_data()
+    {
+        QTest::addColumn<QString>("backup"); // "lists", "files only", "link", "none"
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("script");
+        QTest::addColumn<bool>("handedOver");
+        QTest::addColumn<QString>("told"); // start of the text shown afterwards; empty: none
+
+        QTest::newRow("backup with its lists") << "lists" << QStringList() << true << true << QString();
+        QTest::newRow("no backup") << "none" << QStringList() << true << false << QString();
+        QTest::newRow("backup without lists is inert") << "files only" << QStringList() << true << false << QString();
+        QTest::newRow("backup is a link") << "link" << QStringList() << true << false << QString();
+        QTest::newRow("started by the script after an incomplete rollback")
+            << "lists" << QStringList{"--update-outcome=incomplete", "--update-reason=x"} << true << false
+            << "The update could not be installed, and the previous version could not be restored in full.";
+        QTest::newRow("script missing")
+            << "lists" << QStringList() << false << false
+            << "An update that did not finish left its backup in " + programFolder
+                   + "/Update.backup, but the update script could not be started to restore it.";
+    }
+
+    void unfinishedInstallIsHandedToTheScript()
+    {
+        QFETCH(QString, backup);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, script);
+        QFETCH(bool, handedOver);
+        QFETCH(QString, told);
+
+        const QString folder = programFolder + QStringLiteral("/Update.backup");
+        if (backup == QLatin1String("lists") || backup == QLatin1String("files only"))
+            QVERIFY(ReleaseFixture::writeFile(folder + QStringLiteral("/files/MVDriver"), "old program"));
+        if (backup == QLatin1String("lists")) {
+            QVERIFY(ReleaseFixture::writeFile(folder + QStringLiteral("/.replaced"), "MVDriver\n"));
+            QVERIFY(ReleaseFixture::writeFile(folder + QStringLiteral("/.created"), ""));
+        }
+        if (backup == QLatin1String("link")) {
+            const QString elsewhere = QDir::current().filePath(QStringLiteral("elsewhere"));
+            QVERIFY(ReleaseFixture::writeFile(elsewhere + QStringLiteral("/.replaced"), "MVDriver\n"));
+            QVERIFY(ReleaseFixture::writeFile(elsewhere + QStringLiteral("/.created"), ""));
+            QVERIFY(QFile::link(elsewhere, folder));
+        }
+        if (!script)
+            QVERIFY(QFile::remove(programFolder + QStringLiteral("/update_restart.sh")));
+
+        const QStringList all = QStringList{"MVDriver"} + arguments;
+        QCOMPARE(UpdateOutcome::handOverUnfinishedInstall(all), handedOver);
+        if (handedOver) {
+            QCOMPARE(launches.size(), 1);
+            QCOMPARE(launches.first().program, QStringLiteral("/bin/sh"));
+            QCOMPARE(launches.first().arguments,
+                     QStringList({programFolder + QStringLiteral("/update_restart.sh"), QStringLiteral("--restore"),
+                                  QString::number(QCoreApplication::applicationPid())}));
+            QCOMPARE(launches.first().folder, programFolder);
+        } else {
+            QCOMPARE(launches.size(), 0);
+        }
+        UpdateOutcome::tellUser(nullptr, all);
+        if (told.isEmpty()) {
+            QCOMPARE(boxes.size(), 0);
+        } else {
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(boxes.first().text.startsWith(told), qPrintable(boxes.first().text));
+        }
+        QFile::remove(folder);
     }
 };
 

@@ -108,7 +108,8 @@ QList<WinShell::Launch> WinShell::windowsLaunches(const QString &folder, const Q
     return ways;
 }
 
-QList<WinShell::Launch> WinShell::scriptLaunches(const QString &folder, const QString &scriptPath, quintptr window)
+QList<WinShell::Launch> WinShell::scriptLaunches(const QString &folder, const QString &scriptPath, quintptr window,
+                                                 const QStringList &options)
 {
 #ifdef Q_OS_WIN
     OSVERSIONINFOW info;
@@ -116,17 +117,36 @@ QList<WinShell::Launch> WinShell::scriptLaunches(const QString &folder, const QS
     info.dwOSVersionInfoSize = sizeof(info);
 #pragma warning(suppress : 4996)
     const bool known = GetVersionExW(&info);
-    return windowsLaunches(folder, scriptPath, window, known, info.dwMajorVersion, info.dwMinorVersion);
+    QList<Launch> ways = windowsLaunches(folder, scriptPath, window, known, info.dwMajorVersion, info.dwMinorVersion);
+    if (!options.isEmpty()) {
+        const QString words = QLatin1Char(' ') + options.join(QLatin1Char(' '));
+        for (Launch &launch : ways) {
+            if (launch.arguments.isEmpty()) {
+                launch.arguments = options;
+                continue;
+            }
+            // Inside the outer quotes of a "/c \"...\"" command text.
+            QString &text = launch.arguments.last();
+            if (text.endsWith(QLatin1Char('"')))
+                text.insert(text.size() - 1, words);
+            else
+                text += words;
+        }
+    }
+    return ways;
 #else
     // The script waits for this process to end before it swaps any file.
     return {makeLaunch(QStringLiteral("sh"), QStringLiteral("/bin/sh"),
-                       {scriptPath, QString::number(QCoreApplication::applicationPid())}, folder, 1000, window)};
+                       QStringList{scriptPath} + options
+                           + QStringList{QString::number(QCoreApplication::applicationPid())},
+                       folder, 1000, window)};
 #endif
 }
 
-int WinShell::startUpdateScript(const QString &folder, const QString &scriptPath, quintptr window)
+int WinShell::startUpdateScript(const QString &folder, const QString &scriptPath, quintptr window,
+                                const QStringList &options)
 {
-    for (const Launch &launch : scriptLaunches(folder, scriptPath, window)) {
+    for (const Launch &launch : scriptLaunches(folder, scriptPath, window, options)) {
         const bool started = starterHook() ? starterHook()(launch) : startForReal(launch);
         qDebug().noquote() << "Update script, way" << launch.way << (started ? "started" : "failed");
         if (started)

@@ -29,8 +29,10 @@ public:
     static QString programFolder();
     static void setProgramFolder(const QString &folder);
 
-    // The ways of starting `scriptPath` from `folder`, in order.
-    static QList<Launch> scriptLaunches(const QString &folder, const QString &scriptPath, quintptr window);
+    // The ways of starting `scriptPath` from `folder`, in order; `options`
+    // (fixed words of ours, never outside text) go before the process id.
+    static QList<Launch> scriptLaunches(const QString &folder, const QString &scriptPath, quintptr window,
+                                        const QStringList &options = QStringList());
     // The Windows order for a reported version (`known` false: the version
     // could not be read): before 6.2 the two "open" calls, otherwise the
     // elevated start, then the three process fallbacks.
@@ -39,7 +41,8 @@ public:
 
     // Tries the ways in order; the quit delay of the first that started, -1
     // when none did. Every way tried is written to the debug log.
-    static int startUpdateScript(const QString &folder, const QString &scriptPath, quintptr window);
+    static int startUpdateScript(const QString &folder, const QString &scriptPath, quintptr window,
+                                 const QStringList &options = QStringList());
 
     // Ends the program (QCoreApplication::quit unless replaced).
     static void quitApplication();
