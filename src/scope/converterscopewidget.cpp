@@ -396,6 +396,14 @@ void ConverterScopeWidget::loadChannelSettings()
         combo->blockSignals(comboBlocked);
         updateUnitLabels(n);
     }
+    // The boxes changed with their signals blocked: the graphs follow here.
+    showCheckedGraphs();
+}
+
+void ConverterScopeWidget::showCheckedGraphs()
+{
+    for (int i = 0; i < qMin(4, m_plot->graphCount()); ++i)
+        m_plot->graph(i)->setVisible(m_check[i]->isChecked());
 }
 
 void ConverterScopeWidget::saveChannelSettings()
@@ -751,6 +759,9 @@ void ConverterScopeWidget::onStartButtonClicked()
     m_sequence->start();
 
     resetForSampling();
+    // Every channel sampled is drawn.
+    prepareGraphs();
+    showCheckedGraphs();
     setSamplingControlsEnabled(false);
     ui->pushButtonStart->setEnabled(true);
     ui->comboBoxSampleMode->setEnabled(false);
@@ -842,6 +853,7 @@ void ConverterScopeWidget::resetForSampling()
 {
     xPerGrid = m_plot->xAxis->range().size() / 10;
     m_plot->clearData();
+    markLonePoints();
     m_plot->xAxis->setRange(0, 10 * xPerGrid);
     m_scaleAtNextSample = {{true, true, true, true}};
     for (QLabel *label : m_valueLabel)
@@ -946,6 +958,7 @@ void ConverterScopeWidget::prepareGraphs()
 void ConverterScopeWidget::clearScopeData()
 {
     m_plot->clearData();
+    markLonePoints();
     m_plot->xAxis->setRange(0, 499);
     for (QLabel *label : m_valueLabel)
         label->setText(NoValue);
@@ -993,6 +1006,9 @@ void ConverterScopeWidget::returnToLiveMode()
     setLiveMode(true);
     // The file may have changed the channel rows; live view uses the stored ones.
     loadChannelSettings();
+    // The read-outs describe the live view from here on, with its channels.
+    m_plot->replot(QCustomPlot::rpRefreshHint);
+    updateInfo();
 }
 
 void ConverterScopeWidget::exitZoomMode()
@@ -1022,12 +1038,29 @@ void ConverterScopeWidget::exitZoomMode()
     int n = 0;
     for (const auto &c : channelValues)
         n = qMax(n, c.size());
-    if (n > 0)
+    if (n > 1)
         m_plot->xAxis->setRange(0, n - 1);
+    else if (n == 1)
+        m_plot->xAxis->setRange(-249.5, 249.5); // a lone sample mid-plot, the default span
+    markLonePoints();
     rescaleValueAxes();
     m_plot->replot(QCustomPlot::rpRefreshHint);
     m_plot->restartViewHistory();
     updateInfo();
+}
+
+void ConverterScopeWidget::markLonePoints()
+{
+    // A line needs two points: a graph of one gets a dot of the pen's colour.
+    for (int i = 0; i < qMin(4, m_plot->graphCount()); ++i) {
+        QCPGraph *g = m_plot->graph(i);
+        const bool lone = g->dataCount() == 1;
+        const bool marked = g->scatterStyle().shape() == QCPScatterStyle::ssDisc;
+        if (lone)
+            g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, g->pen().color(), 6));
+        else if (marked)
+            g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
+    }
 }
 
 void ConverterScopeWidget::onConnectionStateChanged()

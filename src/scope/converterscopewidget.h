@@ -129,6 +129,9 @@ private:
     void returnToLiveMode();
     void clearChannel(int channel);
     void prepareGraphs();
+    // Each graph is shown exactly when its channel's box is checked.
+    void showCheckedGraphs();
+    void markLonePoints();
     void toggleCursor(int which);
     void dropOldestSamples();
     // Any failure while loading ends in a warning with the window back in

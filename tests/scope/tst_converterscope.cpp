@@ -1009,6 +1009,146 @@ private slots:
                                   Q_ARG(QString, QStringLiteral("here")));
     }
 
+    // Channels chosen for sampling, a file naming others, back to live view,
+    // then a run: every checked channel is drawn, and the read-outs describe
+    // the live view, not the file's.
+    void returnToLiveViewDrawsEveryCheckedChannel_data()
+    {
+        QTest::addColumn<QList<uint>>("stored"); // per channel, 0: unchecked
+        QTest::addColumn<int>("fileChannels");   // the file names channels 1 to this
+        QTest::newRow("four chosen, a file of two") << QList<uint>{OutFreq, OutVolt, OutCurr, Torque} << 2;
+        QTest::newRow("channels 3 and 4 chosen, a file of two") << QList<uint>{0, 0, OutCurr, Torque} << 2;
+        QTest::newRow("one chosen, a file of three") << QList<uint>{OutFreq, 0, 0, 0} << 3;
+    }
+    void returnToLiveViewDrawsEveryCheckedChannel()
+    {
+        QFETCH(QList<uint>, stored);
+        QFETCH(int, fileChannels);
+        freshRecord();
+        uncheckAll();
+        for (int n = 1; n <= 4; ++n) {
+            if (stored.at(n - 1))
+                choose(n, stored.at(n - 1), true);
+        }
+        openPath = QDir::current().absoluteFilePath(QStringLiteral("names.wave"));
+        QFile f(openPath);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QList<QByteArray> names{"Output Frequency", iconv(Korean.toUtf8(), "UTF-8", "GB18030"),
+                                      iconv(Arabic.toUtf8(), "UTF-8", "GB18030"),
+                                      iconv(Hindi.toUtf8(), "UTF-8", "GB18030")};
+        f.write("SampleMode=Continuous\r\n");
+        for (int n = 0; n < 4; ++n)
+            f.write((n < fileChannels ? names.at(n) : QByteArray()) + (n < 3 ? "," : "\r\n"));
+        for (int r = 0; r < 4000; ++r)
+            f.write(QByteArray::number(r % 7) + ",1,2,3\r\n");
+        f.close();
+        struct Cursors {
+            QList<QPushButton *> buttons;
+            Cursors(QList<QPushButton *> b) : buttons(b)
+            {
+                for (QPushButton *p : buttons)
+                    p->click();
+            }
+            ~Cursors()
+            {
+                for (QPushButton *p : buttons)
+                    p->click();
+            }
+        } cursors({child<QPushButton>(QStringLiteral("pushButton_x1")),
+                   child<QPushButton>(QStringLiteral("pushButton_x2")),
+                   child<QPushButton>(QStringLiteral("pushButton_y1"))});
+        plot()->cursorX1->setPosition(250, 0); // a quarter and three quarters across
+        plot()->cursorX2->setPosition(750, 0);
+        {
+            ParamFixture::Prompts quiet;
+            child<QPushButton>(QStringLiteral("pushButtonOpenFile"))->click();
+            QVERIFY(quiet.texts().isEmpty());
+        }
+        for (int n = 1; n <= 4; ++n)
+            QCOMPARE(check(n)->isChecked(), n <= fileChannels);
+        QMetaObject::invokeMethod(label(QStringLiteral("labelSwitch")), "linkActivated",
+                                  Q_ARG(QString, QStringLiteral("here")));
+        for (int n = 1; n <= 4; ++n)
+            QCOMPARE(check(n)->isChecked(), stored.at(n - 1) != 0);
+        // The live view's key range [0, 499] at the default rate.
+        QCOMPARE(label(QStringLiteral("labelValeXmax"))->text(), QStringLiteral("1996.00 ms"));
+        QCOMPARE(label(QStringLiteral("labelValueX1"))->text(), QStringLiteral("499.00 ms"));
+        QCOMPARE(label(QStringLiteral("labelValueX2"))->text(), QStringLiteral("1497.00 ms"));
+        QCOMPARE(label(QStringLiteral("labelValue_dX"))->text(), QStringLiteral("998.00 ms"));
+        for (int n = 1; n <= 4; ++n) {
+            const QString y1 = label(QStringLiteral("labelValueY1CH%1").arg(n))->text();
+            QVERIFY2((y1 != QLatin1String("--")) == (stored.at(n - 1) != 0), qPrintable(y1));
+        }
+
+        auto *start = child<QPushButton>(QStringLiteral("pushButtonStart"));
+        // Stopped and the link state put back however the checks below end.
+        struct Run {
+            QPushButton *start;
+            ConverterScopeWidget *w;
+            CommSettingDialog *dialog = CommSettingDialog::instance();
+            int state = dialog->connectionState;
+            ~Run()
+            {
+                if (w->isSampling())
+                    start->click();
+                dialog->connectionState = state;
+                QTest::qWait(100); // the run's delayed frames find it over
+            }
+        } run{start, w};
+        run.dialog->connectionState = ConnectionState::Connected;
+        start->click();
+        QVERIFY(w->isSampling());
+        for (int i = 0; i < 50; ++i) {
+            for (int n = 1; n <= 4; ++n) {
+                if (stored.at(n - 1))
+                    w->processRecvData(stored.at(n - 1), QString::number(n * 10 + i % 5), true);
+            }
+        }
+        for (int n = 1; n <= 4; ++n) {
+            QCPGraph *g = plot()->graph(n - 1);
+            QCOMPARE(g->realVisibility(), stored.at(n - 1) != 0);
+            QCOMPARE(g->dataCount(), stored.at(n - 1) ? 50 : 0);
+        }
+        start->click();
+        QVERIFY(!w->isSampling());
+    }
+
+    // A file of one row is one point on the plot, and it is drawn.
+    void loneRowIsDrawn_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("one row") << 1;
+        QTest::newRow("two rows") << 2;
+    }
+    void loneRowIsDrawn()
+    {
+        QFETCH(int, rows);
+        freshRecord();
+        uncheckAll();
+        openPath = QDir::current().absoluteFilePath(QStringLiteral("lone.wave"));
+        QFile f(openPath);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("SampleMode=Continuous\r\nOutput Frequency,,,\r\n");
+        for (int r = 0; r < rows; ++r)
+            f.write("540,0,0,0\r\n");
+        f.close();
+        child<QPushButton>(QStringLiteral("pushButtonOpenFile"))->click();
+        QVERIFY(check(1)->isChecked());
+        QCOMPARE(plot()->graph(0)->dataCount(), rows);
+        const QImage image = plot()->grab().toImage();
+        const QRect area = plot()->axisRect()->rect();
+        int lit = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                lit += c.red() > 200 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+            }
+        }
+        QVERIFY2(lit >= 12, qPrintable(QStringLiteral("%1 pixels of the trace").arg(lit)));
+        QMetaObject::invokeMethod(label(QStringLiteral("labelSwitch")), "linkActivated",
+                                  Q_ARG(QString, QStringLiteral("here")));
+    }
+
     void duplicateNamesMatchTheOfferedKey()
     {
         freshRecord();
