@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QStyle>
 #include <QPushButton>
 #include <QTextCodec>
 
@@ -91,6 +92,33 @@ QByteArray iconv(const QByteArray &bytes, const char *from, const char *to)
     p.waitForFinished(20000);
     return p.exitCode() == 0 ? p.readAllStandardOutput() : QByteArray("ICONV FAILED");
 }
+
+// Where a plain label draws its text, in the coordinates of `to`: a label
+// places plain text by the text's own direction.
+QRect drawnText(const QLabel *label, const QWidget *to)
+{
+    const QSize size(label->fontMetrics().horizontalAdvance(label->text()), label->fontMetrics().height());
+    const Qt::LayoutDirection direction = label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const QRect inLabel = QStyle::alignedRect(direction, QStyle::visualAlignment(direction, label->alignment()),
+                                              size, label->contentsRect());
+    return QRect(label->mapTo(to, inLabel.topLeft()), inLabel.size());
+}
+
+// Cursors shown for the life of the object, by their buttons.
+struct ShownCursors
+{
+    QList<QPushButton *> buttons;
+    explicit ShownCursors(const QList<QPushButton *> &b) : buttons(b)
+    {
+        for (QPushButton *p : buttons)
+            p->click();
+    }
+    ~ShownCursors()
+    {
+        for (QPushButton *p : buttons)
+            p->click();
+    }
+};
 
 } // namespace
 
@@ -1042,21 +1070,9 @@ private slots:
         for (int r = 0; r < 4000; ++r)
             f.write(QByteArray::number(r % 7) + ",1,2,3\r\n");
         f.close();
-        struct Cursors {
-            QList<QPushButton *> buttons;
-            Cursors(QList<QPushButton *> b) : buttons(b)
-            {
-                for (QPushButton *p : buttons)
-                    p->click();
-            }
-            ~Cursors()
-            {
-                for (QPushButton *p : buttons)
-                    p->click();
-            }
-        } cursors({child<QPushButton>(QStringLiteral("pushButton_x1")),
-                   child<QPushButton>(QStringLiteral("pushButton_x2")),
-                   child<QPushButton>(QStringLiteral("pushButton_y1"))});
+        const ShownCursors cursors({child<QPushButton>(QStringLiteral("pushButton_x1")),
+                                    child<QPushButton>(QStringLiteral("pushButton_x2")),
+                                    child<QPushButton>(QStringLiteral("pushButton_y1"))});
         plot()->cursorX1->setPosition(250, 0); // a quarter and three quarters across
         plot()->cursorX2->setPosition(750, 0);
         {
@@ -1111,6 +1127,167 @@ private slots:
         }
         start->click();
         QVERIFY(!w->isSampling());
+    }
+
+    // A language switch retranslates the captions and keeps what the
+    // read-outs describe: the same values, "--" for hidden cursors.
+    void languageSwitchKeepsReadOuts_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : {LanguageKey::German, LanguageKey::Arabic, LanguageKey::Chinese,
+                                        LanguageKey::Russian, LanguageKey::English})
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void languageSwitchKeepsReadOuts()
+    {
+        QFETCH(QString, language);
+        static bool catalogs = false;
+        if (!catalogs) {
+            catalogs = true;
+            MyLinguist::instance()->addTranslator(
+                QStringLiteral(":/MorvuConverter_ZH.qm"), QStringLiteral(":/MorvuConverter_EN.qm"),
+                QStringLiteral(":/MorvuConverter_FR.qm"), QStringLiteral(":/MorvuConverter_DE.qm"),
+                QStringLiteral(":/MorvuConverter_RU.qm"), QStringLiteral(":/MorvuConverter_ES.qm"),
+                QStringLiteral(":/MorvuConverter_PT.qm"), QStringLiteral(":/MorvuConverter_TR.qm"),
+                QStringLiteral(":/MorvuConverter_HI.qm"), QStringLiteral(":/MorvuConverter_KO.qm"),
+                QStringLiteral(":/MorvuConverter_JA.qm"), QStringLiteral(":/MorvuConverter_AR.qm"),
+                QStringLiteral(":/MorvuConverter_ZH_HK.qm"));
+            MyLinguist::instance()->addTranslator(
+                QStringLiteral(":/qt_zh_CN.qm"), QStringLiteral(":/qt_zh_EN.qm"), QStringLiteral(":/qt_fr.qm"),
+                QStringLiteral(":/qt_de.qm"), QStringLiteral(":/qt_ru.qm"), QStringLiteral(":/qt_es.qm"),
+                QStringLiteral(":/qt_pt.qm"), QStringLiteral(":/qt_tr.qm"), QStringLiteral(":/qt_hi.qm"),
+                QStringLiteral(":/qt_ko.qm"), QStringLiteral(":/qt_ja.qm"), QStringLiteral(":/qt_ar.qm"),
+                QString());
+        }
+        freshRecord();
+        uncheckAll();
+        choose(1, OutFreq, true);
+        choose(3, OutCurr, true);
+        feed(1, {"1", "5", "3"});
+        feed(3, {"-2", "4"});
+        plot()->xAxis->setRange(0, 500);
+        const ShownCursors cursors({child<QPushButton>(QStringLiteral("pushButton_x1")),
+                                    child<QPushButton>(QStringLiteral("pushButton_x2")),
+                                    child<QPushButton>(QStringLiteral("pushButton_y1"))});
+        plot()->cursorX1->setPosition(250, 0);
+        plot()->cursorX2->setPosition(750, 0);
+        w->updateInfo();
+        QStringList names{"labelValeXmin", "labelValeXmax", "labelValueX1", "labelValueX2", "labelValue_dX",
+                          "labelValue_1_dX"};
+        for (int n = 1; n <= 4; ++n) {
+            for (const char *name : {"labelValueY1CH%1", "labelValueY2CH%1", "labelValuedYCH%1", "labelUnitCH%1"})
+                names << QString::fromLatin1(name).arg(n);
+        }
+        QStringList before;
+        for (const QString &name : names)
+            before << label(name)->text();
+        QCOMPARE(before.at(2), QStringLiteral("500.00 ms"));
+        QCOMPARE(label(QStringLiteral("labelValueY2CH1"))->text(), QStringLiteral("--"));
+        {
+            ParamFixture::Prompts quiet; // the parameter window reloads its tree
+            MyLinguist::instance()->setCurrentLanguage(language);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        QStringList after;
+        for (const QString &name : names)
+            after << label(name)->text();
+        QCOMPARE(after, before);
+        // Captions are the catalog's.
+        QCOMPARE(label(QStringLiteral("label_2"))->text(),
+                 QCoreApplication::translate("ConverterScopeWidget", "Y Scale"));
+        QCOMPARE(label(QStringLiteral("label_2"))->text() == QLatin1String("Y Scale"),
+                 language == LanguageKey::English);
+        // Each value is drawn beside its own caption, in a mirrored layout too.
+        QList<QPair<QString, QString>> pairs{{"labelXmin_2", "labelValeXmin"}, {"labelXmax_3", "labelValeXmax"},
+                                             {"labelX1", "labelValueX1"},      {"labelX2", "labelValueX2"},
+                                             {"label_dX", "labelValue_dX"},    {"label_1_dX", "labelValue_1_dX"}};
+        for (int n = 1; n <= 4; ++n) {
+            pairs.append({QStringLiteral("labelCh%1Y1").arg(n), QStringLiteral("labelValueY1CH%1").arg(n)});
+            pairs.append({QStringLiteral("labelCh%1Y2").arg(n), QStringLiteral("labelValueY2CH%1").arg(n)});
+            pairs.append({QStringLiteral("labelCh%1dY").arg(n), QStringLiteral("labelValuedYCH%1").arg(n)});
+        }
+        QCoreApplication::processEvents();
+        for (const auto &pair : pairs) {
+            const QRect caption = drawnText(label(pair.first), w);
+            const QRect value = drawnText(label(pair.second), w);
+            const int gap = qMax(value.left() - caption.right(), caption.left() - value.right());
+            const bool valueFollows = w->isRightToLeft() ? value.right() < caption.left()
+                                                         : value.left() > caption.right();
+            QVERIFY2(valueFollows && gap <= 12,
+                     qPrintable(QStringLiteral("%1 %2 and %3 %4: %5 px apart")
+                                    .arg(pair.first, label(pair.first)->text(), pair.second,
+                                         label(pair.second)->text())
+                                    .arg(gap)));
+        }
+    }
+
+    // Read-outs of a long record stay whole in a narrow window, in live view
+    // and in file view, where the link back to live view stays whole too.
+    void longReadOutsShowWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("fileView");
+        QTest::newRow("1340 px, file view") << 1340 << true;
+        QTest::newRow("1100 px, live view") << 1100 << false;
+        QTest::newRow("1100 px, file view") << 1100 << true;
+    }
+    void longReadOutsShowWhole()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, fileView);
+        freshRecord();
+        const ShownCursors cursors({child<QPushButton>(QStringLiteral("pushButton_x1")),
+                                    child<QPushButton>(QStringLiteral("pushButton_x2"))});
+        plot()->cursorX1->setPosition(250, 0);
+        plot()->cursorX2->setPosition(750, 0);
+        w->setLiveMode(!fileView);
+        struct Size {
+            ConverterScopeWidget *w;
+            ~Size()
+            {
+                w->setLiveMode(true);
+                w->resize(1600, 800);
+            }
+        } size{w};
+        w->resize(width, 800);
+        plot()->xAxis->setRange(0, 15728639);
+        w->updateInfo();
+        QCOMPARE(label(QStringLiteral("labelValueX1"))->text(), QStringLiteral("15728639.00 ms"));
+        QCOMPARE(label(QStringLiteral("labelValeXmax"))->text(), QStringLiteral("62914556.00 ms"));
+        QTRY_COMPARE(w->width(), width);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QStringList names{"labelXmin_2", "labelValeXmin", "labelXmax_3", "labelValeXmax", "labelX1",
+                          "labelValueX1", "labelX2", "labelValueX2", "label_dX", "labelValue_dX",
+                          "label_1_dX", "labelValue_1_dX"};
+        for (const QString &name : names) {
+            QLabel *l = label(name);
+            const QRect r(l->mapTo(w, QPoint(0, 0)), l->size());
+            QVERIFY2(l->contentsRect().width() >= l->fontMetrics().horizontalAdvance(l->text())
+                         && r.right() < w->width(),
+                     qPrintable(QStringLiteral("%1 \"%2\": %3 px wide at x %4 of %5, its text %6 px")
+                                    .arg(name, l->text())
+                                    .arg(l->width())
+                                    .arg(r.x())
+                                    .arg(w->width())
+                                    .arg(l->fontMetrics().horizontalAdvance(l->text()))));
+        }
+        if (fileView) {
+            QLabel *link = label(QStringLiteral("labelSwitch"));
+            QVERIFY(link->isVisible());
+            const QRect r(link->mapTo(w, QPoint(0, 0)), link->size());
+            const int needed = link->hasHeightForWidth() ? link->heightForWidth(link->width())
+                                                         : link->sizeHint().height();
+            QVERIFY2(r.right() < w->width() && needed <= link->height()
+                         && (link->wordWrap() || link->width() >= link->sizeHint().width()),
+                     qPrintable(QStringLiteral("link %1 x %2 at x %3, needs height %4, hint %5")
+                                    .arg(link->width())
+                                    .arg(link->height())
+                                    .arg(r.x())
+                                    .arg(needed)
+                                    .arg(link->sizeHint().width())));
+        }
     }
 
     // A file of one row is one point on the plot, and it is drawn.
