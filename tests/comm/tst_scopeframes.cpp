@@ -218,17 +218,20 @@ private slots:
     {
         QTest::addColumn<QList<QByteArray>>("stream");
         QTest::addColumn<int>("samples");
+        QTest::addColumn<bool>("stopAtOnce"); // the run stops before a character time passes
         const QByteArray endsA5 = withXorByte(dataFrame(0x400), 0xA5);
-        QTest::newRow("one frame ending in A5") << QList<QByteArray>{endsA5} << 32;
+        QTest::newRow("one frame ending in A5") << QList<QByteArray>{endsA5} << 32 << false;
         QTest::newRow("a frame, then one ending in A5")
-            << QList<QByteArray>{dataFrame(0x100) + endsA5} << 64;
+            << QList<QByteArray>{dataFrame(0x100) + endsA5} << 64 << false;
         QTest::newRow("ending in A5, read apart from the frame before")
-            << QList<QByteArray>{dataFrame(0x100), endsA5} << 64;
+            << QList<QByteArray>{dataFrame(0x100), endsA5} << 64 << false;
+        QTest::newRow("ending in A5, then the stop") << QList<QByteArray>{endsA5} << 32 << true;
     }
     void lastFrameOfAStreamIsDelivered()
     {
         QFETCH(QList<QByteArray>, stream);
         QFETCH(int, samples);
+        QFETCH(bool, stopAtOnce);
         const int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
         QVERIFY(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0);
         struct Close {
@@ -246,7 +249,8 @@ private slots:
         ModbusProtocol *engine = ModbusProtocol::instance();
         MySerialPort *port = MySerialPort::instance();
         port->setPortName(path);
-        port->setBaudRate(115200);
+        // At 300 baud a character takes over 30 ms: time to stop first.
+        port->setBaudRate(stopAtOnce ? 300 : 115200);
         QVERIFY(port->open(QIODevice::ReadWrite));
         GVar *g = GVar::instance();
         struct Leave {
@@ -263,7 +267,18 @@ private slots:
         g->scopeChannelCount = 1;
         g->scopeAddrList = {0x206004};
         QSignalSpy spy(engine, &ModbusProtocol::sigUpdateData);
-        for (const QByteArray &chunk : stream) {
+        if (stopAtOnce) {
+            QCOMPARE(::write(master, stream.first().constData(), size_t(stream.first().size())),
+                     ssize_t(stream.first().size()));
+            QElapsedTimer clock;
+            clock.start();
+            while (engine->scopeBuffer.size() < ScopeFrameCodec::DataFrameSize && clock.elapsed() < 1000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            QCOMPARE(spy.count(), 0); // held
+            engine->deliverHeldScopeFrame();
+            QCOMPARE(spy.count(), samples);
+        }
+        for (const QByteArray &chunk : stopAtOnce ? QList<QByteArray>() : stream) {
             QCOMPARE(::write(master, chunk.constData(), size_t(chunk.size())), ssize_t(chunk.size()));
             QTest::qWait(20);
         }
