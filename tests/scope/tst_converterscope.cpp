@@ -20,6 +20,7 @@
 #include "paramfixture.h"
 #include "parameterwidget.h"
 #include "qcustomplotwidget.h"
+#include "scopeframecodec.h"
 #include "scientificdoublespinbox.h"
 #include "tracerline.h"
 #include "wave/wavefile.h"
@@ -1288,6 +1289,42 @@ private slots:
                                     .arg(needed)
                                     .arg(link->sizeHint().width())));
         }
+    }
+
+    // A frame the stream ended on, held back for the byte after it, still
+    // reaches the run when the user stops it.
+    void stopKeepsTheLastFrame()
+    {
+        freshRecord();
+        uncheckAll();
+        choose(1, OutFreq, true);
+        choose(2, OutVolt, true);
+        // Samples 100 + i, and byte 2 chosen so that the XOR byte is A5.
+        QByteArray frame(ScopeFrameCodec::DataFrameSize, '\0');
+        frame[0] = char(0xA5);
+        frame[1] = char(0xCD);
+        for (int i = 0; i < 32; ++i)
+            frame[3 + 2 * i] = char(100 + i);
+        uchar x = 0;
+        for (int i = 0; i < 67; ++i)
+            x ^= uchar(frame.at(i));
+        frame[2] = char(x ^ 0xA5);
+        frame[67] = char(0xA5);
+        QVERIFY(ScopeFrameCodec::holdsFrame(frame));
+        auto *start = child<QPushButton>(QStringLiteral("pushButtonStart"));
+        CommSettingDialog *dialog = CommSettingDialog::instance();
+        const int state = dialog->connectionState;
+        dialog->connectionState = ConnectionState::Connected;
+        start->click();
+        dialog->connectionState = state;
+        QVERIFY(w->isSampling());
+        ModbusProtocol::instance()->scopeBuffer = frame;
+        start->click();
+        QVERIFY(!w->isSampling());
+        QCOMPARE(w->channelValues[0].size(), 16);
+        QCOMPARE(w->channelValues[0].last(), 130.0);
+        QCOMPARE(w->channelValues[1].last(), 131.0);
+        QTest::qWait(100); // the run's delayed frames find it over
     }
 
     // A file of one row is one point on the plot, and it is drawn.
