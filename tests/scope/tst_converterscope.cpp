@@ -20,8 +20,8 @@
 #include "paramfixture.h"
 #include "parameterwidget.h"
 #include "qcustomplotwidget.h"
-#include "scopeframecodec.h"
 #include "scientificdoublespinbox.h"
+#include "scopeframecodec.h"
 #include "tracerline.h"
 #include "wave/wavefile.h"
 
@@ -30,8 +30,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
-#include <QStyle>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextCodec>
 
 namespace {
