@@ -15,7 +15,9 @@
 #include <QDebug>
 #include <QThread>
 #include <QTimer>
+
 #include <chrono>
+#include <cmath>
 
 
 namespace {
@@ -111,6 +113,10 @@ ModbusProtocol::ModbusProtocol(QObject *parent) : QObject(parent)
     quietTimer = new QTimer(this);
     quietTimer->setSingleShot(true);
     connect(quietTimer, &QTimer::timeout, this, &ModbusProtocol::endScopeTail);
+    heldFrameTimer = new QTimer(this);
+    heldFrameTimer->setSingleShot(true);
+    heldFrameTimer->setTimerType(Qt::PreciseTimer);
+    connect(heldFrameTimer, &QTimer::timeout, this, &ModbusProtocol::onHeldFrameQuiet);
 
     MySerialPort *port = MySerialPort::instance();
     CommSettingDialog *dialog = CommSettingDialog::instance();
@@ -831,13 +837,43 @@ void ModbusProtocol::processDownloadState() {}
 
 void ModbusProtocol::processScopeDriverState(QByteArray recvData)
 {
-    GVar *g = GVar::instance();
     scopeBuffer.append(recvData);
+    cutScopeStream(false);
+}
+
+void ModbusProtocol::deliverHeldScopeFrame()
+{
+    if (GVar::instance()->scopeDriverMode)
+        cutScopeStream(true);
+}
+
+void ModbusProtocol::onHeldFrameQuiet()
+{
+    // Bytes already here are what followed the frame; they decide.
+    const MySerialPort *port = MySerialPort::instance();
+    if (port->isOpen() && port->bytesAvailable() > 0) {
+        heldFrameTimer->start();
+        return;
+    }
+    cutScopeStream(true);
+}
+
+void ModbusProtocol::cutScopeStream(bool lineQuiet)
+{
+    GVar *g = GVar::instance();
     for (;;) {
         QByteArray taken;
-        const ScopeFrameCodec::Cut cut = ScopeFrameCodec::takeNext(scopeBuffer, awaitedEcho, &taken);
-        if (cut == ScopeFrameCodec::Cut::NeedMore)
+        const ScopeFrameCodec::Cut cut = ScopeFrameCodec::takeNext(scopeBuffer, awaitedEcho, &taken,
+                                                                   lineQuiet);
+        if (cut == ScopeFrameCodec::Cut::NeedMore) {
+            // The next byte of a streaming drive is due within a character
+            // time; the timer's own granularity is added.
+            if (ScopeFrameCodec::holdsFrame(scopeBuffer))
+                heldFrameTimer->start(qMax(2, static_cast<int>(std::ceil(2 * characterTimeMs()))));
+            else
+                heldFrameTimer->stop();
             break;
+        }
         if (cut == ScopeFrameCodec::Cut::Echo) {
             qDebug().noquote() << "potentialResponse"
                                << QString::fromLatin1(taken.toHex(' ').toUpper());

@@ -45,6 +45,9 @@ public:
     // when the port took every byte. A stop or leave the port did not take is
     // remembered and sent before anything else once the link is up again.
     bool writeScopeCommand(const QByteArray &frame);
+    // The stream ends here (a stop): a whole frame still held back for the
+    // byte after it is delivered now, while its run still takes samples.
+    void deliverHeldScopeFrame();
 
     QByteArray recvBuffer;
     QByteArray lastSendData;
@@ -94,6 +97,7 @@ private slots:
     void onReplyStalled();
     void onResponseTimeout();
     void endScopeTail();
+    void onHeldFrameQuiet();
 
 private:
     explicit ModbusProtocol(QObject *parent = nullptr);
@@ -105,6 +109,9 @@ private:
     bool writeWithEchoCheck(QByteArray frame);
     void emitRawData(QByteArray chunk);
     void decodeScopeDataFrames();
+    // Cuts what the scope buffer holds; lineQuiet: no byte follows it (a
+    // character time passed, or the stream ended), so a held frame is taken.
+    void cutScopeStream(bool lineQuiet);
     bool writeRequest(const QByteArray &frame);
     void sendRead(ushort modbusAddr, ushort count, uint key);
     void deliverReply(const QByteArray &reply);
@@ -159,6 +166,8 @@ private:
     void enterScopeSession();
     int quietLineMs() const;
     QTimer *quietTimer = nullptr;
+    // A whole frame ending in A5 waits this long for a CD behind it.
+    QTimer *heldFrameTimer = nullptr;
     bool drainingScopeTail = false;
     // Set by the stop of the run (resetStopResendCount), cleared when scope
     // mode is entered: only that stop is repeated, not another window's

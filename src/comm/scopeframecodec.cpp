@@ -56,8 +56,14 @@ bool ScopeFrameCodec::isValidDataFrame(const QByteArray &frame)
     return x == byteAt(frame, DataFrameSize - 1);
 }
 
+bool ScopeFrameCodec::holdsFrame(const QByteArray &buffer)
+{
+    return buffer.size() == DataFrameSize && byteAt(buffer, DataFrameSize - 1) == kHead0
+           && isValidDataFrame(buffer);
+}
+
 ScopeFrameCodec::Cut ScopeFrameCodec::takeNext(QByteArray &buffer, const QByteArray &awaitedEcho,
-                                               QByteArray *taken)
+                                               QByteArray *taken, bool lineQuiet)
 {
     int head = 0;
     Cut result = Cut::NeedMore;
@@ -68,8 +74,22 @@ ScopeFrameCodec::Cut ScopeFrameCodec::takeNext(QByteArray &buffer, const QByteAr
             if (available < 2)
                 break;
             if (byteAt(buffer, head + 1) == kHead1) {
-                if (available < DataFrameSize)
+                if (available < DataFrameSize) {
+                    // The drive answers between frames, so an awaited echo
+                    // whole behind this head ends a frame that lost bytes:
+                    // it is taken now, not once 68 bytes are buffered (after
+                    // the drive's last frame that may be never).
+                    const int echoAt = awaitedEcho.isEmpty()
+                                           ? -1
+                                           : buffer.indexOf(awaitedEcho, head + 2);
+                    if (echoAt < 0)
+                        break;
+                    if (taken)
+                        *taken = buffer.mid(echoAt, awaitedEcho.size());
+                    head = echoAt + awaitedEcho.size();
+                    result = Cut::Echo;
                     break;
+                }
                 // A view: only the frame taken is copied.
                 const QByteArray frame = QByteArray::fromRawData(buffer.constData() + head, DataFrameSize);
                 // Checked before it is cut: a frame that lost a byte on the
@@ -79,10 +99,12 @@ ScopeFrameCodec::Cut ScopeFrameCodec::takeNext(QByteArray &buffer, const QByteAr
                     // XOR, and then ends in the next frame's A5 with its CD
                     // following: the next frame, intact, is the one to take.
                     // So a frame ending in A5 waits for the byte after it.
+                    // When the line stays quiet after it, it is whole.
                     if (byteAt(frame, DataFrameSize - 1) == kHead0) {
-                        if (available == DataFrameSize)
+                        if (available == DataFrameSize && !lineQuiet)
                             break;
-                        if (byteAt(buffer, head + DataFrameSize) == kHead1) {
+                        if (available > DataFrameSize
+                            && byteAt(buffer, head + DataFrameSize) == kHead1) {
                             ++head;
                             continue;
                         }

@@ -41,8 +41,16 @@ public:
     // Takes the next valid data frame or the awaited echo (when not empty)
     // off the head of the stream; bytes that can start neither, and the head
     // of a damaged frame, are dropped one by one, so a damaged frame costs
-    // only itself.
-    static Cut takeNext(QByteArray &buffer, const QByteArray &awaitedEcho, QByteArray *taken);
+    // only itself. lineQuiet: nothing followed the buffered bytes for a
+    // character time, or the stream has ended, so a frame held back for the
+    // byte after it is taken.
+    static Cut takeNext(QByteArray &buffer, const QByteArray &awaitedEcho, QByteArray *taken,
+                        bool lineQuiet = false);
+
+    // The buffer is a whole valid frame held back only for the byte after it
+    // (it ends in A5, which may be the head of the next frame): taken once
+    // the line stays quiet.
+    static bool holdsFrame(const QByteArray &buffer);
 
     // The samples of one valid frame, dealt over the channels in channel order:
     // 32 samples for 1, 2 or 4 channels, 30 for 3, none for any other count.

@@ -33,6 +33,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 
@@ -148,6 +149,68 @@ ConverterScopeWidget::ConverterScopeWidget(QWidget *parent)
     for (QLabel *label : m_valueLabel)
         label->setText(NoValue);
     exitZoomMode();
+
+    for (const char *name : {"labelXmin_2", "labelValeXmin", "labelXmax_3", "labelValeXmax", "labelX1",
+                             "labelValueX1", "labelX2", "labelValueX2", "label_dX", "labelValue_dX",
+                             "label_1_dX", "labelValue_1_dX"}) {
+        if (auto *label = findChild<QLabel *>(QLatin1String(name))) {
+            m_readOutAlignment.append({label, label->alignment()});
+            if (QByteArray(name).startsWith("labelVal"))
+                m_readOutWidth.append({label, label->minimumWidth()});
+        }
+    }
+    for (int n = 1; n <= 4; ++n) {
+        for (const char *name : {"labelCh%1Y1", "labelValueY1CH%1", "labelCh%1Y2", "labelValueY2CH%1",
+                                 "labelCh%1dY", "labelValuedYCH%1"}) {
+            if (auto *label = findChild<QLabel *>(QString::fromLatin1(name).arg(n)))
+                m_readOutAlignment.append({label, label->alignment()});
+        }
+    }
+    alignReadOuts();
+    fitReadOutsToText();
+}
+
+void ConverterScopeWidget::fitSwitchNotice()
+{
+    QLabel *notice = ui->labelSwitch;
+    QTextDocument doc;
+    doc.setDefaultFont(notice->font());
+    doc.setDocumentMargin(0);
+    doc.setHtml(notice->text());
+    const int whole = int(std::ceil(doc.idealWidth()));
+    const int maximum = qMax(notice->maximumWidth(), whole);
+    // The narrowest width at which the text takes at most two lines.
+    const double twoLines = 2.5 * QFontMetricsF(notice->font()).lineSpacing();
+    int low = whole / 2;
+    int high = whole;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        doc.setTextWidth(mid);
+        if (doc.size().height() <= twoLines)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    notice->setMinimumWidth(qMin(high + 2, maximum));
+}
+
+void ConverterScopeWidget::alignReadOuts()
+{
+    // A label places plain text by the text's own direction, so in a mirrored
+    // layout a number would sit at the far end of its box, beside the next
+    // caption. Captions and values keep to each other in either direction.
+    const bool mirrored = isRightToLeft();
+    for (const auto &entry : qAsConst(m_readOutAlignment)) {
+        QLabel *label = entry.first;
+        Qt::Alignment alignment = entry.second;
+        const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+        if (mirrored && !label->text().isRightToLeft()
+            && (horizontal == Qt::AlignLeft || horizontal == Qt::AlignRight)) {
+            alignment = (alignment & ~Qt::AlignHorizontal_Mask)
+                        | (horizontal == Qt::AlignLeft ? Qt::AlignRight : Qt::AlignLeft);
+        }
+        label->setAlignment(alignment);
+    }
 }
 
 ConverterScopeWidget::~ConverterScopeWidget()
@@ -280,6 +343,10 @@ void ConverterScopeWidget::connectSignals()
             &ConverterScopeWidget::onSampleRateChanged);
     ui->labelSwitch->hide();
     ui->labelSwitch->setOpenExternalLinks(false);
+    // The notice gives way to the read-outs beside it: it takes a second line
+    // rather than cut their numbers.
+    ui->labelSwitch->setWordWrap(true);
+    fitSwitchNotice();
     connect(ui->labelSwitch, &QLabel::linkActivated, this, [this](const QString &) { returnToLiveMode(); });
 }
 
@@ -396,6 +463,14 @@ void ConverterScopeWidget::loadChannelSettings()
         combo->blockSignals(comboBlocked);
         updateUnitLabels(n);
     }
+    // The boxes changed with their signals blocked: the graphs follow here.
+    showCheckedGraphs();
+}
+
+void ConverterScopeWidget::showCheckedGraphs()
+{
+    for (int i = 0; i < qMin(4, m_plot->graphCount()); ++i)
+        m_plot->graph(i)->setVisible(m_check[i]->isChecked());
 }
 
 void ConverterScopeWidget::saveChannelSettings()
@@ -444,6 +519,14 @@ void ConverterScopeWidget::updateColor(QColor color, int channel)
             rescaleValueAxes();
         m_plot->replot(QCustomPlot::rpRefreshHint);
     }
+}
+
+void ConverterScopeWidget::changeEvent(QEvent *event)
+{
+    // A language switch mirrors the layout after the window has retranslated.
+    if (event->type() == QEvent::LayoutDirectionChange)
+        alignReadOuts();
+    QWidget::changeEvent(event);
 }
 
 bool ConverterScopeWidget::eventFilter(QObject *watched, QEvent *event)
@@ -590,6 +673,8 @@ void ConverterScopeWidget::rescaleValueAxes()
 void ConverterScopeWidget::changeLanguage()
 {
     ui->retranslateUi(this);
+    alignReadOuts();
+    fitSwitchNotice();
     for (QLabel *l : {ui->labelValeXmin, ui->labelValeXmax, ui->labelValueX1, ui->labelValueX2,
                       ui->labelValue_dX, ui->labelValue_1_dX})
         l->setText(QString());
@@ -612,6 +697,8 @@ void ConverterScopeWidget::changeLanguage()
             clearChannel(n);
         updateUnitLabels(n);
     }
+    // The read-outs go on describing the view and its cursors.
+    updateInfo();
 }
 
 // ---------------------------------------------------------------- sampling
@@ -751,6 +838,9 @@ void ConverterScopeWidget::onStartButtonClicked()
     m_sequence->start();
 
     resetForSampling();
+    // Every channel sampled is drawn.
+    prepareGraphs();
+    showCheckedGraphs();
     setSamplingControlsEnabled(false);
     ui->pushButtonStart->setEnabled(true);
     ui->comboBoxSampleMode->setEnabled(false);
@@ -842,6 +932,7 @@ void ConverterScopeWidget::resetForSampling()
 {
     xPerGrid = m_plot->xAxis->range().size() / 10;
     m_plot->clearData();
+    markLonePoints();
     m_plot->xAxis->setRange(0, 10 * xPerGrid);
     m_scaleAtNextSample = {{true, true, true, true}};
     for (QLabel *label : m_valueLabel)
@@ -946,6 +1037,7 @@ void ConverterScopeWidget::prepareGraphs()
 void ConverterScopeWidget::clearScopeData()
 {
     m_plot->clearData();
+    markLonePoints();
     m_plot->xAxis->setRange(0, 499);
     for (QLabel *label : m_valueLabel)
         label->setText(NoValue);
@@ -993,6 +1085,9 @@ void ConverterScopeWidget::returnToLiveMode()
     setLiveMode(true);
     // The file may have changed the channel rows; live view uses the stored ones.
     loadChannelSettings();
+    // The read-outs describe the live view from here on, with its channels.
+    m_plot->replot(QCustomPlot::rpRefreshHint);
+    updateInfo();
 }
 
 void ConverterScopeWidget::exitZoomMode()
@@ -1022,12 +1117,29 @@ void ConverterScopeWidget::exitZoomMode()
     int n = 0;
     for (const auto &c : channelValues)
         n = qMax(n, c.size());
-    if (n > 0)
+    if (n > 1)
         m_plot->xAxis->setRange(0, n - 1);
+    else if (n == 1)
+        m_plot->xAxis->setRange(-249.5, 249.5); // a lone sample mid-plot, the default span
+    markLonePoints();
     rescaleValueAxes();
     m_plot->replot(QCustomPlot::rpRefreshHint);
     m_plot->restartViewHistory();
     updateInfo();
+}
+
+void ConverterScopeWidget::markLonePoints()
+{
+    // A line needs two points: a graph of one gets a dot of the pen's colour.
+    for (int i = 0; i < qMin(4, m_plot->graphCount()); ++i) {
+        QCPGraph *g = m_plot->graph(i);
+        const bool lone = g->dataCount() == 1;
+        const bool marked = g->scatterStyle().shape() == QCPScatterStyle::ssDisc;
+        if (lone)
+            g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, g->pen().color(), 6));
+        else if (marked)
+            g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
+    }
 }
 
 void ConverterScopeWidget::onConnectionStateChanged()
@@ -1233,6 +1345,7 @@ void ConverterScopeWidget::updateXCursorLineInfo()
         ui->labelValueX1->setText(NoValue);
         ui->labelValueX2->setText(NoValue);
         ui->labelValue_dX->setText(NoValue);
+        fitReadOutsToText();
         return;
     }
     const QCPRange frame = m_plot->keyFrameAxis->range();
@@ -1266,6 +1379,7 @@ void ConverterScopeWidget::updateXCursorLineInfo()
         ui->labelValueX1->setText(show1 ? ms(t1) : NoValue);
         ui->labelValueX2->setText(show2 ? ms(t2) : NoValue);
     }
+    fitReadOutsToText();
 }
 
 void ConverterScopeWidget::updateXminAndXmax()
@@ -1273,6 +1387,22 @@ void ConverterScopeWidget::updateXminAndXmax()
     const QCPRange keys = m_plot->xAxis->range();
     ui->labelValeXmin->setText(QString::number(keys.lower / 250 * 1000, 'f', 2) + QStringLiteral(" ms"));
     ui->labelValeXmax->setText(QString::number(keys.upper / 250 * 1000, 'f', 2) + QStringLiteral(" ms"));
+    fitReadOutsToText();
+}
+
+void ConverterScopeWidget::fitReadOutsToText()
+{
+    // Each value keeps room for all of its text (a long record reaches eight
+    // digits before the point); the strip's other items give way first.
+    for (const auto &entry : qAsConst(m_readOutWidth)) {
+        QLabel *label = entry.first;
+        const QMargins m = label->contentsMargins();
+        const int text = label->fontMetrics().horizontalAdvance(label->text()) + m.left() + m.right()
+                         + 2 * label->margin();
+        const int width = qMax(entry.second, text);
+        if (label->minimumWidth() != width)
+            label->setMinimumWidth(width);
+    }
 }
 
 void ConverterScopeWidget::updateYCursorLineInfo()

@@ -117,6 +117,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void setupControlScrollArea();
@@ -129,6 +130,12 @@ private:
     void returnToLiveMode();
     void clearChannel(int channel);
     void prepareGraphs();
+    // Each graph is shown exactly when its channel's box is checked.
+    void showCheckedGraphs();
+    void markLonePoints();
+    void alignReadOuts();
+    void fitSwitchNotice();
+    void fitReadOutsToText();
     void toggleCursor(int which);
     void dropOldestSamples();
     // Any failure while loading ends in a warning with the window back in
@@ -155,6 +162,11 @@ private:
     std::array<QLabel *, 4> m_y1Label{};
     std::array<QLabel *, 4> m_y2Label{};
     std::array<QLabel *, 4> m_dyLabel{};
+    // The x strip's and the cursor rows' captions and values with the form's
+    // alignment, which a mirrored layout mirrors.
+    QVector<QPair<QLabel *, Qt::Alignment>> m_readOutAlignment;
+    // The x strip's values with the form's minimum width.
+    QVector<QPair<QLabel *, int>> m_readOutWidth;
     QCustomPlotWidget *m_plot = nullptr;
     OverviewPlot *m_overview = nullptr;
     // A run: from a start that passed its checks to its stop (the sequence

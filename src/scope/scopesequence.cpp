@@ -103,6 +103,7 @@ void ScopeSequence::stop()
 {
     m_running = false;
     ++m_session;
+    ModbusProtocol::instance()->deliverHeldScopeFrame();
     ModbusProtocol::instance()->resetStopResendCount();
     send(stopFrame());
     QThread::msleep(kPauseMs);

@@ -2,9 +2,18 @@
 // out of the stream, and dealing a frame's samples out to the channels.
 #include "testmain.h"
 
+#include "gvar.h"
 #include "modbusprotocol.h"
 #include "modbusrtu.h"
+#include "myserialport.h"
 #include "scopeframecodec.h"
+
+#include <QSignalSpy>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(QList<QByteArray>)
 
@@ -54,6 +63,7 @@ struct CutResult
     QByteArray leftover;
 };
 
+// An empty chunk stands for a line that stays quiet after what came before.
 CutResult cutAll(const QList<QByteArray> &chunks, const QByteArray &echo)
 {
     CutResult r;
@@ -61,7 +71,7 @@ CutResult cutAll(const QList<QByteArray> &chunks, const QByteArray &echo)
         r.leftover.append(chunk);
         for (;;) {
             QByteArray taken;
-            const auto cut = ScopeFrameCodec::takeNext(r.leftover, echo, &taken);
+            const auto cut = ScopeFrameCodec::takeNext(r.leftover, echo, &taken, chunk.isEmpty());
             if (cut == ScopeFrameCodec::Cut::NeedMore)
                 break;
             (cut == ScopeFrameCodec::Cut::Frame ? r.frames : r.echoes).append(taken);
@@ -160,6 +170,30 @@ private slots:
             << Frames{endsA5} << QByteArray() << Frames{} << 0 << endsA5;
         QTest::newRow("frame ending in A5, then a frame") << Frames{endsA5, f2} << QByteArray()
                                                           << Frames{endsA5, f2} << 0 << QByteArray();
+        // The stream may stop right after such a frame.
+        const QByteArray quiet;
+        QTest::newRow("frame ending in A5, then a quiet line")
+            << Frames{f1, endsA5, quiet} << QByteArray() << Frames{f1, endsA5} << 0 << QByteArray();
+        QTest::newRow("frame ending in A5, quiet, then a frame")
+            << Frames{endsA5, quiet, f2} << QByteArray() << Frames{endsA5, f2} << 0 << QByteArray();
+        QTest::newRow("frame ending in A5, then its echo")
+            << Frames{endsA5 + echo} << echo << Frames{endsA5} << 1 << QByteArray();
+        QTest::newRow("quiet line inside a frame waits for the rest")
+            << Frames{f1.left(40), quiet, f1.mid(40)} << QByteArray() << Frames{f1} << 0 << QByteArray();
+        QTest::newRow("quiet line after a fragment keeps it")
+            << Frames{f1.left(40), quiet} << QByteArray() << Frames{} << 0 << f1.left(40);
+        // An echo behind a frame that lost bytes, with fewer than a frame's
+        // bytes buffered: matched as soon as it is whole.
+        QTest::newRow("echo behind a fragment") << Frames{f1.left(30) + echo} << echo << Frames{} << 1
+                                                << QByteArray();
+        QTest::newRow("echo behind a fragment, in pieces")
+            << Frames{f1.left(30) + echo.left(3), echo.mid(3)} << echo << Frames{} << 1 << QByteArray();
+        QTest::newRow("echo behind a fragment, then a frame")
+            << Frames{f1.left(50) + echo, f2} << echo << Frames{f2} << 1 << QByteArray();
+        QTest::newRow("fragment before another echo waits")
+            << Frames{f1.left(30) + other} << echo << Frames{} << 0 << f1.left(30) + other;
+        QTest::newRow("fragment before an echo not awaited waits")
+            << Frames{f1.left(30) + echo} << QByteArray() << Frames{} << 0 << f1.left(30) + echo;
     }
     void takeNext()
     {
@@ -176,6 +210,81 @@ private slots:
         for (const QByteArray &e : r.echoes)
             QCOMPARE(e, echo);
         QCOMPARE(r.leftover.toHex(), leftover.toHex());
+    }
+
+    // Through the engine on a pseudo-terminal: a stream that stops after a
+    // frame ending in A5 still delivers that frame's samples.
+    void lastFrameOfAStreamIsDelivered_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("stream");
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<bool>("stopAtOnce"); // the run stops before a character time passes
+        const QByteArray endsA5 = withXorByte(dataFrame(0x400), 0xA5);
+        QTest::newRow("one frame ending in A5") << QList<QByteArray>{endsA5} << 32 << false;
+        QTest::newRow("a frame, then one ending in A5")
+            << QList<QByteArray>{dataFrame(0x100) + endsA5} << 64 << false;
+        QTest::newRow("ending in A5, read apart from the frame before")
+            << QList<QByteArray>{dataFrame(0x100), endsA5} << 64 << false;
+        QTest::newRow("ending in A5, then the stop") << QList<QByteArray>{endsA5} << 32 << true;
+    }
+    void lastFrameOfAStreamIsDelivered()
+    {
+        QFETCH(QList<QByteArray>, stream);
+        QFETCH(int, samples);
+        QFETCH(bool, stopAtOnce);
+        const int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0);
+        struct Close {
+            int fd;
+            ~Close() { ::close(fd); }
+        } closeMaster{master};
+        const QString path = QString::fromLocal8Bit(ptsname(master));
+        termios t;
+        const int slave = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(slave >= 0 && tcgetattr(slave, &t) == 0);
+        cfmakeraw(&t);
+        tcsetattr(slave, TCSANOW, &t);
+        Close closeSlave{slave};
+
+        ModbusProtocol *engine = ModbusProtocol::instance();
+        MySerialPort *port = MySerialPort::instance();
+        port->setPortName(path);
+        // At 300 baud a character takes over 30 ms: time to stop first.
+        port->setBaudRate(stopAtOnce ? 300 : 115200);
+        QVERIFY(port->open(QIODevice::ReadWrite));
+        GVar *g = GVar::instance();
+        struct Leave {
+            GVar *g;
+            MySerialPort *port;
+            ~Leave()
+            {
+                g->scopeDriverMode = false;
+                g->scopeAddrList.clear();
+                port->close();
+            }
+        } leave{g, port};
+        g->scopeDriverMode = true;
+        g->scopeChannelCount = 1;
+        g->scopeAddrList = {0x206004};
+        QSignalSpy spy(engine, &ModbusProtocol::sigUpdateData);
+        if (stopAtOnce) {
+            QCOMPARE(::write(master, stream.first().constData(), size_t(stream.first().size())),
+                     ssize_t(stream.first().size()));
+            QElapsedTimer clock;
+            clock.start();
+            while (engine->scopeBuffer.size() < ScopeFrameCodec::DataFrameSize && clock.elapsed() < 1000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            QCOMPARE(spy.count(), 0); // held
+            engine->deliverHeldScopeFrame();
+            QCOMPARE(spy.count(), samples);
+        }
+        for (const QByteArray &chunk : stopAtOnce ? QList<QByteArray>() : stream) {
+            QCOMPARE(::write(master, chunk.constData(), size_t(chunk.size())), ssize_t(chunk.size()));
+            QTest::qWait(20);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), samples, 1000);
+        // The last sample is the last of the frame ending in A5.
+        QCOMPARE(spy.last().at(1).value<ushort>(), ushort(0x400 + 31));
     }
 
     // The fixture's premise: a frame that lost an A5 byte passes its XOR.

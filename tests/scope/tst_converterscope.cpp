@@ -21,6 +21,7 @@
 #include "parameterwidget.h"
 #include "qcustomplotwidget.h"
 #include "scientificdoublespinbox.h"
+#include "scopeframecodec.h"
 #include "tracerline.h"
 #include "wave/wavefile.h"
 
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextCodec>
 
 namespace {
@@ -91,6 +93,33 @@ QByteArray iconv(const QByteArray &bytes, const char *from, const char *to)
     p.waitForFinished(20000);
     return p.exitCode() == 0 ? p.readAllStandardOutput() : QByteArray("ICONV FAILED");
 }
+
+// Where a plain label draws its text, in the coordinates of `to`: a label
+// places plain text by the text's own direction.
+QRect drawnText(const QLabel *label, const QWidget *to)
+{
+    const QSize size(label->fontMetrics().horizontalAdvance(label->text()), label->fontMetrics().height());
+    const Qt::LayoutDirection direction = label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const QRect inLabel = QStyle::alignedRect(direction, QStyle::visualAlignment(direction, label->alignment()),
+                                              size, label->contentsRect());
+    return QRect(label->mapTo(to, inLabel.topLeft()), inLabel.size());
+}
+
+// Cursors shown for the life of the object, by their buttons.
+struct ShownCursors
+{
+    QList<QPushButton *> buttons;
+    explicit ShownCursors(const QList<QPushButton *> &b) : buttons(b)
+    {
+        for (QPushButton *p : buttons)
+            p->click();
+    }
+    ~ShownCursors()
+    {
+        for (QPushButton *p : buttons)
+            p->click();
+    }
+};
 
 } // namespace
 
@@ -1005,6 +1034,331 @@ private slots:
                 QCOMPARE(w->channelKey(n), keys.at(n - 1));
         }
         QCOMPARE(w->channelValues[1], channel2);
+        QMetaObject::invokeMethod(label(QStringLiteral("labelSwitch")), "linkActivated",
+                                  Q_ARG(QString, QStringLiteral("here")));
+    }
+
+    // Channels chosen for sampling, a file naming others, back to live view,
+    // then a run: every checked channel is drawn, and the read-outs describe
+    // the live view, not the file's.
+    void returnToLiveViewDrawsEveryCheckedChannel_data()
+    {
+        QTest::addColumn<QList<uint>>("stored"); // per channel, 0: unchecked
+        QTest::addColumn<int>("fileChannels");   // the file names channels 1 to this
+        QTest::newRow("four chosen, a file of two") << QList<uint>{OutFreq, OutVolt, OutCurr, Torque} << 2;
+        QTest::newRow("channels 3 and 4 chosen, a file of two") << QList<uint>{0, 0, OutCurr, Torque} << 2;
+        QTest::newRow("one chosen, a file of three") << QList<uint>{OutFreq, 0, 0, 0} << 3;
+    }
+    void returnToLiveViewDrawsEveryCheckedChannel()
+    {
+        QFETCH(QList<uint>, stored);
+        QFETCH(int, fileChannels);
+        freshRecord();
+        uncheckAll();
+        for (int n = 1; n <= 4; ++n) {
+            if (stored.at(n - 1))
+                choose(n, stored.at(n - 1), true);
+        }
+        openPath = QDir::current().absoluteFilePath(QStringLiteral("names.wave"));
+        QFile f(openPath);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QList<QByteArray> names{"Output Frequency", iconv(Korean.toUtf8(), "UTF-8", "GB18030"),
+                                      iconv(Arabic.toUtf8(), "UTF-8", "GB18030"),
+                                      iconv(Hindi.toUtf8(), "UTF-8", "GB18030")};
+        f.write("SampleMode=Continuous\r\n");
+        for (int n = 0; n < 4; ++n)
+            f.write((n < fileChannels ? names.at(n) : QByteArray()) + (n < 3 ? "," : "\r\n"));
+        for (int r = 0; r < 4000; ++r)
+            f.write(QByteArray::number(r % 7) + ",1,2,3\r\n");
+        f.close();
+        const ShownCursors cursors({child<QPushButton>(QStringLiteral("pushButton_x1")),
+                                    child<QPushButton>(QStringLiteral("pushButton_x2")),
+                                    child<QPushButton>(QStringLiteral("pushButton_y1"))});
+        plot()->cursorX1->setPosition(250, 0); // a quarter and three quarters across
+        plot()->cursorX2->setPosition(750, 0);
+        {
+            ParamFixture::Prompts quiet;
+            child<QPushButton>(QStringLiteral("pushButtonOpenFile"))->click();
+            QVERIFY(quiet.texts().isEmpty());
+        }
+        for (int n = 1; n <= 4; ++n)
+            QCOMPARE(check(n)->isChecked(), n <= fileChannels);
+        QMetaObject::invokeMethod(label(QStringLiteral("labelSwitch")), "linkActivated",
+                                  Q_ARG(QString, QStringLiteral("here")));
+        for (int n = 1; n <= 4; ++n)
+            QCOMPARE(check(n)->isChecked(), stored.at(n - 1) != 0);
+        // The live view's key range [0, 499] at the default rate.
+        QCOMPARE(label(QStringLiteral("labelValeXmax"))->text(), QStringLiteral("1996.00 ms"));
+        QCOMPARE(label(QStringLiteral("labelValueX1"))->text(), QStringLiteral("499.00 ms"));
+        QCOMPARE(label(QStringLiteral("labelValueX2"))->text(), QStringLiteral("1497.00 ms"));
+        QCOMPARE(label(QStringLiteral("labelValue_dX"))->text(), QStringLiteral("998.00 ms"));
+        for (int n = 1; n <= 4; ++n) {
+            const QString y1 = label(QStringLiteral("labelValueY1CH%1").arg(n))->text();
+            QVERIFY2((y1 != QLatin1String("--")) == (stored.at(n - 1) != 0), qPrintable(y1));
+        }
+
+        auto *start = child<QPushButton>(QStringLiteral("pushButtonStart"));
+        // Stopped and the link state put back however the checks below end.
+        struct Run {
+            QPushButton *start;
+            ConverterScopeWidget *w;
+            CommSettingDialog *dialog = CommSettingDialog::instance();
+            int state = dialog->connectionState;
+            ~Run()
+            {
+                if (w->isSampling())
+                    start->click();
+                dialog->connectionState = state;
+                QTest::qWait(100); // the run's delayed frames find it over
+            }
+        } run{start, w};
+        run.dialog->connectionState = ConnectionState::Connected;
+        start->click();
+        QVERIFY(w->isSampling());
+        for (int i = 0; i < 50; ++i) {
+            for (int n = 1; n <= 4; ++n) {
+                if (stored.at(n - 1))
+                    w->processRecvData(stored.at(n - 1), QString::number(n * 10 + i % 5), true);
+            }
+        }
+        for (int n = 1; n <= 4; ++n) {
+            QCPGraph *g = plot()->graph(n - 1);
+            QCOMPARE(g->realVisibility(), stored.at(n - 1) != 0);
+            QCOMPARE(g->dataCount(), stored.at(n - 1) ? 50 : 0);
+        }
+        start->click();
+        QVERIFY(!w->isSampling());
+    }
+
+    // A language switch retranslates the captions and keeps what the
+    // read-outs describe: the same values, "--" for hidden cursors.
+    void languageSwitchKeepsReadOuts_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : {LanguageKey::German, LanguageKey::Arabic, LanguageKey::Chinese,
+                                        LanguageKey::Russian, LanguageKey::English})
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void languageSwitchKeepsReadOuts()
+    {
+        QFETCH(QString, language);
+        static bool catalogs = false;
+        if (!catalogs) {
+            catalogs = true;
+            MyLinguist::instance()->addTranslator(
+                QStringLiteral(":/MorvuConverter_ZH.qm"), QStringLiteral(":/MorvuConverter_EN.qm"),
+                QStringLiteral(":/MorvuConverter_FR.qm"), QStringLiteral(":/MorvuConverter_DE.qm"),
+                QStringLiteral(":/MorvuConverter_RU.qm"), QStringLiteral(":/MorvuConverter_ES.qm"),
+                QStringLiteral(":/MorvuConverter_PT.qm"), QStringLiteral(":/MorvuConverter_TR.qm"),
+                QStringLiteral(":/MorvuConverter_HI.qm"), QStringLiteral(":/MorvuConverter_KO.qm"),
+                QStringLiteral(":/MorvuConverter_JA.qm"), QStringLiteral(":/MorvuConverter_AR.qm"),
+                QStringLiteral(":/MorvuConverter_ZH_HK.qm"));
+            MyLinguist::instance()->addTranslator(
+                QStringLiteral(":/qt_zh_CN.qm"), QStringLiteral(":/qt_zh_EN.qm"), QStringLiteral(":/qt_fr.qm"),
+                QStringLiteral(":/qt_de.qm"), QStringLiteral(":/qt_ru.qm"), QStringLiteral(":/qt_es.qm"),
+                QStringLiteral(":/qt_pt.qm"), QStringLiteral(":/qt_tr.qm"), QStringLiteral(":/qt_hi.qm"),
+                QStringLiteral(":/qt_ko.qm"), QStringLiteral(":/qt_ja.qm"), QStringLiteral(":/qt_ar.qm"),
+                QString());
+        }
+        freshRecord();
+        uncheckAll();
+        choose(1, OutFreq, true);
+        choose(3, OutCurr, true);
+        feed(1, {"1", "5", "3"});
+        feed(3, {"-2", "4"});
+        plot()->xAxis->setRange(0, 500);
+        const ShownCursors cursors({child<QPushButton>(QStringLiteral("pushButton_x1")),
+                                    child<QPushButton>(QStringLiteral("pushButton_x2")),
+                                    child<QPushButton>(QStringLiteral("pushButton_y1"))});
+        plot()->cursorX1->setPosition(250, 0);
+        plot()->cursorX2->setPosition(750, 0);
+        w->updateInfo();
+        QStringList names{"labelValeXmin", "labelValeXmax", "labelValueX1", "labelValueX2", "labelValue_dX",
+                          "labelValue_1_dX"};
+        for (int n = 1; n <= 4; ++n) {
+            for (const char *name : {"labelValueY1CH%1", "labelValueY2CH%1", "labelValuedYCH%1", "labelUnitCH%1"})
+                names << QString::fromLatin1(name).arg(n);
+        }
+        QStringList before;
+        for (const QString &name : names)
+            before << label(name)->text();
+        QCOMPARE(before.at(2), QStringLiteral("500.00 ms"));
+        QCOMPARE(label(QStringLiteral("labelValueY2CH1"))->text(), QStringLiteral("--"));
+        {
+            ParamFixture::Prompts quiet; // the parameter window reloads its tree
+            MyLinguist::instance()->setCurrentLanguage(language);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        QStringList after;
+        for (const QString &name : names)
+            after << label(name)->text();
+        QCOMPARE(after, before);
+        // Captions are the catalog's.
+        QCOMPARE(label(QStringLiteral("label_2"))->text(),
+                 QCoreApplication::translate("ConverterScopeWidget", "Y Scale"));
+        QCOMPARE(label(QStringLiteral("label_2"))->text() == QLatin1String("Y Scale"),
+                 language == LanguageKey::English);
+        // Each value is drawn beside its own caption, in a mirrored layout too.
+        QList<QPair<QString, QString>> pairs{{"labelXmin_2", "labelValeXmin"}, {"labelXmax_3", "labelValeXmax"},
+                                             {"labelX1", "labelValueX1"},      {"labelX2", "labelValueX2"},
+                                             {"label_dX", "labelValue_dX"},    {"label_1_dX", "labelValue_1_dX"}};
+        for (int n = 1; n <= 4; ++n) {
+            pairs.append({QStringLiteral("labelCh%1Y1").arg(n), QStringLiteral("labelValueY1CH%1").arg(n)});
+            pairs.append({QStringLiteral("labelCh%1Y2").arg(n), QStringLiteral("labelValueY2CH%1").arg(n)});
+            pairs.append({QStringLiteral("labelCh%1dY").arg(n), QStringLiteral("labelValuedYCH%1").arg(n)});
+        }
+        QCoreApplication::processEvents();
+        for (const auto &pair : pairs) {
+            const QRect caption = drawnText(label(pair.first), w);
+            const QRect value = drawnText(label(pair.second), w);
+            const int gap = qMax(value.left() - caption.right(), caption.left() - value.right());
+            const bool valueFollows = w->isRightToLeft() ? value.right() < caption.left()
+                                                         : value.left() > caption.right();
+            QVERIFY2(valueFollows && gap <= 12,
+                     qPrintable(QStringLiteral("%1 %2 and %3 %4: %5 px apart")
+                                    .arg(pair.first, label(pair.first)->text(), pair.second,
+                                         label(pair.second)->text())
+                                    .arg(gap)));
+        }
+    }
+
+    // Read-outs of a long record stay whole in a narrow window, in live view
+    // and in file view, where the link back to live view stays whole too.
+    void longReadOutsShowWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("fileView");
+        QTest::newRow("1340 px, file view") << 1340 << true;
+        QTest::newRow("1100 px, live view") << 1100 << false;
+        QTest::newRow("1100 px, file view") << 1100 << true;
+    }
+    void longReadOutsShowWhole()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, fileView);
+        freshRecord();
+        const ShownCursors cursors({child<QPushButton>(QStringLiteral("pushButton_x1")),
+                                    child<QPushButton>(QStringLiteral("pushButton_x2"))});
+        plot()->cursorX1->setPosition(250, 0);
+        plot()->cursorX2->setPosition(750, 0);
+        w->setLiveMode(!fileView);
+        struct Size {
+            ConverterScopeWidget *w;
+            ~Size()
+            {
+                w->setLiveMode(true);
+                w->resize(1600, 800);
+            }
+        } size{w};
+        w->resize(width, 800);
+        plot()->xAxis->setRange(0, 15728639);
+        w->updateInfo();
+        QCOMPARE(label(QStringLiteral("labelValueX1"))->text(), QStringLiteral("15728639.00 ms"));
+        QCOMPARE(label(QStringLiteral("labelValeXmax"))->text(), QStringLiteral("62914556.00 ms"));
+        QTRY_COMPARE(w->width(), width);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QStringList names{"labelXmin_2", "labelValeXmin", "labelXmax_3", "labelValeXmax", "labelX1",
+                          "labelValueX1", "labelX2", "labelValueX2", "label_dX", "labelValue_dX",
+                          "label_1_dX", "labelValue_1_dX"};
+        for (const QString &name : names) {
+            QLabel *l = label(name);
+            const QRect r(l->mapTo(w, QPoint(0, 0)), l->size());
+            QVERIFY2(l->contentsRect().width() >= l->fontMetrics().horizontalAdvance(l->text())
+                         && r.right() < w->width(),
+                     qPrintable(QStringLiteral("%1 \"%2\": %3 px wide at x %4 of %5, its text %6 px")
+                                    .arg(name, l->text())
+                                    .arg(l->width())
+                                    .arg(r.x())
+                                    .arg(w->width())
+                                    .arg(l->fontMetrics().horizontalAdvance(l->text()))));
+        }
+        if (fileView) {
+            QLabel *link = label(QStringLiteral("labelSwitch"));
+            QVERIFY(link->isVisible());
+            const QRect r(link->mapTo(w, QPoint(0, 0)), link->size());
+            const int needed = link->hasHeightForWidth() ? link->heightForWidth(link->width())
+                                                         : link->sizeHint().height();
+            QVERIFY2(r.right() < w->width() && needed <= link->height()
+                         && (link->wordWrap() || link->width() >= link->sizeHint().width()),
+                     qPrintable(QStringLiteral("link %1 x %2 at x %3, needs height %4, hint %5")
+                                    .arg(link->width())
+                                    .arg(link->height())
+                                    .arg(r.x())
+                                    .arg(needed)
+                                    .arg(link->sizeHint().width())));
+        }
+    }
+
+    // A frame the stream ended on, held back for the byte after it, still
+    // reaches the run when the user stops it.
+    void stopKeepsTheLastFrame()
+    {
+        freshRecord();
+        uncheckAll();
+        choose(1, OutFreq, true);
+        choose(2, OutVolt, true);
+        // Samples 100 + i, and byte 2 chosen so that the XOR byte is A5.
+        QByteArray frame(ScopeFrameCodec::DataFrameSize, '\0');
+        frame[0] = char(0xA5);
+        frame[1] = char(0xCD);
+        for (int i = 0; i < 32; ++i)
+            frame[3 + 2 * i] = char(100 + i);
+        uchar x = 0;
+        for (int i = 0; i < 67; ++i)
+            x ^= uchar(frame.at(i));
+        frame[2] = char(x ^ 0xA5);
+        frame[67] = char(0xA5);
+        QVERIFY(ScopeFrameCodec::holdsFrame(frame));
+        auto *start = child<QPushButton>(QStringLiteral("pushButtonStart"));
+        CommSettingDialog *dialog = CommSettingDialog::instance();
+        const int state = dialog->connectionState;
+        dialog->connectionState = ConnectionState::Connected;
+        start->click();
+        dialog->connectionState = state;
+        QVERIFY(w->isSampling());
+        ModbusProtocol::instance()->scopeBuffer = frame;
+        start->click();
+        QVERIFY(!w->isSampling());
+        QCOMPARE(w->channelValues[0].size(), 16);
+        QCOMPARE(w->channelValues[0].last(), 130.0);
+        QCOMPARE(w->channelValues[1].last(), 131.0);
+        QTest::qWait(100); // the run's delayed frames find it over
+    }
+
+    // A file of one row is one point on the plot, and it is drawn.
+    void loneRowIsDrawn_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("one row") << 1;
+        QTest::newRow("two rows") << 2;
+    }
+    void loneRowIsDrawn()
+    {
+        QFETCH(int, rows);
+        freshRecord();
+        uncheckAll();
+        openPath = QDir::current().absoluteFilePath(QStringLiteral("lone.wave"));
+        QFile f(openPath);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("SampleMode=Continuous\r\nOutput Frequency,,,\r\n");
+        for (int r = 0; r < rows; ++r)
+            f.write("540,0,0,0\r\n");
+        f.close();
+        child<QPushButton>(QStringLiteral("pushButtonOpenFile"))->click();
+        QVERIFY(check(1)->isChecked());
+        QCOMPARE(plot()->graph(0)->dataCount(), rows);
+        const QImage image = plot()->grab().toImage();
+        const QRect area = plot()->axisRect()->rect();
+        int lit = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                lit += c.red() > 200 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+            }
+        }
+        QVERIFY2(lit >= 12, qPrintable(QStringLiteral("%1 pixels of the trace").arg(lit)));
         QMetaObject::invokeMethod(label(QStringLiteral("labelSwitch")), "linkActivated",
                                   Q_ARG(QString, QStringLiteral("here")));
     }
