@@ -2,6 +2,7 @@
 #define MODBUSSLAVE_H
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -34,6 +35,11 @@ public:
         bool ignoreStop = false;
         int echoDelayMs = 0;
         int echoDrop = 0;
+        // Reply delay in ms by dictionary key: registers that answer late.
+        QHash<quint32, int> slowMs;
+        // Silence in ms after which a partial request frame is dropped; -1
+        // keeps the 3.5-character rule.
+        int resyncMs = -1;
     };
 
     struct LogEntry
@@ -76,6 +82,8 @@ private:
     void handleModbus(const QByteArray &frame, qint64 endNs);
     void reply(QByteArray frame, qint64 endNs);
     void exception(quint8 function, quint8 code, qint64 endNs);
+    // Extra delay of an answer touching registers start .. start + count - 1.
+    qint64 slowNs(int start, int count);
     QByteArray foreignFrame() const;
     qint64 turnaroundNs() const;
     qint64 gapNs() const;
