@@ -309,6 +309,8 @@ private slots:
     void slowRegister_data();
     void slowRegister();
     void slowAnswerTakenForTheNext();
+    void clampedWrite_data();
+    void clampedWrite();
     void resync_data();
     void resync();
     void frameLog();
@@ -780,6 +782,48 @@ void TestDriveSim::slowAnswerTakenForTheNext()
     QCOMPARE((reply[3] << 8) | reply[4], 100);
     QCOMPARE(readReg(ctx, 0x8500), 0);
     QCOMPARE(readReg(ctx, 0x810A), 5000);
+}
+
+void TestDriveSim::clampedWrite_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("stored"); // echoed and read back
+    const QStringList bounds{"clamp 810A 100 6000"};
+    QTest::newRow("below") << bounds << 0x810A << 50 << 100;
+    QTest::newRow("above") << bounds << 0x810A << 7000 << 6000;
+    QTest::newRow("inside") << bounds << 0x810A << 4321 << 4321;
+    QTest::newRow("knob on the EEPROM address") << QStringList{"clamp 010A 100 6000"} << 0x810A << 7000 << 6000;
+    QTest::newRow("written through the EEPROM address") << bounds << 0x010A << 7000 << 6000;
+    QTest::newRow("another register") << bounds << 0x8117 << 7000 << 7000;
+    QTest::newRow("off") << QStringList{"clamp 810A 100 6000", "clamp off"} << 0x810A << 7000 << 7000;
+    QTest::newRow("normal") << QStringList{"clamp 810A 100 6000", "normal"} << 0x810A << 7000 << 7000;
+}
+
+// A drive that limits a written value echoes what it stored, not what it
+// was sent: the echo an independent master receives and the value it reads
+// back agree.
+void TestDriveSim::clampedWrite()
+{
+    QFETCH(QStringList, knobs);
+    QFETCH(int, reg);
+    QFETCH(int, value);
+    QFETCH(int, stored);
+    DriveSimProcess sim;
+    startSim(sim);
+    for (const QString &k : knobs)
+        QVERIFY2(sim.command(k).startsWith(QLatin1String("OK")), qPrintable(k));
+    Master m = openMaster(sim.portName(), 19200);
+    QVERIFY(m);
+    const uint8_t request[] = {1, 6, uint8_t(reg >> 8), uint8_t(reg & 0xFF), uint8_t(value >> 8),
+                               uint8_t(value & 0xFF)};
+    QVERIFY(modbus_send_raw_request(m.get(), request, sizeof request) > 0);
+    uint8_t echo[MODBUS_RTU_MAX_ADU_LENGTH];
+    QCOMPARE(modbus_receive_confirmation(m.get(), echo), 8);
+    QCOMPARE((echo[2] << 8) | echo[3], reg);
+    QCOMPARE((echo[4] << 8) | echo[5], stored);
+    QCOMPARE(readReg(m.get(), reg), stored);
 }
 
 void TestDriveSim::resync_data()

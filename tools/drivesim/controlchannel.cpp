@@ -19,7 +19,7 @@ namespace {
 
 const char *const kHelp =
     "help status normal drop silent corrupt split stray foreign baud station turnaround ignorestop "
-    "echo noise rxnoise slow resync tune set get release fault model samples log clearlog quit";
+    "echo noise rxnoise slow resync clamp tune set get release fault model samples log clearlog quit";
 
 bool parseInt(const QString &text, long long *out)
 {
@@ -274,6 +274,25 @@ QStringList ControlChannel::execute(const QString &line, bool *quit)
         else
             k.slowMs.insert(e->key, n);
         return {QStringLiteral("OK slow %1 %2").arg(e->reg, 4, 16, QLatin1Char('0')).arg(n)};
+    }
+    if (cmd == QLatin1String("clamp")) {
+        if (a.size() == 2 && a[1] == QLatin1String("off")) {
+            k.clamp.clear();
+            return {QStringLiteral("OK clamp off")};
+        }
+        bool isKey = false;
+        quint32 target = 0;
+        long long lo = 0;
+        long long hi = 0;
+        if (a.size() != 4 || !parseTarget(a[1], &isKey, &target) || !parseInt(a[2], &lo) || !parseInt(a[3], &hi)
+            || lo < 0 || hi > 0xFFFF || lo > hi)
+            return {usage + QStringLiteral("clamp REGISTER MIN MAX (raw, 0-65535) | clamp off")};
+        const RegisterImage::Entry *e = isKey ? m_image->entryForKey(target)
+                                              : m_image->entryForRegister(static_cast<quint16>(target));
+        if (!e)
+            return {QStringLiteral("ERR no register %1").arg(a[1])};
+        k.clamp.insert(e->key, qMakePair(static_cast<quint16>(lo), static_cast<quint16>(hi)));
+        return {QStringLiteral("OK clamp %1 %2 %3").arg(e->reg, 4, 16, QLatin1Char('0')).arg(lo).arg(hi)};
     }
     if (cmd == QLatin1String("resync")) {
         if (a.size() == 2 && a[1] == QLatin1String("off")) {

@@ -179,13 +179,18 @@ void ModbusSlave::handleScope(const QByteArray &frame, qint64 endNs)
     }
 }
 
-quint8 ModbusSlave::writeRegister(quint16 reg, quint16 value)
+quint8 ModbusSlave::writeRegister(quint16 reg, quint16 value, quint16 *stored)
 {
     RegisterImage::Entry *e = m_image->entryForRegister(reg);
     if (!e)
         return 0x02;
     if (!e->writable)
         return 0x04;
+    const auto bounds = m_knobs.clamp.constFind(e->key);
+    if (bounds != m_knobs.clamp.constEnd())
+        value = qBound(bounds->first, value, bounds->second);
+    if (stored)
+        *stored = value;
     const quint8 refused = m_drive->checkWrite(e->key, value);
     if (refused)
         return refused;
@@ -236,11 +241,16 @@ void ModbusSlave::handleModbus(const QByteArray &frame, qint64 endNs)
     }
     if (function == 6 && frame.size() == 8) {
         endNs += slowNs(be16(frame, 2), 1);
-        const quint8 code = writeRegister(be16(frame, 2), be16(frame, 4));
-        if (code)
+        quint16 stored = 0;
+        const quint8 code = writeRegister(be16(frame, 2), be16(frame, 4), &stored);
+        if (code) {
             exception(function, code, endNs);
-        else
-            reply(frame.left(6), endNs);
+        } else {
+            QByteArray echo = frame.left(6);
+            echo[4] = static_cast<char>(stored >> 8);
+            echo[5] = static_cast<char>(stored & 0xFF);
+            reply(echo, endNs);
+        }
         return;
     }
     exception(function, 0x01, endNs);

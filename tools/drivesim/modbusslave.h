@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QObject>
 #include <QString>
 
@@ -40,6 +41,9 @@ public:
         // Silence in ms after which a partial request frame is dropped; -1
         // keeps the 3.5-character rule.
         int resyncMs = -1;
+        // Bounds by dictionary key: a write stores its value clamped into
+        // them, and the echo of a function 6 write carries the stored value.
+        QHash<quint32, QPair<quint16, quint16>> clamp;
     };
 
     struct LogEntry
@@ -68,8 +72,9 @@ public:
     void clearLog() { m_log.clear(); }
     quint32 repliesSent() const { return m_replies; }
 
-    // 0 when the register took the value, else the Modbus exception code.
-    quint8 writeRegister(quint16 reg, quint16 value);
+    // 0 when the register took the value (the value stored, after clamping,
+    // in *stored), else the Modbus exception code.
+    quint8 writeRegister(quint16 reg, quint16 value, quint16 *stored = nullptr);
 
     QString describe() const;
 
