@@ -12,7 +12,8 @@
 // through the same noise. Each register holds a value derived from its
 // address, so a delivered value tells which register it came from: good when
 // it is the key's own, "under another key" when it is another polled
-// register's, wrong otherwise. The longest gap is the longest time between
+// register's, wrong otherwise. The last runs have no noise but one register
+// that drivesim answers late. The longest gap is the longest time between
 // two good values.
 #include "benchcommon.h"
 #include "benchsim.h"
@@ -264,6 +265,7 @@ int main(int argc, char *argv[])
         Noise noise;
         int peerTimeoutMs;
         Slave slave;
+        int slowMs = 0; // the second register answered this late
     };
     // Reply noise against the quick libmodbus loop; noise both ways against
     // libmodbus with its default response time-out, on each slave.
@@ -277,6 +279,8 @@ int main(int argc, char *argv[])
         {{0.0025, true}, 500, Slave::Drivesim},
         {{0.0025, true}, 500, Slave::DrivesimResync},
         {{0.0025, true}, 500, Slave::Libmodbus},
+        {{0, false}, 500, Slave::Drivesim, 60},
+        {{0, false}, 500, Slave::Drivesim, 150},
     };
     for (const Run &run : runs) {
         DriveSimProcess &peerSlave = run.slave == Slave::Libmodbus ? lmSlave : sim;
@@ -291,15 +295,25 @@ int main(int argc, char *argv[])
             QStringLiteral(" (%1% of the requests, %2% of the replies damaged)")
                 .arg(100 * (1 - std::pow(1 - run.noise.rate, 8)), 0, 'f', 1)
                 .arg(100 * (1 - std::pow(1 - run.noise.rate, 7)), 0, 'f', 1);
-        const QString at = QStringLiteral("%1% byte noise on %2 at %3 baud 8N1%4")
-                               .arg(run.noise.rate * 100)
-                               .arg(run.noise.requests ? QStringLiteral("requests and replies") + frames
-                                                       : QStringLiteral("replies"))
-                               .arg(kBaud)
-                               .arg(slave);
+        if (run.slowMs > 0) {
+            sim.command(QStringLiteral("slow %1 %2").arg(kKeys[1] & 0xFFFF, 0, 16).arg(run.slowMs));
+            slave = QStringLiteral(", register %1 answered %2 ms late").arg(kKeys[1] & 0xFFFF, 0, 16).arg(run.slowMs);
+        }
+        const QString noise =
+            run.noise.rate > 0
+                ? QStringLiteral("%1% byte noise on %2")
+                      .arg(run.noise.rate * 100)
+                      .arg(run.noise.requests ? QStringLiteral("requests and replies") + frames
+                                              : QStringLiteral("replies"))
+                : QStringLiteral("no noise");
+        const QString at = QStringLiteral("%1 at %2 baud 8N1%3").arg(noise).arg(kBaud).arg(slave);
         const Count engine = engineRun(peerSlave, run.noise);
+        // Answers to the engine's last requests (late ones, or after a
+        // resynchronisation silence) must not reach the loop.
+        runEvents(600 + 2 * run.slowMs);
         const Count peer = libmodbusRun(peerSlave, run.noise, run.peerTimeoutMs);
         sim.command(QStringLiteral("resync off"));
+        sim.command(QStringLiteral("slow off"));
         out << QStringLiteral("ModbusProtocol chain, %1, %2 s: %3 good values/s, longest gap %4 ms, "
                               "%5 link losses (%6)\n")
                    .arg(at)
