@@ -306,6 +306,8 @@ private slots:
     void lineNoise();
     void requestNoise_data();
     void requestNoise();
+    void lateAndResyncKnobs_data();
+    void lateAndResyncKnobs();
     void slowRegister_data();
     void slowRegister();
     void slowAnswerTakenForTheNext();
@@ -693,6 +695,33 @@ void TestDriveSim::requestNoise()
         runs.append(answered);
     }
     QCOMPARE(runs.at(0), runs.at(1));
+}
+
+void TestDriveSim::lateAndResyncKnobs_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("slow names the parameter address") << "slow 010A 60" << "OK slow 810a 60";
+    QTest::newRow("slow without a time") << "slow 810A" << "ERR usage";
+    QTest::newRow("slow with a negative time") << "slow 810A -1" << "ERR usage";
+    QTest::newRow("slow on a missing register") << "slow 9999 60" << "ERR no register";
+    QTest::newRow("resync") << "resync 500" << "OK resync 500";
+    QTest::newRow("resync of 0") << "resync 0" << "ERR usage";
+    QTest::newRow("resync without a time") << "resync" << "ERR usage";
+    QTest::newRow("clamp in hexadecimal") << "clamp 010A 0x10 0x20" << "OK clamp 810a 16 32";
+    QTest::newRow("clamp with reversed bounds") << "clamp 810A 6000 100" << "ERR usage";
+    QTest::newRow("clamp beyond 16 bits") << "clamp 810A 0 70000" << "ERR usage";
+    QTest::newRow("clamp on a missing register") << "clamp 9999 0 1" << "ERR no register";
+}
+
+void TestDriveSim::lateAndResyncKnobs()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    DriveSimProcess sim;
+    startSim(sim);
+    const QString got = sim.command(command);
+    QVERIFY2(got.startsWith(answer), qPrintable(got));
 }
 
 void TestDriveSim::slowRegister_data()
