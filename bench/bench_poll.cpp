@@ -6,6 +6,8 @@
 // kernel that keeps no parity bit on a pseudo-terminal leaves it at 10 bits.
 // Beside each rate, the CPU time this process spends per read (user and
 // system, getrusage; the simulator is another process) for both masters.
+// Then the same two masters against libmodbus's own RTU slave (benchslave:
+// answers at once, each chunk carried over after its time on the line).
 #include "benchcommon.h"
 #include "benchsim.h"
 #include "commsettingdialog.h"
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -82,8 +85,9 @@ bool simLine(DriveSimProcess &sim, Line *line)
     return line->baud > 0 && line->bitsPerChar > 0;
 }
 
-// The engine's chain through the link dialog, as the program runs it.
-Rate engineReadsPerSecond(DriveSimProcess &sim, int baud, Line *line)
+// The engine's chain through the link dialog, as the program runs it; the
+// line is read from the simulator when measureLine is set.
+Rate engineReadsPerSecond(DriveSimProcess &sim, int baud, Line *line, bool measureLine = true)
 {
     Rate r;
     CommSettingDialog *dialog = CommSettingDialog::instance();
@@ -103,7 +107,7 @@ Rate engineReadsPerSecond(DriveSimProcess &sim, int baud, Line *line)
         || MySerialPort::instance()->parity() != QSerialPort::EvenParity)
         return r;
     runEvents(kWarmupMs);
-    const bool known = simLine(sim, line); // the master's settings are applied now
+    const bool known = !measureLine || simLine(sim, line); // the master's settings are applied now
     delivered = 0;
     const double cpuBefore = cpuSeconds();
     QElapsedTimer clock;
@@ -193,11 +197,13 @@ int main(int argc, char *argv[])
     DriveSimProcess sim;
     if (!BenchSim::startRegisterDrive(sim, {kKeys[0], kKeys[1]}, 115200, out))
         return 1;
+    QMap<int, Line> lines;
     for (int baud : {115200, 9600}) {
         if (!sim.command(QStringLiteral("baud %1").arg(baud)).startsWith(QLatin1String("OK")))
             return 1;
         Line line;
         const Rate engineRun = engineReadsPerSecond(sim, baud, &line);
+        lines.insert(baud, line);
         const double engine = engineRun.perSecond;
         if (engine < 0) {
             out << "engine at " << baud << " baud: "
@@ -250,6 +256,49 @@ int main(int argc, char *argv[])
         out.flush();
     }
     sim.stop();
+
+    // The independent slave, started as the simulator is.
+    DriveSimProcess lmSlave;
+    const QByteArray simulator = qgetenv("MVDRIVER_DRIVESIM");
+    qputenv("MVDRIVER_DRIVESIM", MVDRIVER_BENCHSLAVE);
+    const bool started = lmSlave.start(QString());
+    qputenv("MVDRIVER_DRIVESIM", simulator);
+    if (!started) {
+        out << "libmodbus slave: " << lmSlave.errorString() << '\n';
+        return 1;
+    }
+    for (uint key : kKeys)
+        lmSlave.setKeyValue(key, valueOf(key));
+    for (int baud : {115200, 9600}) {
+        Line line = lines.value(baud);
+        const Rate engineRun = engineReadsPerSecond(lmSlave, baud, &line, false);
+        if (engineRun.perSecond < 0) {
+            out << "engine against the libmodbus slave at " << baud << " baud: "
+                << (engineRun.perSecond == -2 ? "link given up while polling\n" : "no link\n");
+            return 1;
+        }
+        int errors = 0;
+        const Rate peerRun = libmodbusReadsPerSecond(lmSlave.portName(), baud, line, &errors);
+        const QString at = QStringLiteral("%1 baud 8E1, libmodbus slave").arg(baud);
+        out << QStringLiteral("ModbusProtocol chain at %1, %2 s: %3 reads/s\n")
+                   .arg(at)
+                   .arg(kSeconds)
+                   .arg(engineRun.perSecond, 0, 'f', 1);
+        out << QStringLiteral("libmodbus read loop at %1 (peer), %2 s: %3 reads/s (%4 errors)\n")
+                   .arg(at)
+                   .arg(kSeconds)
+                   .arg(peerRun.perSecond, 0, 'f', 1)
+                   .arg(errors);
+        out << QStringLiteral("CPU per read at %1: ModbusProtocol chain %2 us, libmodbus read loop "
+                              "(peer) %3 us, %4x\n")
+                   .arg(at)
+                   .arg(engineRun.cpuUsPerRead, 0, 'f', 1)
+                   .arg(peerRun.cpuUsPerRead, 0, 'f', 1)
+                   .arg(peerRun.cpuUsPerRead > 0 ? engineRun.cpuUsPerRead / peerRun.cpuUsPerRead : 0.0,
+                        0, 'f', 2);
+        out.flush();
+    }
+    lmSlave.stop();
     qInstallMessageHandler(nullptr);
     return 0;
 }

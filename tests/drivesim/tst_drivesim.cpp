@@ -306,6 +306,15 @@ private slots:
     void lineNoise();
     void requestNoise_data();
     void requestNoise();
+    void lateAndResyncKnobs_data();
+    void lateAndResyncKnobs();
+    void slowRegister_data();
+    void slowRegister();
+    void slowAnswerTakenForTheNext();
+    void clampedWrite_data();
+    void clampedWrite();
+    void resync_data();
+    void resync();
     void frameLog();
     void scopeFrames_data();
     void scopeFrames();
@@ -686,6 +695,218 @@ void TestDriveSim::requestNoise()
         runs.append(answered);
     }
     QCOMPARE(runs.at(0), runs.at(1));
+}
+
+void TestDriveSim::lateAndResyncKnobs_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("slow names the parameter address") << "slow 010A 60" << "OK slow 810a 60";
+    QTest::newRow("slow without a time") << "slow 810A" << "ERR usage";
+    QTest::newRow("slow with a negative time") << "slow 810A -1" << "ERR usage";
+    QTest::newRow("slow on a missing register") << "slow 9999 60" << "ERR no register";
+    QTest::newRow("resync") << "resync 500" << "OK resync 500";
+    QTest::newRow("resync of 0") << "resync 0" << "ERR usage";
+    QTest::newRow("resync without a time") << "resync" << "ERR usage";
+    QTest::newRow("clamp in hexadecimal") << "clamp 010A 0x10 0x20" << "OK clamp 810a 16 32";
+    QTest::newRow("clamp with reversed bounds") << "clamp 810A 6000 100" << "ERR usage";
+    QTest::newRow("clamp beyond 16 bits") << "clamp 810A 0 70000" << "ERR usage";
+    QTest::newRow("clamp on a missing register") << "clamp 9999 0 1" << "ERR no register";
+}
+
+void TestDriveSim::lateAndResyncKnobs()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    DriveSimProcess sim;
+    startSim(sim);
+    const QString got = sim.command(command);
+    QVERIFY2(got.startsWith(answer), qPrintable(got));
+}
+
+void TestDriveSim::slowRegister_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::addColumn<int>("function"); // 3 read, 6 write
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("lateMs"); // 0: on time
+    QTest::newRow("read") << QStringList{"slow 810A 150"} << 3 << 0x810A << 1 << 150;
+    QTest::newRow("knob on the EEPROM address") << QStringList{"slow 010A 150"} << 3 << 0x810A << 1 << 150;
+    QTest::newRow("read through the EEPROM address") << QStringList{"slow 810A 60"} << 3 << 0x010A << 1 << 60;
+    QTest::newRow("knob on the key") << QStringList{"slow 20810A 60"} << 3 << 0x810A << 1 << 60;
+    QTest::newRow("range holding it") << QStringList{"slow 8505 60"} << 3 << 0x8500 << 10 << 60;
+    QTest::newRow("longest of two") << QStringList{"slow 8501 60", "slow 8502 150"} << 3 << 0x8500 << 4 << 150;
+    QTest::newRow("write") << QStringList{"slow 810A 150"} << 6 << 0x810A << 1 << 150;
+    QTest::newRow("another register") << QStringList{"slow 810A 150"} << 3 << 0x8117 << 1 << 0;
+    QTest::newRow("range beside it") << QStringList{"slow 8505 150"} << 3 << 0x8500 << 5 << 0;
+    QTest::newRow("cleared by 0") << QStringList{"slow 810A 150", "slow 010A 0"} << 3 << 0x810A << 1 << 0;
+    QTest::newRow("all cleared") << QStringList{"slow 810A 150", "slow 8117 150", "slow off"} << 3 << 0x810A << 1
+                                 << 0;
+    QTest::newRow("normal clears") << QStringList{"slow 810A 150", "normal"} << 3 << 0x810A << 1 << 0;
+}
+
+// One register answers late, the others on time: an independent master
+// measures each answer, and the late one still carries the right value.
+void TestDriveSim::slowRegister()
+{
+    QFETCH(QStringList, knobs);
+    QFETCH(int, function);
+    QFETCH(int, reg);
+    QFETCH(int, count);
+    QFETCH(int, lateMs);
+    DriveSimProcess sim;
+    startSim(sim);
+    for (const QString &k : knobs)
+        QVERIFY2(sim.command(k).startsWith(QLatin1String("OK")), qPrintable(k));
+    Master m = openMaster(sim.portName(), 19200, 1, 1000);
+    QVERIFY(m);
+    uint16_t regs[16] = {};
+    QElapsedTimer clock;
+    clock.start();
+    if (function == 3)
+        QCOMPARE(modbus_read_registers(m.get(), reg, count, regs), count);
+    else
+        QCOMPARE(modbus_write_register(m.get(), reg, 4321), 1);
+    const qint64 ms = clock.elapsed();
+    // A 19200 baud transaction takes about 10 ms; the margin is for a busy machine.
+    if (lateMs > 0)
+        QVERIFY2(ms >= lateMs && ms < lateMs + 80, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    else
+        QVERIFY2(ms < 50, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    if (function == 3 && reg == 0x8500) {
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(int(regs[i]), i);
+    } else if (function == 3) {
+        QCOMPARE(int(regs[0]), reg == 0x8117 ? 100 : 5000);
+    } else {
+        QCOMPARE(readReg(m.get(), reg), 4321);
+    }
+}
+
+// A master that gives up on the late answer before it comes and asks for
+// another register gets the late answer in its place: function 3 replies
+// name no register. Later answers queue behind the late one.
+void TestDriveSim::slowAnswerTakenForTheNext()
+{
+    DriveSimProcess sim;
+    startSim(sim);
+    QVERIFY(sim.command(QStringLiteral("slow 810A 100")).startsWith(QLatin1String("OK")));
+    modbus_t *ctx = modbus_new_rtu(sim.portName().toLocal8Bit().constData(), 19200, 'N', 8, 1);
+    QVERIFY(ctx);
+    Master m(ctx);
+    modbus_set_slave(ctx, 1);
+    modbus_set_response_timeout(ctx, 0, 40000);
+    QCOMPARE(modbus_connect(ctx), 0);
+    QCOMPARE(readReg(ctx, 0x810A), -1);
+    QCOMPARE(errno, ETIMEDOUT);
+    modbus_set_response_timeout(ctx, 0, 300000);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(readReg(ctx, 0x8117), 5000); // 0x810A's value
+    QVERIFY2(clock.elapsed() >= 40, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    // 0x8117's own answer follows right behind; once it is read the line is in step again.
+    uint8_t reply[MODBUS_RTU_MAX_ADU_LENGTH];
+    QCOMPARE(modbus_receive_confirmation(ctx, reply), 7);
+    QCOMPARE((reply[3] << 8) | reply[4], 100);
+    QCOMPARE(readReg(ctx, 0x8500), 0);
+    QCOMPARE(readReg(ctx, 0x810A), 5000);
+}
+
+void TestDriveSim::clampedWrite_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("stored"); // echoed and read back
+    const QStringList bounds{"clamp 810A 100 6000"};
+    QTest::newRow("below") << bounds << 0x810A << 50 << 100;
+    QTest::newRow("above") << bounds << 0x810A << 7000 << 6000;
+    QTest::newRow("inside") << bounds << 0x810A << 4321 << 4321;
+    QTest::newRow("knob on the EEPROM address") << QStringList{"clamp 010A 100 6000"} << 0x810A << 7000 << 6000;
+    QTest::newRow("written through the EEPROM address") << bounds << 0x010A << 7000 << 6000;
+    QTest::newRow("another register") << bounds << 0x8117 << 7000 << 7000;
+    QTest::newRow("off") << QStringList{"clamp 810A 100 6000", "clamp off"} << 0x810A << 7000 << 7000;
+    QTest::newRow("normal") << QStringList{"clamp 810A 100 6000", "normal"} << 0x810A << 7000 << 7000;
+}
+
+// A drive that limits a written value echoes what it stored, not what it
+// was sent: the echo an independent master receives and the value it reads
+// back agree.
+void TestDriveSim::clampedWrite()
+{
+    QFETCH(QStringList, knobs);
+    QFETCH(int, reg);
+    QFETCH(int, value);
+    QFETCH(int, stored);
+    DriveSimProcess sim;
+    startSim(sim);
+    for (const QString &k : knobs)
+        QVERIFY2(sim.command(k).startsWith(QLatin1String("OK")), qPrintable(k));
+    Master m = openMaster(sim.portName(), 19200);
+    QVERIFY(m);
+    const uint8_t request[] = {1, 6, uint8_t(reg >> 8), uint8_t(reg & 0xFF), uint8_t(value >> 8),
+                               uint8_t(value & 0xFF)};
+    QVERIFY(modbus_send_raw_request(m.get(), request, sizeof request) > 0);
+    uint8_t echo[MODBUS_RTU_MAX_ADU_LENGTH];
+    QCOMPARE(modbus_receive_confirmation(m.get(), echo), 8);
+    QCOMPARE((echo[2] << 8) | echo[3], reg);
+    QCOMPARE((echo[4] << 8) | echo[5], stored);
+    QCOMPARE(readReg(m.get(), reg), stored);
+}
+
+void TestDriveSim::resync_data()
+{
+    QTest::addColumn<QString>("knob");
+    QTest::addColumn<int>("pauseMs"); // between the damaged request and the next
+    QTest::addColumn<int>("resyncMs"); // 0: the next request is answered
+    QTest::newRow("3.5-character rule") << "resync off" << 60 << 0;
+    QTest::newRow("500 ms, next request 60 ms later") << "resync 500" << 60 << 500;
+    QTest::newRow("500 ms, next request 250 ms later") << "resync 500" << 250 << 500;
+    QTest::newRow("500 ms, next request after the silence") << "resync 500" << 600 << 0;
+    QTest::newRow("150 ms, next request 60 ms later") << "resync 150" << 60 << 150;
+    QTest::newRow("150 ms, next request after the silence") << "resync 150" << 250 << 0;
+}
+
+// A request that lost its last byte: with a long resynchronisation silence
+// the drive's receiver appends the next request to it, so an independent
+// master asking too soon is not answered either, until the line has been
+// quiet for that long.
+void TestDriveSim::resync()
+{
+    QFETCH(QString, knob);
+    QFETCH(int, pauseMs);
+    QFETCH(int, resyncMs);
+    DriveSimProcess sim;
+    startSim(sim);
+    QVERIFY(sim.command(knob).startsWith(QLatin1String("OK")));
+    Master m = openMaster(sim.portName(), 19200, 1, 200);
+    QVERIFY(m);
+    const int fd = openLine(sim.portName(), 19200);
+    QVERIFY(fd >= 0);
+    const QByteArray request = withCrc(bytes({0x01, 0x03, 0x81, 0x0A, 0x00, 0x01}));
+    QVERIFY(sendRaw(fd, request.left(7)));
+    QCOMPARE(readFor(fd, pauseMs).toHex(), QByteArray());
+    ::close(fd);
+    QVERIFY(sim.clearLog());
+    if (resyncMs == 0) {
+        QCOMPARE(readReg(m.get(), 0x810A), 5000);
+        return;
+    }
+    QElapsedTimer quiet;
+    quiet.start();
+    QCOMPARE(readReg(m.get(), 0x810A), -1);
+    // The rest of that request is dropped after the silence.
+    QTest::qWait(qMax<int>(0, resyncMs + 100 - int(quiet.elapsed())));
+    QCOMPARE(readReg(m.get(), 0x810A), 5000);
+    // The damaged request was completed by the first byte of the next one.
+    const QList<DriveSimProcess::LogLine> log = sim.frameLogLines();
+    QCOMPARE(log.size(), 3);
+    QCOMPARE(log[0].bytes.toHex(), (request.left(7) + request.left(1)).toHex());
+    QCOMPARE(log[0].note, QStringLiteral("bad-crc"));
+    QCOMPARE(log[1].bytes.toHex(), request.mid(1).toHex());
+    QCOMPARE(log[1].note, QStringLiteral("fragment"));
+    QCOMPARE(log[2].bytes.toHex(), request.toHex());
 }
 
 void TestDriveSim::frameLog()

@@ -19,7 +19,7 @@ namespace {
 
 const char *const kHelp =
     "help status normal drop silent corrupt split stray foreign baud station turnaround ignorestop "
-    "echo noise rxnoise tune set get release fault model samples log clearlog quit";
+    "echo noise rxnoise slow resync clamp tune set get release fault model samples log clearlog quit";
 
 bool parseInt(const QString &text, long long *out)
 {
@@ -255,6 +255,54 @@ QStringList ControlChannel::execute(const QString &line, bool *quit)
             return {QStringLiteral("OK echo drop %1").arg(n)};
         }
         return {usage + QStringLiteral("echo delay MS | echo drop K")};
+    }
+    if (cmd == QLatin1String("slow")) {
+        if (a.size() == 2 && a[1] == QLatin1String("off")) {
+            k.slowMs.clear();
+            return {QStringLiteral("OK slow off")};
+        }
+        bool isKey = false;
+        quint32 target = 0;
+        if (a.size() != 3 || !parseTarget(a[1], &isKey, &target) || !parseCount(a[2], &n))
+            return {usage + QStringLiteral("slow REGISTER MS | slow off")};
+        const RegisterImage::Entry *e = isKey ? m_image->entryForKey(target)
+                                              : m_image->entryForRegister(static_cast<quint16>(target));
+        if (!e)
+            return {QStringLiteral("ERR no register %1").arg(a[1])};
+        if (n == 0)
+            k.slowMs.remove(e->key);
+        else
+            k.slowMs.insert(e->key, n);
+        return {QStringLiteral("OK slow %1 %2").arg(e->reg, 4, 16, QLatin1Char('0')).arg(n)};
+    }
+    if (cmd == QLatin1String("clamp")) {
+        if (a.size() == 2 && a[1] == QLatin1String("off")) {
+            k.clamp.clear();
+            return {QStringLiteral("OK clamp off")};
+        }
+        bool isKey = false;
+        quint32 target = 0;
+        long long lo = 0;
+        long long hi = 0;
+        if (a.size() != 4 || !parseTarget(a[1], &isKey, &target) || !parseInt(a[2], &lo) || !parseInt(a[3], &hi)
+            || lo < 0 || hi > 0xFFFF || lo > hi)
+            return {usage + QStringLiteral("clamp REGISTER MIN MAX (raw, 0-65535) | clamp off")};
+        const RegisterImage::Entry *e = isKey ? m_image->entryForKey(target)
+                                              : m_image->entryForRegister(static_cast<quint16>(target));
+        if (!e)
+            return {QStringLiteral("ERR no register %1").arg(a[1])};
+        k.clamp.insert(e->key, qMakePair(static_cast<quint16>(lo), static_cast<quint16>(hi)));
+        return {QStringLiteral("OK clamp %1 %2 %3").arg(e->reg, 4, 16, QLatin1Char('0')).arg(lo).arg(hi)};
+    }
+    if (cmd == QLatin1String("resync")) {
+        if (a.size() == 2 && a[1] == QLatin1String("off")) {
+            k.resyncMs = -1;
+            return {QStringLiteral("OK resync off")};
+        }
+        if (a.size() != 2 || !parseCount(a[1], &n) || n < 1)
+            return {usage + QStringLiteral("resync MS | resync off")};
+        k.resyncMs = n;
+        return {QStringLiteral("OK resync %1").arg(n)};
     }
     if (cmd == QLatin1String("tune")) {
         if (a.size() == 3 && a[1] == QLatin1String("delay") && parseCount(a[2], &n)) {

@@ -52,6 +52,10 @@ qint64 ModbusSlave::turnaroundNs() const
 
 qint64 ModbusSlave::gapNs() const
 {
+    // A receiver that resynchronises only after a long silence keeps
+    // appending whatever arrives sooner to the partial frame.
+    if (m_knobs.resyncMs >= 0)
+        return static_cast<qint64>(m_knobs.resyncMs) * 1000000;
     // Bytes of one frame arrive together on a pseudo-terminal; a partial frame
     // that sees no continuation for this long is discarded.
     return qMax<qint64>(static_cast<qint64>(3.5 * m_port->charNs()), 20000000);
@@ -175,13 +179,18 @@ void ModbusSlave::handleScope(const QByteArray &frame, qint64 endNs)
     }
 }
 
-quint8 ModbusSlave::writeRegister(quint16 reg, quint16 value)
+quint8 ModbusSlave::writeRegister(quint16 reg, quint16 value, quint16 *stored)
 {
     RegisterImage::Entry *e = m_image->entryForRegister(reg);
     if (!e)
         return 0x02;
     if (!e->writable)
         return 0x04;
+    const auto bounds = m_knobs.clamp.constFind(e->key);
+    if (bounds != m_knobs.clamp.constEnd())
+        value = qBound(bounds->first, value, bounds->second);
+    if (stored)
+        *stored = value;
     const quint8 refused = m_drive->checkWrite(e->key, value);
     if (refused)
         return refused;
@@ -208,6 +217,7 @@ void ModbusSlave::handleModbus(const QByteArray &frame, qint64 endNs)
     if (function == 3 && frame.size() == 8) {
         const quint16 start = be16(frame, 2);
         const int count = be16(frame, 4);
+        endNs += slowNs(start, count);
         if (count < 1 || count > m_maxRead) {
             exception(function, 0x03, endNs);
             return;
@@ -230,14 +240,32 @@ void ModbusSlave::handleModbus(const QByteArray &frame, qint64 endNs)
         return;
     }
     if (function == 6 && frame.size() == 8) {
-        const quint8 code = writeRegister(be16(frame, 2), be16(frame, 4));
-        if (code)
+        endNs += slowNs(be16(frame, 2), 1);
+        quint16 stored = 0;
+        const quint8 code = writeRegister(be16(frame, 2), be16(frame, 4), &stored);
+        if (code) {
             exception(function, code, endNs);
-        else
-            reply(frame.left(6), endNs);
+        } else {
+            QByteArray echo = frame.left(6);
+            echo[4] = static_cast<char>(stored >> 8);
+            echo[5] = static_cast<char>(stored & 0xFF);
+            reply(echo, endNs);
+        }
         return;
     }
     exception(function, 0x01, endNs);
+}
+
+qint64 ModbusSlave::slowNs(int start, int count)
+{
+    if (m_knobs.slowMs.isEmpty() || count < 1 || count > m_maxRead)
+        return 0;
+    int ms = 0;
+    for (int reg = start; reg < start + count && reg <= 0xFFFF; ++reg) {
+        if (const RegisterImage::Entry *e = m_image->entryForRegister(static_cast<quint16>(reg)))
+            ms = qMax(ms, m_knobs.slowMs.value(e->key));
+    }
+    return static_cast<qint64>(ms) * 1000000;
 }
 
 void ModbusSlave::exception(quint8 function, quint8 code, qint64 endNs)
@@ -316,7 +344,7 @@ QString ModbusSlave::describe() const
 {
     const PtyPort::LineSettings line = m_port->line();
     return QStringLiteral("station=%1 baud=%2 line=%3/%4 replies=%5 frames=%6 silent=%7 drop=%8 "
-                          "ignorestop=%9 lost=%10")
+                          "ignorestop=%9 lost=%10 slow=%11 resync=%12")
         .arg(m_station)
         .arg(m_baud)
         .arg(line.baud)
@@ -326,5 +354,7 @@ QString ModbusSlave::describe() const
         .arg(m_knobs.silent ? QStringLiteral("on") : QStringLiteral("off"))
         .arg(m_knobs.dropReplies)
         .arg(m_knobs.ignoreStop ? QStringLiteral("on") : QStringLiteral("off"))
-        .arg(m_port->bytesDropped());
+        .arg(m_port->bytesDropped())
+        .arg(m_knobs.slowMs.size())
+        .arg(m_knobs.resyncMs < 0 ? QStringLiteral("off") : QString::number(m_knobs.resyncMs));
 }

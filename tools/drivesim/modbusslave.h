@@ -2,7 +2,9 @@
 #define MODBUSSLAVE_H
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QObject>
 #include <QString>
 
@@ -34,6 +36,14 @@ public:
         bool ignoreStop = false;
         int echoDelayMs = 0;
         int echoDrop = 0;
+        // Reply delay in ms by dictionary key: registers that answer late.
+        QHash<quint32, int> slowMs;
+        // Silence in ms after which a partial request frame is dropped; -1
+        // keeps the 3.5-character rule.
+        int resyncMs = -1;
+        // Bounds by dictionary key: a write stores its value clamped into
+        // them, and the echo of a function 6 write carries the stored value.
+        QHash<quint32, QPair<quint16, quint16>> clamp;
     };
 
     struct LogEntry
@@ -62,8 +72,9 @@ public:
     void clearLog() { m_log.clear(); }
     quint32 repliesSent() const { return m_replies; }
 
-    // 0 when the register took the value, else the Modbus exception code.
-    quint8 writeRegister(quint16 reg, quint16 value);
+    // 0 when the register took the value (the value stored, after clamping,
+    // in *stored), else the Modbus exception code.
+    quint8 writeRegister(quint16 reg, quint16 value, quint16 *stored = nullptr);
 
     QString describe() const;
 
@@ -76,6 +87,8 @@ private:
     void handleModbus(const QByteArray &frame, qint64 endNs);
     void reply(QByteArray frame, qint64 endNs);
     void exception(quint8 function, quint8 code, qint64 endNs);
+    // Extra delay of an answer touching registers start .. start + count - 1.
+    qint64 slowNs(int start, int count);
     QByteArray foreignFrame() const;
     qint64 turnaroundNs() const;
     qint64 gapNs() const;
