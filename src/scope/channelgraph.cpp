@@ -5,12 +5,17 @@
 #include <cstring>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 namespace {
 
 constexpr int BaseShift = 4;  // the finest blocks hold 16 samples
 constexpr int LevelShift = 2; // each level's blocks hold 4 of the level below
 constexpr int ProbeCount = 16;
+// Blocks of samples each core takes at least, and most cores used, when a
+// new record is summarized.
+constexpr size_t ParallelBlocks = 1 << 14;
+constexpr size_t ParallelParts = 4;
 
 inline void widen(double v, double *low, double *high)
 {
@@ -21,6 +26,41 @@ inline void widen(double v, double *low, double *high)
 inline int blockShift(size_t level)
 {
     return BaseShift + LevelShift * int(level);
+}
+
+// The first sample in [from, stop) whose key is not below limit, for keys
+// that never decrease. A column holds about as many samples as the one
+// before, so the search starts there and widens: it stays in the memory
+// the column's own samples occupy instead of bisecting the whole rest of a
+// long record, a cache miss per step.
+const QCPGraphData *keyEnd(const QCPGraphData *from, const QCPGraphData *stop, double limit, ptrdiff_t guess)
+{
+    const QCPGraphData *a = from; // everything before a is below limit
+    const QCPGraphData *b = stop; // b is stop or not below limit
+    if (guess > 0 && guess < stop - from) {
+        const QCPGraphData *g = from + guess;
+        if (g->key < limit) {
+            a = g + 1;
+            for (ptrdiff_t step = 1; step < b - a; step *= 2) {
+                if (a[step].key < limit) {
+                    a += step + 1;
+                } else {
+                    b = a + step;
+                    break;
+                }
+            }
+        } else {
+            b = g;
+            for (ptrdiff_t step = 1; step <= b - a; step *= 2) {
+                if (b[-step].key < limit) {
+                    a = b - step + 1;
+                    break;
+                }
+                b -= step;
+            }
+        }
+    }
+    return std::lower_bound(a, b, limit, [](const QCPGraphData &d, double key) { return d.key < key; });
 }
 
 } // namespace
@@ -67,19 +107,17 @@ void ChannelGraph::updateSummary()
         std::vector<Extent> &extents = m_levels[level];
         const size_t done = extents.size();
         extents.resize(size_t(blocks));
+        if (level == 0) {
+            summarizeSamples(first, extents.data(), done, size_t(blocks));
+            continue;
+        }
         for (size_t b = done; b < size_t(blocks); ++b) {
             double low = std::numeric_limits<double>::infinity();
             double high = -low;
-            if (level == 0) {
-                const QCPGraphData *p = first + (b << shift);
-                for (int i = 0; i < (1 << shift); ++i)
-                    widen(p[i].value, &low, &high);
-            } else {
-                const Extent *e = &m_levels[level - 1][b << LevelShift];
-                for (int i = 0; i < (1 << LevelShift); ++i) {
-                    low = std::min(low, e[i].low);
-                    high = std::max(high, e[i].high);
-                }
+            const Extent *e = &m_levels[level - 1][b << LevelShift];
+            for (int i = 0; i < (1 << LevelShift); ++i) {
+                low = std::min(low, e[i].low);
+                high = std::max(high, e[i].high);
             }
             extents[b] = Extent{low, high};
         }
@@ -90,6 +128,40 @@ void ChannelGraph::updateSummary()
         const int index = int(qint64(n - 1) * i / (ProbeCount - 1));
         m_probes.emplace_back(index, first[index]);
     }
+}
+
+void ChannelGraph::summarizeSamples(const QCPGraphData *samples, Extent *extents, size_t from, size_t to)
+{
+    const auto summarize = [samples, extents](size_t a, size_t b) {
+        for (size_t block = a; block < b; ++block) {
+            double low = std::numeric_limits<double>::infinity();
+            double high = -low;
+            const QCPGraphData *p = samples + (block << BaseShift);
+            for (int i = 0; i < (1 << BaseShift); ++i)
+                widen(p[i].value, &low, &high);
+            extents[block] = Extent{low, high};
+        }
+    };
+    // Summarizing a new long record reads all its samples once, which one
+    // core does at the pace of memory; a few cores share the reading, each
+    // writing its own stretch of the extents.
+    const size_t count = to - from;
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t parts = std::min<size_t>({ParallelParts, cores, count / ParallelBlocks});
+    if (parts < 2) {
+        summarize(from, to);
+        return;
+    }
+    std::vector<std::thread> helpers;
+    helpers.reserve(parts - 1);
+    const size_t step = (count + parts - 1) / parts;
+    for (size_t k = 1; k < parts; ++k) {
+        const size_t a = from + k * step;
+        helpers.emplace_back(summarize, a, std::min(to, a + step));
+    }
+    summarize(from, std::min(to, from + step));
+    for (std::thread &helper : helpers)
+        helper.join();
 }
 
 void ChannelGraph::rawExtent(int first, int last, double *low, double *high) const
@@ -198,12 +270,22 @@ void ChannelGraph::draw(QCPPainter *painter)
     const int lastPixel = int(std::ceil(x1)) + width + 1;
     std::vector<int> top(size_t(lastPixel - firstPixel + 1), INT_MAX);
     std::vector<int> bottom(top.size(), INT_MIN);
+    // A stroke shorter than the pen is wide grows to the pen's width, so a
+    // flat stretch is as thick as the pen draws it; longer ones end where
+    // their samples do, as the pen's strokes end at a peak.
+    const int below = width - 1 - leftOf;
     auto cover = [&](int pixel, int a, int b) {
         if (pixel < firstPixel || pixel > lastPixel)
             return;
         const size_t i = size_t(pixel - firstPixel);
-        top[i] = std::min(top[i], std::min(a, b));
-        bottom[i] = std::max(bottom[i], std::max(a, b));
+        int from = std::min(a, b);
+        int to = std::max(a, b);
+        if (to - from + 1 < width) {
+            from -= leftOf;
+            to += below;
+        }
+        top[i] = std::min(top[i], from);
+        bottom[i] = std::max(bottom[i], to);
     };
     QVector<QLineF> joins;
 
@@ -212,13 +294,23 @@ void ChannelGraph::draw(QCPPainter *painter)
     const QCPGraphData *const stop = p + (end - begin);
     int previousColumn = INT_MIN;
     double previousLast = std::numeric_limits<double>::quiet_NaN();
+    ptrdiff_t run = 0; // samples in the column before
     while (p != stop) {
         const double fx = std::min(double(lastPixel), std::max(double(firstPixel), ka * p->key + kb));
         const int column = int(std::floor(fx));
-        // The column's end: binary search on the keys.
+        // The column's end, searched from where the last column's length puts it.
         const double keyLimit = (column + 1 - kb) / ka;
-        const QCPGraphData *columnEnd = std::lower_bound(
-            p + 1, stop, keyLimit, [](const QCPGraphData &d, double key) { return d.key < key; });
+        const QCPGraphData *columnEnd = keyEnd(p + 1, stop, keyLimit, run - 1);
+        run = columnEnd - p;
+#if defined(__GNUC__)
+        // The next column's ends lie about a column further on: asking for
+        // their samples now overlaps the fetch with this column's work.
+        if (stop - columnEnd > run + 16) {
+            const char *next = reinterpret_cast<const char *>(columnEnd + run);
+            for (int k = -4; k < 4; ++k)
+                __builtin_prefetch(next + 64 * k);
+        }
+#endif
         double low = 0;
         double high = 0;
         if (valueExtent(int(p - base), int(columnEnd - base), &low, &high)) {
@@ -255,5 +347,8 @@ void ChannelGraph::draw(QCPPainter *painter)
     painter->setPen(thin);
     painter->setBrush(Qt::NoBrush);
     painter->drawLines(strokes);
-    painter->drawLines(joins);
+    if (!joins.isEmpty()) {
+        painter->setPen(mPen);
+        painter->drawLines(joins);
+    }
 }

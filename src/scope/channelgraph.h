@@ -37,6 +37,8 @@ private:
         double high;
     };
     void updateSummary();
+    // The finest level's extents [from, to) of the samples.
+    static void summarizeSamples(const QCPGraphData *samples, Extent *extents, size_t from, size_t to);
     void rawExtent(int first, int last, double *low, double *high) const;
     void levelExtent(size_t level, int first, int last, double *low, double *high) const;
 
