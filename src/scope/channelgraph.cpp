@@ -5,6 +5,8 @@
 #include <cstring>
 #include <cmath>
 #include <limits>
+#include <atomic>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -12,9 +14,9 @@ namespace {
 constexpr int BaseShift = 4;  // the finest blocks hold 16 samples
 constexpr int LevelShift = 2; // each level's blocks hold 4 of the level below
 constexpr int ProbeCount = 16;
-// Blocks of samples each core takes at least, and most cores used, when a
-// new record is summarized.
-constexpr size_t ParallelBlocks = 1 << 14;
+// Blocks of samples taken at a time, and most cores used, when a new
+// record is summarized.
+constexpr size_t ParallelBlocks = 1 << 13;
 constexpr size_t ParallelParts = 4;
 
 inline void widen(double v, double *low, double *high)
@@ -104,7 +106,7 @@ void ChannelGraph::updateSummary()
             break;
         if (m_levels.size() <= level)
             m_levels.emplace_back();
-        std::vector<Extent> &extents = m_levels[level];
+        Extents &extents = m_levels[level];
         const size_t done = extents.size();
         extents.resize(size_t(blocks));
         if (level == 0) {
@@ -143,25 +145,39 @@ void ChannelGraph::summarizeSamples(const QCPGraphData *samples, Extent *extents
         }
     };
     // Summarizing a new long record reads all its samples once, which one
-    // core does at the pace of memory; a few cores share the reading, each
-    // writing its own stretch of the extents.
+    // core does at the pace of memory; a few cores share the reading. The
+    // work is cut into stretches that whoever runs takes in turn, so a
+    // helper the system starts late finds nothing left and the caller never
+    // waits for it; each stretch's extents are written by one thread only.
     const size_t count = to - from;
+    const size_t chunks = (count + ParallelBlocks - 1) / ParallelBlocks;
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t parts = std::min<size_t>({ParallelParts, cores, count / ParallelBlocks});
-    if (parts < 2) {
+    const size_t helpers = std::min<size_t>({ParallelParts, cores, chunks}) - 1;
+    if (helpers == 0 || chunks < 4) {
         summarize(from, to);
         return;
     }
-    std::vector<std::thread> helpers;
-    helpers.reserve(parts - 1);
-    const size_t step = (count + parts - 1) / parts;
-    for (size_t k = 1; k < parts; ++k) {
-        const size_t a = from + k * step;
-        helpers.emplace_back(summarize, a, std::min(to, a + step));
-    }
-    summarize(from, std::min(to, from + step));
-    for (std::thread &helper : helpers)
-        helper.join();
+    struct Shared
+    {
+        std::atomic<size_t> next{0};
+        std::atomic<size_t> finished{0};
+    };
+    const auto shared = std::make_shared<Shared>();
+    const auto work = [shared, summarize, from, to, chunks]() {
+        for (;;) {
+            const size_t chunk = shared->next.fetch_add(1);
+            if (chunk >= chunks)
+                return;
+            const size_t a = from + chunk * ParallelBlocks;
+            summarize(a, std::min(to, a + ParallelBlocks));
+            shared->finished.fetch_add(1, std::memory_order_release);
+        }
+    };
+    for (size_t k = 0; k < helpers; ++k)
+        std::thread(work).detach();
+    work();
+    while (shared->finished.load(std::memory_order_acquire) < chunks)
+        std::this_thread::yield();
 }
 
 void ChannelGraph::rawExtent(int first, int last, double *low, double *high) const
@@ -208,6 +224,11 @@ void ChannelGraph::levelExtent(size_t level, int first, int last, double *low, d
 bool ChannelGraph::valueExtent(int first, int last, double *low, double *high)
 {
     updateSummary();
+    return summaryExtent(first, last, low, high);
+}
+
+bool ChannelGraph::summaryExtent(int first, int last, double *low, double *high) const
+{
     first = std::max(first, 0);
     last = std::min(last, mDataContainer->size());
     *low = std::numeric_limits<double>::infinity();
@@ -289,6 +310,7 @@ void ChannelGraph::draw(QCPPainter *painter)
     };
     QVector<QLineF> joins;
 
+    updateSummary();
     const QCPGraphData *const base = &*mDataContainer->constBegin();
     const QCPGraphData *p = &*begin;
     const QCPGraphData *const stop = p + (end - begin);
@@ -313,7 +335,7 @@ void ChannelGraph::draw(QCPPainter *painter)
 #endif
         double low = 0;
         double high = 0;
-        if (valueExtent(int(p - base), int(columnEnd - base), &low, &high)) {
+        if (summaryExtent(int(p - base), int(columnEnd - base), &low, &high)) {
             const int a = row(high);
             const int b = row(low);
             for (int k = 0; k < width; ++k)
