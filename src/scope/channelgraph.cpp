@@ -1,12 +1,13 @@
 #include "channelgraph.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstring>
-#include <cmath>
-#include <limits>
 #include <atomic>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -173,8 +174,13 @@ void ChannelGraph::summarizeSamples(const QCPGraphData *samples, Extent *extents
             shared->finished.fetch_add(1, std::memory_order_release);
         }
     };
-    for (size_t k = 0; k < helpers; ++k)
-        std::thread(work).detach();
+    for (size_t k = 0; k < helpers; ++k) {
+        try {
+            std::thread(work).detach();
+        } catch (const std::system_error &) {
+            break; // no thread to be had: the caller does the rest
+        }
+    }
     work();
     while (shared->finished.load(std::memory_order_acquire) < chunks)
         std::this_thread::yield();

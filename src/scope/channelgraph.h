@@ -11,7 +11,8 @@
 // min/max summary of the samples (blocks of 16, 64, 256, ... samples), kept
 // with the data and extended as samples are appended, so a redraw costs a
 // few steps per pixel column whatever the number of samples; each column is
-// one thin vertical stroke. Short records are drawn as the library draws them.
+// one vertical stroke, as many columns wide and at least as many rows high
+// as the pen is wide. Short records are drawn as the library draws them.
 class ChannelGraph : public QCPGraph
 {
     Q_OBJECT
