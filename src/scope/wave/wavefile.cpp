@@ -5,7 +5,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextCodec>
-#include <QtAlgorithms>
 
 #include <algorithm>
 #include <cctype>
@@ -325,7 +324,8 @@ qint64 countFields(const char *begin, const char *end)
         const std::uint64_t blank = blankBytes(x);
         // In a little-endian word the byte before each is the next lower one.
         const std::uint64_t before = (blank << 8) | (previous >> 56);
-        count += qPopulationCount(quint64(~blank & before & HighBits));
+        // At most one bit per byte: the product sums them into the top byte.
+        count += qint64((((~blank & before & HighBits) >> 7) * 0x0101010101010101ull) >> 56);
         previous = blank;
     }
     blankBefore = (previous >> 63) != 0;
@@ -563,24 +563,25 @@ bool csvRow(const char *b, const char *e, QTextCodec *codec, double row[ChannelC
 bool textRow(const char *b, const char *e, QTextCodec *codec, double *time, double row[ChannelCount])
 {
     constexpr int Needed = ChannelCount + 1;
-    trimAscii(&b, &e);
-    if (b == e)
-        return false;
-    if (isAscii(b, e)) {
-        const char *starts[Needed];
-        const char *stops[Needed];
-        int count = 0;
-        const char *p = b;
-        while (count < Needed) {
-            while (p < e && isAsciiSpace(*p))
-                ++p;
-            if (p == e)
-                break;
-            starts[count] = p;
-            while (p < e && !isAsciiSpace(*p))
-                ++p;
-            stops[count++] = p;
-        }
+    // The fields a row needs, and whether their bytes are ASCII: then they
+    // read the same whatever follows them on the line, and no decoding is
+    // needed.
+    const char *starts[Needed];
+    const char *stops[Needed];
+    int count = 0;
+    unsigned char all = 0;
+    const char *p = b;
+    while (count < Needed) {
+        while (p < e && isAsciiSpace(*p))
+            ++p;
+        if (p == e)
+            break;
+        starts[count] = p;
+        while (p < e && !isAsciiSpace(*p))
+            all |= static_cast<unsigned char>(*p++);
+        stops[count++] = p;
+    }
+    if (all < 0x80) {
         if (count < Needed || !parseAscii(starts[0], stops[0], time))
             return false;
         for (int i = 0; i < ChannelCount; ++i)
@@ -677,7 +678,7 @@ ReadStatus readCsv(const QString &path, WaveData *data, const ReadOptions &optio
     const ByteCounts counts = countBytes(e, bytesEnd, '\n', ',');
     RowSink sink(data, std::min(counts.first + 1, counts.second / (ChannelCount - 1)));
     double row[ChannelCount];
-    while (lines.next(&b, &e)) {
+    for (lines.skipBlank(); lines.next(&b, &e); lines.skipBlank()) {
         if (csvRow(b, e, codec, row) && !sink.append(sink.rows(), row))
             break;
     }
@@ -703,9 +704,6 @@ ReadStatus readText(const QString &path, WaveData *data, const ReadOptions &opti
         codecs << gb18030() << utf8();
     const char *begin = content.bytes.constData();
     const char *bytesEnd = begin + content.bytes.size();
-    // Both codecs read ASCII alike: a second pass could find nothing new.
-    if (codecs.size() > 1 && isAscii(begin, bytesEnd))
-        codecs.resize(1);
     const QString channelPrefix = QStringLiteral("Channel");
     static const QByteArray channelBytes("Channel");
     static const QByteArray timeBytes("Time");
@@ -713,6 +711,9 @@ ReadStatus readText(const QString &path, WaveData *data, const ReadOptions &opti
         return std::search(b, e, what.cbegin(), what.cend()) != e;
     };
     for (QTextCodec *codec : codecs) {
+        // Both codecs read ASCII alike: a second pass could find nothing new.
+        if (codec != codecs.first() && isAscii(begin, bytesEnd))
+            break;
         clear(data);
         LineCursor lines(begin, bytesEnd);
         const char *b;
