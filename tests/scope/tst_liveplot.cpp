@@ -380,12 +380,15 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<double>("from"); // the key range as fractions of the record, or 0..0
         QTest::addColumn<double>("to");
+        QTest::addColumn<bool>("bursts"); // keys in runs of denser and sparser spacing
         for (const char *kind : {"spikes", "square", "noise"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, full view").arg(QLatin1String(kind))))
-                << QString::fromLatin1(kind) << 0.0 << 0.0;
+                << QString::fromLatin1(kind) << 0.0 << 0.0 << false;
             QTest::newRow(qPrintable(QStringLiteral("%1, unaligned zoom").arg(QLatin1String(kind))))
-                << QString::fromLatin1(kind) << 0.3101234 << 0.5807771;
+                << QString::fromLatin1(kind) << 0.3101234 << 0.5807771 << false;
         }
+        QTest::newRow("noise in bursts, full view") << "noise" << 0.0 << 0.0 << true;
+        QTest::newRow("spikes in bursts, unaligned zoom") << "spikes" << 0.3101234 << 0.5807771 << true;
     }
 
     void matchesPlainQCustomPlot()
@@ -393,15 +396,29 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(double, from);
         QFETCH(double, to);
+        QFETCH(bool, bursts);
         reset(false);
         const int n = 30000;
         plot->graph(0)->setPen(QPen(Qt::yellow, 2));
         plot->appendPoints(1, TraceCompare::record(kind, n));
+        double span = n - 1;
+        if (bursts) {
+            // A column holds 25 times the samples of its neighbour where a
+            // dense run meets a sparse one.
+            QVector<QCPGraphData> points;
+            double key = 0;
+            for (const QCPGraphData &d : *plot->graph(0)->data()) {
+                points.append(QCPGraphData(key, d.value));
+                key += (points.size() / 2500) % 3 == 0 ? 1.0 : 0.04;
+            }
+            span = points.last().key;
+            plot->graph(0)->data()->set(points, true);
+        }
         plot->valueAxisOf(1)->setRange(-12, 12);
         if (to > from)
-            plot->xAxis->setRange(from * n, to * n);
+            plot->xAxis->setRange(from * span, to * span);
         else
-            plot->xAxis->setRange(0, n - 1);
+            plot->xAxis->setRange(0, span);
         const QImage program = plot->toPixmap(plot->width(), plot->height()).toImage();
 
         QCustomPlot peer;
