@@ -308,9 +308,10 @@ ByteCounts countBytes(const char *begin, const char *end, char first, char secon
     return counts;
 }
 
-// Fields of a text row: runs of non-blank bytes in [begin, end), counted
-// eight bytes at a time: a field starts at a byte that is not blank after
-// one that is.
+// How many fields the text rows in [begin, end) may hold: runs of bytes
+// above the space, counted eight bytes at a time. Control bytes count as
+// blank here too; the count only bounds the rows a file may hold, and one
+// comparison per byte keeps this pass as cheap as the CSV reader's.
 qint64 countFields(const char *begin, const char *end)
 {
     qint64 count = 0;
@@ -321,7 +322,9 @@ qint64 countFields(const char *begin, const char *end)
     for (; end - p >= 8; p += 8) {
         std::uint64_t x;
         std::memcpy(&x, p, 8);
-        const std::uint64_t blank = blankBytes(x);
+        // The top bit of each byte at or below the space, without carries
+        // between bytes.
+        const std::uint64_t blank = ~(((x & 0x7F7F7F7F7F7F7F7Full) + (0x80 - 0x21) * 0x0101010101010101ull) | x) & HighBits;
         // In a little-endian word the byte before each is the next lower one.
         const std::uint64_t before = (blank << 8) | (previous >> 56);
         // At most one bit per byte: the product sums them into the top byte.
@@ -331,7 +334,7 @@ qint64 countFields(const char *begin, const char *end)
     blankBefore = (previous >> 63) != 0;
 #endif
     for (; p < end; ++p) {
-        const bool blank = isAsciiSpace(*p);
+        const bool blank = static_cast<unsigned char>(*p) <= ' ';
         count += !blank && blankBefore;
         blankBefore = blank;
     }
