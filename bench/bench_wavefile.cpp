@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <tuple>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -149,6 +150,52 @@ void hostileFigure(QTextStream &out, const QString &dir, const QString &name, co
                     QString::fromLatin1(f.at(4)));
 }
 
+// Milliseconds of one reader on a file, median of a few runs.
+double readerMs(WaveFile::ReadStatus (*reader)(const QString &, WaveFile::WaveData *, const WaveFile::ReadOptions &),
+                const QString &path, int runs)
+{
+    QList<double> ms;
+    for (int run = 0; run < runs; ++run) {
+        WaveFile::WaveData data;
+        QElapsedTimer timer;
+        timer.start();
+        reader(path, &data, WaveFile::ReadOptions());
+        ms << timer.nsecsElapsed() / 1e6;
+    }
+    return median(ms);
+}
+
+// Both readers on the same file: the text reader must keep up with the CSV
+// reader on any input, its own format or not.
+void readersFigure(QTextStream &out, const QString &path, const QString &name)
+{
+    constexpr int runs = 3;
+    const double text = readerMs(WaveFile::readText, path, runs);
+    const double csv = readerMs(WaveFile::readCsv, path, runs);
+    out << QStringLiteral("readText beside readCsv, %1 (%2 MB): readText %3 ms, readCsv %4 ms (median of %5)\n")
+               .arg(name).arg(QFileInfo(path).size() / 1e6, 0, 'f', 1).arg(text, 0, 'f', 1).arg(csv, 0, 'f', 1)
+               .arg(runs);
+    out.flush();
+}
+
+void readersFigure(QTextStream &out, const QString &dir, const QString &name, const QByteArray &head,
+                   const QByteArray &filler)
+{
+    const QString path = QDir(dir).filePath(QStringLiteral("readers.wave"));
+    {
+        QByteArray bytes = head;
+        const qint64 limit = WaveFile::DefaultMaxFileBytes;
+        bytes.reserve(int(limit));
+        while (bytes.size() + filler.size() <= limit)
+            bytes += filler;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return;
+    }
+    readersFigure(out, path, name);
+    QFile::remove(path);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -166,6 +213,16 @@ int main(int argc, char *argv[])
     hostileFigure(out, dir.path(), QStringLiteral("CSV, real rows"), "A,B,C,D\n", "0,0,0,0\n");
     hostileFigure(out, dir.path(), QStringLiteral("CSV, real rows with CR LF"), "A,B,C,D\r\n",
                   "1.5,-2,30,0.25\r\n");
+
+    for (const auto &input : {std::make_tuple("line feeds only", "", "\n"),
+                              std::make_tuple("CR LF only", "", "\r\n"),
+                              std::make_tuple("CSV, one row then line feeds", "A,B,C,D\n1,2,3,4\n", "\n"),
+                              std::make_tuple("text, one row then line feeds", "Time Channel\n0 1 2 3 4\n", "\n"),
+                              std::make_tuple("text, one row then CR LF", "Time Channel\n0 1 2 3 4\n", "\r\n"),
+                              std::make_tuple("CSV, rows of empty fields", "A,B,C,D\n1,2,3,4\n", ",,,\n"),
+                              std::make_tuple("CSV, real rows", "A,B,C,D\n", "0,0,0,0\n"),
+                              std::make_tuple("text, real rows", "Time Channel\n", "0 0 0 0 0\n")})
+        readersFigure(out, dir.path(), QLatin1String(std::get<0>(input)), std::get<1>(input), std::get<2>(input));
 
     const QString path = dir.filePath(QStringLiteral("bench.wave"));
     const auto channels = generate();
@@ -234,6 +291,8 @@ int main(int argc, char *argv[])
         }
         out << QStringLiteral("WaveFile::read, text format, same samples (%1 MB): %2 ms (median of %3)\n")
                    .arg(text.size() / 1e6, 0, 'f', 1).arg(median(textMs), 0, 'f', 1).arg(kRuns);
+        readersFigure(out, textPath, QStringLiteral("10^6 rows, text format"));
+        readersFigure(out, path, QStringLiteral("10^6 rows, wave CSV"));
     }
 
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));

@@ -1,6 +1,7 @@
 #include "decimatedcurve.h"
 
 #include <QPainter>
+#include <qwt_clipper.h>
 #include <qwt_painter.h>
 #include <qwt_scale_map.h>
 
@@ -77,10 +78,15 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
         return;
     }
 
-    // Visible index range, with one sample beyond each end so the lines
-    // leave the canvas instead of stopping short of its edge.
-    const double left = std::min(xMap.s1(), xMap.s2());
-    const double right = std::max(xMap.s1(), xMap.s2());
+    // Visible index range: what falls on the canvas, which may reach a
+    // little past the scale's ends, and the pen's width beyond, with one
+    // sample beyond each end so the lines leave the canvas instead of
+    // stopping short of its edge.
+    const double pad = pen().widthF() + 1;
+    const double edgeA = xMap.invTransform(canvasRect.left() - pad);
+    const double edgeB = xMap.invTransform(canvasRect.right() + pad);
+    const double left = std::min({xMap.s1(), xMap.s2(), edgeA, edgeB});
+    const double right = std::max({xMap.s1(), xMap.s2(), edgeA, edgeB});
     int lo = int(std::lower_bound(xs.cbegin(), xs.cend(), left) - xs.cbegin()) - 1;
     int hi = int(std::upper_bound(xs.cbegin(), xs.cend(), right) - xs.cbegin());
     lo = std::max(lo, from);
@@ -105,6 +111,7 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
     key.yp2 = yMap.p2();
     key.from = lo;
     key.to = hi;
+    key.canvas = canvasRect;
     key.revision = revision;
 
     if (!(key == cacheKey)) {
@@ -116,18 +123,22 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
         bool open = false;
         long long column = 0;
         double low = 0, high = 0;
-        // A column's span from its lowest to its highest value, in the order
-        // they came, so the line enters and leaves the column as the record does.
         int lowAt = 0;
         int highAt = 0;
-        auto flush = [&]() {
-            const double px = double(column);
-            const bool lowFirst = lowAt <= highAt;
-            const double a = yMap.transform(lowFirst ? low : high);
-            const double b = yMap.transform(lowFirst ? high : low);
-            cachedPolygon << QPointF(px, a);
-            if (b != a)
-                cachedPolygon << QPointF(px, b);
+        int columnStart = 0;
+        // A column's first, lowest, highest and last samples in the order
+        // they came, at their own places: the line enters the column where
+        // the record does, spans what it spans and leaves where it leaves,
+        // so it matches the line through every sample within a pixel.
+        auto flush = [&](int end) {
+            int lastAt = end - 1;
+            while (lastAt > columnStart && !(std::isfinite(y[lastAt]) && std::isfinite(x[lastAt])))
+                --lastAt;
+            const int at[4] = {columnStart, std::min(lowAt, highAt), std::max(lowAt, highAt), lastAt};
+            for (int k = 0; k < 4; ++k) {
+                if (k == 0 || at[k] != at[k - 1])
+                    cachedPolygon << QPointF(xMap.transform(x[at[k]]), yMap.transform(y[at[k]]));
+            }
         };
         // x never decreases, so a sample leaves its column only when it
         // passes the column's right boundary.
@@ -170,7 +181,7 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
                     take(y[k], k);
             }
         };
-        int columnStart = lo;
+        columnStart = lo;
         int lastRun = 1;
         int i = lo;
         while (i <= hi) {
@@ -184,7 +195,7 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
                 take(v, i);
             } else {
                 if (open)
-                    flush();
+                    flush(i);
                 column = c;
                 columnStart = i;
                 low = high = v;
@@ -249,7 +260,11 @@ void DecimatedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, cons
             }
         }
         if (open)
-            flush();
+            flush(hi + 1);
+        // Cut at the canvas as the curve cuts every polyline it draws, so
+        // strokes leaving the canvas end where the plain curve's end.
+        if (testPaintAttribute(QwtPlotCurve::ClipPolygons))
+            cachedPolygon = QwtClipper::clipPolygonF(canvasRect, cachedPolygon, false);
         cacheKey = key;
     }
 

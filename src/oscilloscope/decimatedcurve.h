@@ -54,12 +54,13 @@ private:
     {
         double xs1 = 0, xs2 = 0, xp1 = 0, xp2 = 0, ys1 = 0, ys2 = 0, yp1 = 0, yp2 = 0;
         int from = 0, to = 0;
+        QRectF canvas;
         quint64 revision = ~0ull;
         bool operator==(const CacheKey &o) const
         {
             return xs1 == o.xs1 && xs2 == o.xs2 && xp1 == o.xp1 && xp2 == o.xp2 && ys1 == o.ys1
                 && ys2 == o.ys2 && yp1 == o.yp1 && yp2 == o.yp2 && from == o.from && to == o.to
-                && revision == o.revision;
+                && canvas == o.canvas && revision == o.revision;
         }
     };
     mutable CacheKey cacheKey;

@@ -1,16 +1,24 @@
 #include "channelgraph.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <system_error>
+#include <thread>
 
 namespace {
 
 constexpr int BaseShift = 4;  // the finest blocks hold 16 samples
 constexpr int LevelShift = 2; // each level's blocks hold 4 of the level below
 constexpr int ProbeCount = 16;
+// Blocks of samples taken at a time, and most cores used, when a new
+// record is summarized.
+constexpr size_t ParallelBlocks = 1 << 13;
+constexpr size_t ParallelParts = 4;
 
 inline void widen(double v, double *low, double *high)
 {
@@ -21,6 +29,41 @@ inline void widen(double v, double *low, double *high)
 inline int blockShift(size_t level)
 {
     return BaseShift + LevelShift * int(level);
+}
+
+// The first sample in [from, stop) whose key is not below limit, for keys
+// that never decrease. A column holds about as many samples as the one
+// before, so the search starts there and widens: it stays in the memory
+// the column's own samples occupy instead of bisecting the whole rest of a
+// long record, a cache miss per step.
+const QCPGraphData *keyEnd(const QCPGraphData *from, const QCPGraphData *stop, double limit, ptrdiff_t guess)
+{
+    const QCPGraphData *a = from; // everything before a is below limit
+    const QCPGraphData *b = stop; // b is stop or not below limit
+    if (guess > 0 && guess < stop - from) {
+        const QCPGraphData *g = from + guess;
+        if (g->key < limit) {
+            a = g + 1;
+            for (ptrdiff_t step = 1; step < b - a; step *= 2) {
+                if (a[step].key < limit) {
+                    a += step + 1;
+                } else {
+                    b = a + step;
+                    break;
+                }
+            }
+        } else {
+            b = g;
+            for (ptrdiff_t step = 1; step <= b - a; step *= 2) {
+                if (b[-step].key < limit) {
+                    a = b - step + 1;
+                    break;
+                }
+                b -= step;
+            }
+        }
+    }
+    return std::lower_bound(a, b, limit, [](const QCPGraphData &d, double key) { return d.key < key; });
 }
 
 } // namespace
@@ -64,22 +107,20 @@ void ChannelGraph::updateSummary()
             break;
         if (m_levels.size() <= level)
             m_levels.emplace_back();
-        std::vector<Extent> &extents = m_levels[level];
+        Extents &extents = m_levels[level];
         const size_t done = extents.size();
         extents.resize(size_t(blocks));
+        if (level == 0) {
+            summarizeSamples(first, extents.data(), done, size_t(blocks));
+            continue;
+        }
         for (size_t b = done; b < size_t(blocks); ++b) {
             double low = std::numeric_limits<double>::infinity();
             double high = -low;
-            if (level == 0) {
-                const QCPGraphData *p = first + (b << shift);
-                for (int i = 0; i < (1 << shift); ++i)
-                    widen(p[i].value, &low, &high);
-            } else {
-                const Extent *e = &m_levels[level - 1][b << LevelShift];
-                for (int i = 0; i < (1 << LevelShift); ++i) {
-                    low = std::min(low, e[i].low);
-                    high = std::max(high, e[i].high);
-                }
+            const Extent *e = &m_levels[level - 1][b << LevelShift];
+            for (int i = 0; i < (1 << LevelShift); ++i) {
+                low = std::min(low, e[i].low);
+                high = std::max(high, e[i].high);
             }
             extents[b] = Extent{low, high};
         }
@@ -90,6 +131,59 @@ void ChannelGraph::updateSummary()
         const int index = int(qint64(n - 1) * i / (ProbeCount - 1));
         m_probes.emplace_back(index, first[index]);
     }
+}
+
+void ChannelGraph::summarizeSamples(const QCPGraphData *samples, Extent *extents, size_t from, size_t to)
+{
+    const auto summarize = [samples, extents](size_t a, size_t b) {
+        for (size_t block = a; block < b; ++block) {
+            double low = std::numeric_limits<double>::infinity();
+            double high = -low;
+            const QCPGraphData *p = samples + (block << BaseShift);
+            for (int i = 0; i < (1 << BaseShift); ++i)
+                widen(p[i].value, &low, &high);
+            extents[block] = Extent{low, high};
+        }
+    };
+    // Summarizing a new long record reads all its samples once, which one
+    // core does at the pace of memory; a few cores share the reading. The
+    // work is cut into stretches that whoever runs takes in turn, so a
+    // helper the system starts late finds nothing left and the caller never
+    // waits for it; each stretch's extents are written by one thread only.
+    const size_t count = to - from;
+    const size_t chunks = (count + ParallelBlocks - 1) / ParallelBlocks;
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t helpers = std::min<size_t>({ParallelParts, cores, chunks}) - 1;
+    if (helpers == 0 || chunks < 4) {
+        summarize(from, to);
+        return;
+    }
+    struct Shared
+    {
+        std::atomic<size_t> next{0};
+        std::atomic<size_t> finished{0};
+    };
+    const auto shared = std::make_shared<Shared>();
+    const auto work = [shared, summarize, from, to, chunks]() {
+        for (;;) {
+            const size_t chunk = shared->next.fetch_add(1);
+            if (chunk >= chunks)
+                return;
+            const size_t a = from + chunk * ParallelBlocks;
+            summarize(a, std::min(to, a + ParallelBlocks));
+            shared->finished.fetch_add(1, std::memory_order_release);
+        }
+    };
+    for (size_t k = 0; k < helpers; ++k) {
+        try {
+            std::thread(work).detach();
+        } catch (const std::system_error &) {
+            break; // no thread to be had: the caller does the rest
+        }
+    }
+    work();
+    while (shared->finished.load(std::memory_order_acquire) < chunks)
+        std::this_thread::yield();
 }
 
 void ChannelGraph::rawExtent(int first, int last, double *low, double *high) const
@@ -136,6 +230,11 @@ void ChannelGraph::levelExtent(size_t level, int first, int last, double *low, d
 bool ChannelGraph::valueExtent(int first, int last, double *low, double *high)
 {
     updateSummary();
+    return summaryExtent(first, last, low, high);
+}
+
+bool ChannelGraph::summaryExtent(int first, int last, double *low, double *high) const
+{
     first = std::max(first, 0);
     last = std::min(last, mDataContainer->size());
     *low = std::numeric_limits<double>::infinity();
@@ -198,30 +297,51 @@ void ChannelGraph::draw(QCPPainter *painter)
     const int lastPixel = int(std::ceil(x1)) + width + 1;
     std::vector<int> top(size_t(lastPixel - firstPixel + 1), INT_MAX);
     std::vector<int> bottom(top.size(), INT_MIN);
+    // A stroke shorter than the pen is wide grows to the pen's width, so a
+    // flat stretch is as thick as the pen draws it; longer ones end where
+    // their samples do, as the pen's strokes end at a peak.
+    const int below = width - 1 - leftOf;
     auto cover = [&](int pixel, int a, int b) {
         if (pixel < firstPixel || pixel > lastPixel)
             return;
         const size_t i = size_t(pixel - firstPixel);
-        top[i] = std::min(top[i], std::min(a, b));
-        bottom[i] = std::max(bottom[i], std::max(a, b));
+        int from = std::min(a, b);
+        int to = std::max(a, b);
+        if (to - from + 1 < width) {
+            from -= leftOf;
+            to += below;
+        }
+        top[i] = std::min(top[i], from);
+        bottom[i] = std::max(bottom[i], to);
     };
     QVector<QLineF> joins;
 
+    updateSummary();
     const QCPGraphData *const base = &*mDataContainer->constBegin();
     const QCPGraphData *p = &*begin;
     const QCPGraphData *const stop = p + (end - begin);
     int previousColumn = INT_MIN;
     double previousLast = std::numeric_limits<double>::quiet_NaN();
+    ptrdiff_t run = 0; // samples in the column before
     while (p != stop) {
         const double fx = std::min(double(lastPixel), std::max(double(firstPixel), ka * p->key + kb));
         const int column = int(std::floor(fx));
-        // The column's end: binary search on the keys.
+        // The column's end, searched from where the last column's length puts it.
         const double keyLimit = (column + 1 - kb) / ka;
-        const QCPGraphData *columnEnd = std::lower_bound(
-            p + 1, stop, keyLimit, [](const QCPGraphData &d, double key) { return d.key < key; });
+        const QCPGraphData *columnEnd = keyEnd(p + 1, stop, keyLimit, run - 1);
+        run = columnEnd - p;
+#if defined(__GNUC__)
+        // The next column's ends lie about a column further on: asking for
+        // their samples now overlaps the fetch with this column's work.
+        if (stop - columnEnd > run + 16) {
+            const char *next = reinterpret_cast<const char *>(columnEnd + run);
+            for (int k = -4; k < 4; ++k)
+                __builtin_prefetch(next + 64 * k);
+        }
+#endif
         double low = 0;
         double high = 0;
-        if (valueExtent(int(p - base), int(columnEnd - base), &low, &high)) {
+        if (summaryExtent(int(p - base), int(columnEnd - base), &low, &high)) {
             const int a = row(high);
             const int b = row(low);
             for (int k = 0; k < width; ++k)
@@ -255,5 +375,8 @@ void ChannelGraph::draw(QCPPainter *painter)
     painter->setPen(thin);
     painter->setBrush(Qt::NoBrush);
     painter->drawLines(strokes);
-    painter->drawLines(joins);
+    if (!joins.isEmpty()) {
+        painter->setPen(mPen);
+        painter->drawLines(joins);
+    }
 }

@@ -6,10 +6,13 @@
 #include "customzoomer.h"
 #include "plotinput.h"
 #include "qwtplotwidget.h"
+#include "tracecompare.h"
 
 #include <QImage>
 #include <QSignalSpy>
+#include <QPainter>
 #include <qwt_plot.h>
+#include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
 #include <qwt_scale_div.h>
 #include <qwt_scale_map.h>
@@ -532,6 +535,63 @@ private slots:
         const double midY = (y[1004] + y[1005]) / 2;
         const QColor p(close.pixel(xPix(midX), yPix(midY)));
         QVERIFY2(p.red() > 100 && p.green() > 100, qPrintable(p.name()));
+    }
+
+    // The dense curve against a stock QwtPlotCurve with the program's pen
+    // and render hint, drawn through the same scale maps onto a canvas of
+    // the same size: every lit pixel of one within a pixel of the other.
+    void denseCurveMatchesPlainQwt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("from"); // the visible x range as fractions of the record, or 0..0
+        QTest::addColumn<double>("to");
+        for (const char *kind : {"spikes", "square", "noise"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, full view").arg(QLatin1String(kind))))
+                << QString::fromLatin1(kind) << 0.0 << 0.0;
+            QTest::newRow(qPrintable(QStringLiteral("%1, unaligned zoom").arg(QLatin1String(kind))))
+                << QString::fromLatin1(kind) << 0.3101234 << 0.5807771;
+        }
+    }
+
+    void denseCurveMatchesPlainQwt()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, from);
+        QFETCH(double, to);
+        const int n = 30000;
+        const QVector<double> x = ramp(n);
+        const QVector<double> y = TraceCompare::record(kind, n);
+        plot->clearData();
+        plot->setData(1, x, y);
+        plot->replot();
+        if (to > from) {
+            plot->qwtPlot()->setAxisScale(QwtPlot::xBottom, from * n, to * n);
+            plot->qwtPlot()->replot();
+        }
+        QTest::qWait(0);
+        const QImage program = canvas()->grab().toImage();
+
+        const QwtPlotItemList curves = plot->qwtPlot()->itemList(QwtPlotItem::Rtti_PlotCurve);
+        QVERIFY(!curves.isEmpty());
+        const auto *programCurve = static_cast<const QwtPlotCurve *>(curves.first());
+        QwtPlotCurve plain;
+        plain.setSamples(x, y);
+        plain.setPen(programCurve->pen());
+        plain.setRenderHint(QwtPlotItem::RenderAntialiased,
+                            programCurve->testRenderHint(QwtPlotItem::RenderAntialiased));
+        QImage peer(program.size(), QImage::Format_ARGB32_Premultiplied);
+        peer.fill(Qt::black);
+        const QRect area = canvas()->contentsRect();
+        {
+            QPainter painter(&peer);
+            plain.draw(&painter, plot->qwtPlot()->canvasMap(QwtPlot::xBottom),
+                       plot->qwtPlot()->canvasMap(QwtPlot::yLeft), area);
+        }
+        // Channel 1's yellow at half strength or more.
+        const auto yellow = [](QRgb p) { return qRed(p) >= 128 && qGreen(p) >= 128 && qBlue(p) < 128; };
+        const TraceCompare::Result r = TraceCompare::compare(program, peer, area, yellow);
+        qInfo("%s: %s", QTest::currentDataTag(), qPrintable(r.describe()));
+        QVERIFY2(r.withinOnePixel(), qPrintable(r.describe()));
     }
 
     // A dense curve's picture is kept between paints; every change that

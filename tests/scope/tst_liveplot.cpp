@@ -9,6 +9,7 @@
 #include "scientificdoublespinbox.h"
 #include "tracerline.h"
 #include "tracertag.h"
+#include "tracecompare.h"
 
 #include <QSignalSpy>
 
@@ -368,6 +369,94 @@ private slots:
         QVERIFY(yellowAt(9.0));
         QVERIFY(yellowAt(-9.0));
         QVERIFY(yellowAt(0.0));
+    }
+
+    // The channel graph against a plain QCustomPlot graph with the same
+    // pen, antialiasing and plotting hints, at the same size and ranges:
+    // every lit pixel of one within a pixel of the other, flat stretches
+    // as thick as the pen included.
+    void matchesPlainQCustomPlot_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("from"); // the key range as fractions of the record, or 0..0
+        QTest::addColumn<double>("to");
+        QTest::addColumn<bool>("bursts"); // keys in runs of denser and sparser spacing
+        for (const char *kind : {"spikes", "square", "noise"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, full view").arg(QLatin1String(kind))))
+                << QString::fromLatin1(kind) << 0.0 << 0.0 << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, unaligned zoom").arg(QLatin1String(kind))))
+                << QString::fromLatin1(kind) << 0.3101234 << 0.5807771 << false;
+        }
+        QTest::newRow("noise in bursts, full view") << "noise" << 0.0 << 0.0 << true;
+        QTest::newRow("spikes in bursts, unaligned zoom") << "spikes" << 0.3101234 << 0.5807771 << true;
+    }
+
+    void matchesPlainQCustomPlot()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(bool, bursts);
+        reset(false);
+        const int n = 30000;
+        plot->graph(0)->setPen(QPen(Qt::yellow, 2));
+        plot->appendPoints(1, TraceCompare::record(kind, n));
+        double span = n - 1;
+        if (bursts) {
+            // A column holds 25 times the samples of its neighbour where a
+            // dense run meets a sparse one.
+            QVector<QCPGraphData> points;
+            double key = 0;
+            for (const QCPGraphData &d : *plot->graph(0)->data()) {
+                points.append(QCPGraphData(key, d.value));
+                key += (points.size() / 2500) % 3 == 0 ? 1.0 : 0.04;
+            }
+            span = points.last().key;
+            plot->graph(0)->data()->set(points, true);
+        }
+        plot->valueAxisOf(1)->setRange(-12, 12);
+        if (to > from)
+            plot->xAxis->setRange(from * span, to * span);
+        else
+            plot->xAxis->setRange(0, span);
+        const QImage program = plot->toPixmap(plot->width(), plot->height()).toImage();
+
+        QCustomPlot peer;
+        peer.resize(plot->size());
+        peer.setAntialiasedElements(plot->antialiasedElements());
+        peer.setNotAntialiasedElements(plot->notAntialiasedElements());
+        peer.setPlottingHints(plot->plottingHints());
+        peer.xAxis->setVisible(false);
+        peer.yAxis->setVisible(false);
+        peer.axisRect()->setAutoMargins(QCP::msNone);
+        peer.axisRect()->setMargins(plot->axisRect()->margins());
+        QCPGraph *plain = peer.addGraph();
+        plain->setPen(plot->graph(0)->pen());
+        plain->setData(plot->graph(0)->data());
+        peer.xAxis->setRange(plot->xAxis->range());
+        peer.yAxis->setRange(plot->valueAxisOf(1)->range());
+        const QImage image = peer.toPixmap(plot->width(), plot->height()).toImage();
+        QCOMPARE(peer.axisRect()->rect(), plot->axisRect()->rect());
+
+        const auto yellow = [](QRgb p) { return qRed(p) >= 128 && qGreen(p) >= 128 && qBlue(p) < 128; };
+        const TraceCompare::Result r = TraceCompare::compare(program, image, plot->axisRect()->rect(), yellow);
+        // Flat stretches: where the plain graph lights no more rows than the
+        // pen is wide, the program lights as many.
+        const QRect area = plot->axisRect()->rect();
+        const int penWidth = plain->pen().width();
+        int thinner = 0;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            int mine = 0;
+            int theirs = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                mine += yellow(program.pixel(x, y));
+                theirs += yellow(image.pixel(x, y));
+            }
+            thinner += theirs > 0 && theirs <= penWidth && mine < theirs;
+        }
+        qInfo("%s: %s; %d columns thinner than the pen", QTest::currentDataTag(), qPrintable(r.describe()), thinner);
+        QVERIFY2(r.withinOnePixel(), qPrintable(r.describe()));
+        QCOMPARE(thinner, 0);
     }
 
     // A long record drawn once, changed, drawn again: the picture shows the

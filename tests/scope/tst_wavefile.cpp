@@ -240,6 +240,12 @@ private slots:
             << QByteArray("Time Channel\n0 nan inf -inf 1e999\ninf 1 1 1 1\nnan 2 2 2 2\n1e999 3 3 3 3\n"
                           "-1e308 4 4 4 4\n2 1e308 -1e308 1e100 -1e101\n")
             << ReadStatus::Ok << QStringList{"", "", "", ""} << "0 0 0 0 0;1 0 0 1e+100 0";
+        QTest::newRow("blank runs of every white space, indented lines")
+            << (QByteArray("\n \t\v\f\r\n\n\n\n\n\n\n\n\n  ") + QByteArray(37, ' ')
+                + QByteArray("\r\n  Channel2=B \n\t\tnote: \xe6\x97\xb6\n\n\n\n\n\n\n\n"
+                             "\xe6\x97\xb6 Time Channel\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n   4 1 2 3 4\r\n")
+                + QByteArray(29, '\n') + QByteArray("\v\f 6 5 6 7 8\n\n"))
+            << ReadStatus::Ok << QStringList{"", "B", "", ""} << "0 1 2 3 4;1 5 6 7 8";
         QTest::newRow("title but no rows")
             << QByteArray("Channel1=A\nTime Channel\n1 2 3 4\nx 1 2 3 4\n") << ReadStatus::NoData
             << QStringList{"", "", "", ""} << "";

@@ -92,12 +92,41 @@ ReadStatus load(const QString &path, qint64 limit, Content *content)
     return ReadStatus::Ok;
 }
 
+constexpr std::uint64_t HighBits = 0x8080808080808080ull;
+
+// The top bit of each byte of a word that is blank (a space or TAB to CR),
+// without carries between bytes.
+inline std::uint64_t blankBytes(std::uint64_t x)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101ull;
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Full;
+    // Bytes below n (n <= 128), and bytes that are zero.
+    const auto below = [](std::uint64_t v, unsigned n) { return ~(((v & Low7) + (0x80 - n) * Ones) | v) & HighBits; };
+    const auto zero = [](std::uint64_t v) { return ~(((v & Low7) + Low7) | v) & HighBits; };
+    return zero(x ^ (' ' * Ones)) | (below(x, '\r' + 1) & ~below(x, '\t'));
+}
+
 // Walks the lines of a byte buffer; a line ends at LF (a CR before it is
 // trimmed away with the other white space by the callers).
 class LineCursor
 {
 public:
     LineCursor(const char *begin, const char *end) : m_p(begin), m_end(end) {}
+    // Passes over white space and blank lines up to the next line that
+    // holds anything, eight bytes at a time: the lines a reader would
+    // skip one by one.
+    void skipBlank()
+    {
+        while (m_end - m_p >= 8) {
+            std::uint64_t x;
+            std::memcpy(&x, m_p, 8);
+            if (blankBytes(x) != HighBits)
+                break;
+            m_p += 8;
+        }
+        while (m_p < m_end && isAsciiSpace(*m_p))
+            ++m_p;
+    }
     bool next(const char **begin, const char **end)
     {
         if (m_p >= m_end)
@@ -116,10 +145,17 @@ private:
 
 inline bool isAscii(const char *b, const char *e)
 {
+    std::uint64_t words = 0;
+    const char *p = b;
+    for (; e - p >= 8; p += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p, 8);
+        words |= x;
+    }
     unsigned char all = 0;
-    for (const char *p = b; p < e; ++p)
+    for (; p < e; ++p)
         all |= static_cast<unsigned char>(*p);
-    return all < 0x80;
+    return all < 0x80 && (words & 0x8080808080808080ull) == 0;
 }
 
 inline void trimAscii(const char **b, const char **e)
@@ -272,15 +308,35 @@ ByteCounts countBytes(const char *begin, const char *end, char first, char secon
     return counts;
 }
 
-// Fields of a text row: runs of non-blank bytes in [begin, end).
+// How many fields the text rows in [begin, end) may hold: runs of bytes
+// above the space, counted eight bytes at a time. Control bytes count as
+// blank here too; the count only bounds the rows a file may hold, and one
+// comparison per byte keeps this pass as cheap as the CSV reader's.
 qint64 countFields(const char *begin, const char *end)
 {
     qint64 count = 0;
-    bool inField = false;
-    for (const char *p = begin; p < end; ++p) {
-        const bool blank = isAsciiSpace(*p);
-        count += !blank && !inField;
-        inField = !blank;
+    bool blankBefore = true;
+    const char *p = begin;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    std::uint64_t previous = HighBits; // top byte: whether the byte before the word is blank
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p, 8);
+        // The top bit of each byte at or below the space, without carries
+        // between bytes.
+        const std::uint64_t blank = ~(((x & 0x7F7F7F7F7F7F7F7Full) + (0x80 - 0x21) * 0x0101010101010101ull) | x) & HighBits;
+        // In a little-endian word the byte before each is the next lower one.
+        const std::uint64_t before = (blank << 8) | (previous >> 56);
+        // At most one bit per byte: the product sums them into the top byte.
+        count += qint64((((~blank & before & HighBits) >> 7) * 0x0101010101010101ull) >> 56);
+        previous = blank;
+    }
+    blankBefore = (previous >> 63) != 0;
+#endif
+    for (; p < end; ++p) {
+        const bool blank = static_cast<unsigned char>(*p) <= ' ';
+        count += !blank && blankBefore;
+        blankBefore = blank;
     }
     return count;
 }
@@ -510,21 +566,25 @@ bool csvRow(const char *b, const char *e, QTextCodec *codec, double row[ChannelC
 bool textRow(const char *b, const char *e, QTextCodec *codec, double *time, double row[ChannelCount])
 {
     constexpr int Needed = ChannelCount + 1;
-    if (isAscii(b, e)) {
-        const char *starts[Needed];
-        const char *stops[Needed];
-        int count = 0;
-        const char *p = b;
-        while (count < Needed) {
-            while (p < e && isAsciiSpace(*p))
-                ++p;
-            if (p == e)
-                break;
-            starts[count] = p;
-            while (p < e && !isAsciiSpace(*p))
-                ++p;
-            stops[count++] = p;
-        }
+    // The fields a row needs, and whether their bytes are ASCII: then they
+    // read the same whatever follows them on the line, and no decoding is
+    // needed.
+    const char *starts[Needed];
+    const char *stops[Needed];
+    int count = 0;
+    unsigned char all = 0;
+    const char *p = b;
+    while (count < Needed) {
+        while (p < e && isAsciiSpace(*p))
+            ++p;
+        if (p == e)
+            break;
+        starts[count] = p;
+        while (p < e && !isAsciiSpace(*p))
+            all |= static_cast<unsigned char>(*p++);
+        stops[count++] = p;
+    }
+    if (all < 0x80) {
         if (count < Needed || !parseAscii(starts[0], stops[0], time))
             return false;
         for (int i = 0; i < ChannelCount; ++i)
@@ -621,7 +681,7 @@ ReadStatus readCsv(const QString &path, WaveData *data, const ReadOptions &optio
     const ByteCounts counts = countBytes(e, bytesEnd, '\n', ',');
     RowSink sink(data, std::min(counts.first + 1, counts.second / (ChannelCount - 1)));
     double row[ChannelCount];
-    while (lines.next(&b, &e)) {
+    for (lines.skipBlank(); lines.next(&b, &e); lines.skipBlank()) {
         if (csvRow(b, e, codec, row) && !sink.append(sink.rows(), row))
             break;
     }
@@ -648,14 +708,34 @@ ReadStatus readText(const QString &path, WaveData *data, const ReadOptions &opti
     const char *begin = content.bytes.constData();
     const char *bytesEnd = begin + content.bytes.size();
     const QString channelPrefix = QStringLiteral("Channel");
+    static const QByteArray channelBytes("Channel");
+    static const QByteArray timeBytes("Time");
+    const auto holds = [](const char *b, const char *e, const QByteArray &what) {
+        return std::search(b, e, what.cbegin(), what.cend()) != e;
+    };
     for (QTextCodec *codec : codecs) {
+        // Both codecs read ASCII alike: a second pass could find nothing new.
+        if (codec != codecs.first() && isAscii(begin, bytesEnd))
+            break;
         clear(data);
         LineCursor lines(begin, bytesEnd);
         const char *b;
         const char *e;
         bool titleFound = false;
-        while (!titleFound && lines.next(&b, &e)) {
-            const QString line = decodeTrimmed(codec, b, e);
+        for (lines.skipBlank(); !titleFound && lines.next(&b, &e); lines.skipBlank()) {
+            // Blank lines and ASCII lines that are neither a name nor the
+            // title are passed over without decoding: a file of many
+            // such lines costs a scan, not a string per line.
+            const char *tb = b;
+            const char *te = e;
+            trimAscii(&tb, &te);
+            if (tb == te)
+                continue;
+            const bool ascii = isAscii(tb, te);
+            if (ascii && !(te - tb >= channelBytes.size() && std::equal(channelBytes.cbegin(), channelBytes.cend(), tb))
+                && !(holds(tb, te, timeBytes) && holds(tb, te, channelBytes)))
+                continue;
+            const QString line = ascii ? QString::fromLatin1(tb, int(te - tb)) : decodeTrimmed(codec, b, e);
             if (line.startsWith(channelPrefix)) {
                 const QStringList parts = line.split(QLatin1Char('='));
                 if (parts.size() < 2)
@@ -674,7 +754,7 @@ ReadStatus readText(const QString &path, WaveData *data, const ReadOptions &opti
         RowSink sink(data, countFields(e, bytesEnd) / (ChannelCount + 1));
         double time;
         double row[ChannelCount];
-        while (lines.next(&b, &e)) {
+        for (lines.skipBlank(); lines.next(&b, &e); lines.skipBlank()) {
             if (textRow(b, e, codec, &time, row) && !sink.append(time * 0.5, row))
                 break;
         }
