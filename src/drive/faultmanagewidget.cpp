@@ -12,7 +12,11 @@
 #include <QBrush>
 #include <QDebug>
 #include <QFont>
+#include <QEvent>
 #include <QHeaderView>
+#include <QStyle>
+#include <QTextLayout>
+#include <QtMath>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QRegularExpression>
@@ -241,6 +245,56 @@ void FaultManageWidget::setupErrorStateTable(QTableView *table, int firstLine)
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setAlternatingRowColors(true);
     table->verticalHeader()->setVisible(true);
+    // A description longer than its column goes onto further lines of a
+    // taller row rather than being cut.
+    table->setWordWrap(true);
+    table->viewport()->installEventFilter(this);
+    fitDescriptions(table);
+}
+
+bool FaultManageWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        for (QTableView *table : {ui->tableViewErrorState1, ui->tableViewErrorState2}) {
+            // After the view has laid out its columns for the new width.
+            if (watched == table->viewport())
+                QMetaObject::invokeMethod(table, "resizeRowsToContents", Qt::QueuedConnection);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The description column is never narrower than the longest piece of a
+// description that cannot be broken (a long German word), and the rows are as
+// tall as their wrapped descriptions.
+void FaultManageWidget::fitDescriptions(QTableView *table)
+{
+    QStandardItemModel *model = stateModel(table);
+    if (!model)
+        return;
+    const QFontMetrics metrics(table->font());
+    int widest = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QStandardItem *item = model->item(row, 2);
+        if (!item)
+            continue;
+        QTextLayout layout(item->text(), table->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(0);
+            widest = qMax(widest, qCeil(line.naturalTextWidth()));
+        }
+        layout.endLayout();
+    }
+    const int margins =
+        2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    table->setMinimumWidth(2 * table->frameWidth() + table->verticalHeader()->sizeHint().width()
+                           + table->columnWidth(0) + table->columnWidth(1) + widest + margins
+                           + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table));
+    table->resizeRowsToContents();
 }
 
 // Codes, descriptions and titles; the lamps are left as they are.
@@ -455,6 +509,8 @@ void FaultManageWidget::onLanguageChanged()
     setHistoryLabels();
     fillErrorStateTable(ui->tableViewErrorState1, 0);
     fillErrorStateTable(ui->tableViewErrorState2, StateRows);
+    fitDescriptions(ui->tableViewErrorState1);
+    fitDescriptions(ui->tableViewErrorState2);
     ui->pushButtonReset->setText(tr("Reset Fault"));
     ui->groupBoxErrorState->setTitle(tr("Error State"));
     ui->groupBoxReason->setTitle(tr("Reason"));

@@ -230,12 +230,23 @@ void CurrentValueDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
     QStyle *style = QApplication::style();
+    // The background fills the cell; the text keeps clear of the arrow.
+    QStyleOptionViewItem background = item;
+    background.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, item.widget);
+    item.rect.setRight(item.rect.right() - ArrowWidth);
+    item.backgroundBrush = Qt::NoBrush;
+    item.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    item.palette.setBrush(QPalette::Text, background.state & QStyle::State_Selected
+                                              ? option.palette.brush(QPalette::HighlightedText)
+                                              : item.palette.brush(QPalette::Text));
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
 
     QStyleOptionComboBox arrow;
     arrow.state = option.state;
     arrow.editable = false;
-    arrow.rect = QRect(option.rect.right() - 17, option.rect.top(), 18, option.rect.height());
+    arrow.rect = QRect(option.rect.right() - (ArrowWidth - 1), option.rect.top(), ArrowWidth,
+                       option.rect.height());
     style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, item.widget);
 }
 

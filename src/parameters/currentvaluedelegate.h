@@ -13,6 +13,9 @@ class CurrentValueDelegate : public QStyledItemDelegate
 public:
     explicit CurrentValueDelegate(QObject *parent = nullptr);
 
+    // Room of the drop-down arrow drawn in a cell with options.
+    static constexpr int ArrowWidth = 18;
+
     bool eventFilter(QObject *object, QEvent *event) override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
