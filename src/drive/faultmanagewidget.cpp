@@ -4,6 +4,7 @@
 #include "dat.h"
 #include "drivekeys.h"
 #include "gvar.h"
+#include "lefttorightrundelegate.h"
 #include "mylinguist.h"
 #include "mysubject.h"
 #include "parameterwidget.h"
@@ -168,6 +169,8 @@ void FaultManageWidget::setupHistoryTable()
     font.setPointSize(9);
     t->setFont(font);
     t->setAlternatingRowColors(true);
+    // "25.0 Hz" stays "25.0 Hz" in a right-to-left layout.
+    t->setItemDelegate(new LeftToRightRunDelegate(t));
     t->setRowCount(HistoryRows);
     t->setColumnCount(RecordCount);
 
@@ -238,6 +241,7 @@ void FaultManageWidget::setupErrorStateTable(QTableView *table, int firstLine)
         model->setItem(i, 1, lamp);
     }
     fillErrorStateTable(table, firstLine);
+    table->setItemDelegate(new LeftToRightRunDelegate(table));
     table->setItemDelegateForColumn(1, new ReadOnlyDelegate(table));
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);

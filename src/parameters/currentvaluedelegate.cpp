@@ -5,6 +5,7 @@
 #include "dat.h"
 #include "dataconvert.h"
 #include "gvar.h"
+#include "lefttorightrundelegate.h"
 #include "mymessagebox.h"
 #include "mysubject.h"
 #include "parametercolumns.h"
@@ -218,6 +219,13 @@ void CurrentValueDelegate::updateEditorGeometry(QWidget *editor,
 {
     Q_UNUSED(index)
     editor->setGeometry(option.rect);
+}
+
+void CurrentValueDelegate::initStyleOption(QStyleOptionViewItem *option,
+                                           const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    LeftToRightRunDelegate::keepWrittenOrder(option);
 }
 
 void CurrentValueDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

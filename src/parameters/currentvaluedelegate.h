@@ -41,6 +41,11 @@ public:
     // record's current value.
     static void writeValue(uint key, ushort raw);
 
+protected:
+    // Values and options written left to right keep their order in a
+    // right-to-left table.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
 signals:
     void commitAndCloseEditor(QWidget *editor);
 

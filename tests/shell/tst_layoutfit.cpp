@@ -26,11 +26,14 @@
 #include "ribbonsearchbar.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -197,6 +200,75 @@ QString headerCut(const QHeaderView *header)
     }
     return QString();
 }
+
+// A paint device that keeps the text runs drawn on it, with where each
+// starts: read from left to right they give the order a user reads.
+class TextRunRecorder : public QPaintDevice
+{
+    class Engine : public QPaintEngine
+    {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &state) override
+        {
+            if (state.state() & QPaintEngine::DirtyTransform)
+                transform = state.transform();
+        }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF &at, const QTextItem &item) override
+        {
+            runs.append({transform.map(at), item.text()});
+        }
+        Type type() const override { return QPaintEngine::User; }
+
+        QTransform transform;
+        QList<QPair<QPointF, QString>> runs;
+    };
+
+public:
+    explicit TextRunRecorder(const QSize &size) : m_size(size) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+    // The text drawn inside rect, its runs put side by side from the left.
+    QString readInside(const QRect &rect) const
+    {
+        QList<QPair<QPointF, QString>> inside;
+        for (const auto &run : qAsConst(m_engine.runs)) {
+            if (rect.contains(run.first.toPoint()))
+                inside.append(run);
+        }
+        std::sort(inside.begin(), inside.end(),
+                  [](const auto &a, const auto &b) { return a.first.x() < b.first.x(); });
+        QString text;
+        for (const auto &run : qAsConst(inside))
+            text += run.second;
+        return text;
+    }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmWidthMM: return m_size.width() * 254 / 960;
+        case PdmHeightMM: return m_size.height() * 254 / 960;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 96;
+        }
+    }
+
+private:
+    QSize m_size;
+    mutable Engine m_engine;
+};
 
 } // namespace
 
@@ -541,6 +613,73 @@ private slots:
                                         .arg(inRow->geometry().right())
                                         .arg(shown.right())));
             }
+        }
+    }
+
+    // In the right-to-left layout a value or option written left to right is
+    // drawn in the order it is written, while the model keeps its plain text.
+    void rightToLeftReadsAsWritten_data()
+    {
+        QTest::addColumn<bool>("inFaultWindow");
+        QTest::addColumn<uint>("key");
+        QTest::addColumn<uint>("raw");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("option") << false << 0x208101u << 0u << QStringLiteral("0:Motor 1");
+        QTest::newRow("frequency at fault") << true << 0x206101u << 250u << QStringLiteral("25.0 Hz");
+        QTest::newRow("bus voltage at fault") << true << 0x206105u << 540u << QStringLiteral("540 V");
+        QTest::newRow("temperature at fault") << true << 0x206106u << 45u << QStringLiteral("45 °C");
+    }
+
+    void rightToLeftReadsAsWritten()
+    {
+        QFETCH(bool, inFaultWindow);
+        QFETCH(uint, key);
+        QFETCH(uint, raw);
+        QFETCH(QString, shown);
+        show(1366, 768, LanguageKey::Arabic);
+        QVERIFY(window->isRightToLeft());
+
+        QTableView *table = nullptr;
+        QModelIndex index;
+        if (inFaultWindow) {
+            bringToFront(faults);
+            table = faults->findChild<QTableView *>(QStringLiteral("faultTableWidget"));
+            MySubject::instance()->updateData(key, raw, QByteArray(), true);
+            index = table->model()->index(int(key - DriveKey::FaultRecordBase) + 1, 0);
+        } else {
+            bringToFront(parameters);
+            showParameterFile(QStringLiteral("F01.ini"));
+            table = parameters->findChild<QTableView *>(QStringLiteral("tableViewParameters"));
+            MySubject::instance()->updateData(key, raw, QByteArray(), true);
+            index = table->model()->index(parameters->rowOfKey(key), ParameterColumn::CurrentValue);
+        }
+        QVERIFY(index.isValid());
+        QTRY_COMPARE(index.data().toString(), shown);
+        table->scrollTo(index);
+        QCoreApplication::processEvents();
+
+        TextRunRecorder recorder(table->viewport()->size());
+        table->viewport()->render(&recorder);
+        QCOMPARE(recorder.readInside(table->visualRect(index)), shown);
+
+        // The option's editor too.
+        if (!inFaultWindow) {
+            table->edit(index);
+            auto *combo = table->viewport()->findChild<QComboBox *>();
+            QVERIFY(combo);
+            QTRY_VERIFY(combo->isVisible());
+            TextRunRecorder editor(combo->size());
+            combo->render(&editor);
+            QCOMPARE(editor.readInside(combo->rect()), shown);
+            combo->showPopup();
+            QTRY_VERIFY(combo->view()->isVisible());
+            const QModelIndex first = combo->view()->model()->index(0, 0);
+            TextRunRecorder list(combo->view()->viewport()->size());
+            combo->view()->viewport()->render(&list);
+            QCOMPARE(list.readInside(combo->view()->visualRect(first)), shown);
+            combo->hidePopup();
+            QTest::keyClick(combo, Qt::Key_Escape);
+            QTRY_VERIFY(!table->viewport()->findChild<QComboBox *>());
         }
     }
 };
