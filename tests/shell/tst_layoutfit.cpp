@@ -529,6 +529,9 @@ private slots:
         bringToFront(parameters);
         auto *table = parameters->findChild<QTableView *>(QStringLiteral("tableViewParameters"));
         QVERIFY(table);
+        // As the switch left them, before another file is chosen.
+        const QString titlesAfterSwitch = headerCut(table->horizontalHeader());
+        QVERIFY2(titlesAfterSwitch.isEmpty(), qPrintable(titlesAfterSwitch));
         for (const QString &file : {QStringLiteral("F00.ini"), QStringLiteral("F01.ini")}) {
             showParameterFile(file);
             QVERIFY(table->model()->rowCount() > 10);
