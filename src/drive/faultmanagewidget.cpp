@@ -12,18 +12,20 @@
 
 #include <QBrush>
 #include <QDebug>
-#include <QFont>
 #include <QEvent>
+#include <QFont>
 #include <QHeaderView>
-#include <QStyle>
-#include <QTextLayout>
-#include <QtMath>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QRegularExpression>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidgetItem>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -295,8 +297,13 @@ void FaultManageWidget::fitDescriptions(QTableView *table)
     }
     const int margins =
         2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    // Never narrower than the column's own least width either, or the list
+    // scrolls sideways and cuts every description.
+    const QHeaderView *header = table->horizontalHeader();
+    const int description = std::max({widest + margins, header->defaultSectionSize(),
+                                  header->minimumSectionSize(), header->sectionSizeHint(2)});
     table->setMinimumWidth(2 * table->frameWidth() + table->verticalHeader()->sizeHint().width()
-                           + table->columnWidth(0) + table->columnWidth(1) + widest + margins
+                           + table->columnWidth(0) + table->columnWidth(1) + description
                            + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table));
     table->resizeRowsToContents();
 }

@@ -142,7 +142,11 @@ QRect onScreen(const QWidget *widget)
 QString cellCut(const QAbstractItemView *view, const QModelIndex &index)
 {
     const QString text = index.data().toString();
-    const QRect cell = view->visualRect(index);
+    // Only the part of the cell in sight counts, side to side.
+    QRect cell = view->visualRect(index);
+    const QRect seen = onScreen(view->viewport());
+    cell.setLeft(qMax(cell.left(), seen.left()));
+    cell.setRight(qMin(cell.right(), seen.right()));
     const QFont font = index.data(Qt::FontRole).isValid()
                            ? qvariant_cast<QFont>(index.data(Qt::FontRole))
                            : view->font();
@@ -511,6 +515,9 @@ private slots:
         for (const char *name : {"tableViewErrorState1", "tableViewErrorState2"}) {
             auto *table = faults->findChild<QTableView *>(QLatin1String(name));
             for (int row = 0; row < table->model()->rowCount(); ++row) {
+                // Up and down the list scrolls; sideways it must not.
+                table->scrollTo(table->model()->index(row, 0));
+                table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->minimum());
                 for (int column : {0, 2}) {
                     const QModelIndex index = table->model()->index(row, column);
                     const QString cut = cellCut(table, index);
