@@ -1,8 +1,11 @@
 // The texts of the main window that a user must read whole: the status bar's
 // value titles, units, current fault and link state, the control panel's field
-// labels, the terminal table's headers, the watch list's names and the fault
-// window's headers and the parameter tree's items, at 1366 x 768 and larger, in every catalog, on the real
-// window offscreen with the program font and the sample dictionary.
+// labels, the terminal table's headers, the watch list's names, the fault
+// window's headers and error lists, the parameter tree's items, the parameter
+// table's titles and options and the live scope's channel rows, each window in
+// front of the work area as a user brings it there, at 1366 x 768 and larger,
+// in every catalog, on the real window offscreen with the program font and the
+// sample dictionary; and left-to-right values in the right-to-left layout.
 #include "statusbarprobe.h"
 #include "testmain.h"
 
