@@ -8,6 +8,7 @@
 #include "dat.h"
 #include "dataconvert.h"
 #include "gvar.h"
+#include "lefttorightrundelegate.h"
 #include "myinifile.h"
 #include "mylinguist.h"
 #include "mymessagebox.h"
@@ -630,6 +631,9 @@ void ParameterWidget::initTable()
     tableModel->setHorizontalHeaderLabels(headerLabels());
     table->setModel(tableModel);
     table->setRowMoveEnabled(false);
+    // Limits such as "-200.0" keep their sign in front in a right-to-left
+    // table.
+    table->setItemDelegate(new LeftToRightRunDelegate(table));
     table->setItemDelegateForColumn(ParameterColumn::CurrentValue, currentValueDelegate);
     table->setFont(tableFont());
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

@@ -48,6 +48,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace {
@@ -633,38 +634,47 @@ private slots:
     // drawn in the order it is written, while the model keeps its plain text.
     void rightToLeftReadsAsWritten_data()
     {
-        QTest::addColumn<bool>("inFaultWindow");
+        QTest::addColumn<QString>("file");
         QTest::addColumn<uint>("key");
         QTest::addColumn<uint>("raw");
+        QTest::addColumn<int>("column");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("option") << false << 0x208101u << 0u << QStringLiteral("0:Motor 1");
-        QTest::newRow("frequency at fault") << true << 0x206101u << 250u << QStringLiteral("25.0 Hz");
-        QTest::newRow("bus voltage at fault") << true << 0x206105u << 540u << QStringLiteral("540 V");
-        QTest::newRow("temperature at fault") << true << 0x206106u << 45u << QStringLiteral("45 °C");
+        // Without a file: the fault window's history, record 1.
+        QTest::newRow("option") << QStringLiteral("F01.ini") << 0x208101u << 0u
+                                << int(ParameterColumn::CurrentValue) << QStringLiteral("0:Motor 1");
+        QTest::newRow("negative limit") << QStringLiteral("F06.ini") << 0x208602u << 0u
+                                        << int(ParameterColumn::MinValue) << QStringLiteral("-200.0");
+        QTest::newRow("frequency at fault") << QString() << 0x206101u << 250u << 0
+                                            << QStringLiteral("25.0 Hz");
+        QTest::newRow("bus voltage at fault") << QString() << 0x206105u << 540u << 0
+                                              << QStringLiteral("540 V");
+        QTest::newRow("temperature at fault") << QString() << 0x206106u << 45u << 0
+                                              << QStringLiteral("45 °C");
     }
 
     void rightToLeftReadsAsWritten()
     {
-        QFETCH(bool, inFaultWindow);
+        QFETCH(QString, file);
         QFETCH(uint, key);
         QFETCH(uint, raw);
+        QFETCH(int, column);
         QFETCH(QString, shown);
         show(1366, 768, LanguageKey::Arabic);
         QVERIFY(window->isRightToLeft());
 
         QTableView *table = nullptr;
         QModelIndex index;
-        if (inFaultWindow) {
+        if (file.isEmpty()) {
             bringToFront(faults);
             table = faults->findChild<QTableView *>(QStringLiteral("faultTableWidget"));
             MySubject::instance()->updateData(key, raw, QByteArray(), true);
-            index = table->model()->index(int(key - DriveKey::FaultRecordBase) + 1, 0);
+            index = table->model()->index(int(key - DriveKey::FaultRecordBase) + 1, column);
         } else {
             bringToFront(parameters);
-            showParameterFile(QStringLiteral("F01.ini"));
+            showParameterFile(file);
             table = parameters->findChild<QTableView *>(QStringLiteral("tableViewParameters"));
             MySubject::instance()->updateData(key, raw, QByteArray(), true);
-            index = table->model()->index(parameters->rowOfKey(key), ParameterColumn::CurrentValue);
+            index = table->model()->index(parameters->rowOfKey(key), column);
         }
         QVERIFY(index.isValid());
         QTRY_COMPARE(index.data().toString(), shown);
@@ -675,8 +685,20 @@ private slots:
         table->viewport()->render(&recorder);
         QCOMPARE(recorder.readInside(table->visualRect(index)), shown);
 
+        // The parameter table's compare mode draws its cells the same way.
+        if (!file.isEmpty()) {
+            auto *compare = parameters->findChild<QToolButton *>(QStringLiteral("toolButtonCompare"));
+            QVERIFY(compare);
+            compare->click();
+            QVERIFY(compare->isChecked());
+            TextRunRecorder comparing(table->viewport()->size());
+            table->viewport()->render(&comparing);
+            compare->click();
+            QCOMPARE(comparing.readInside(table->visualRect(index)), shown);
+        }
+
         // The option's editor too.
-        if (!inFaultWindow) {
+        if (column == ParameterColumn::CurrentValue) {
             table->edit(index);
             auto *combo = table->viewport()->findChild<QComboBox *>();
             QVERIFY(combo);
