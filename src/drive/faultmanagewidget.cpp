@@ -4,6 +4,7 @@
 #include "dat.h"
 #include "drivekeys.h"
 #include "gvar.h"
+#include "lefttorightrundelegate.h"
 #include "mylinguist.h"
 #include "mysubject.h"
 #include "parameterwidget.h"
@@ -11,14 +12,20 @@
 
 #include <QBrush>
 #include <QDebug>
+#include <QEvent>
 #include <QFont>
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QRegularExpression>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidgetItem>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -164,6 +171,8 @@ void FaultManageWidget::setupHistoryTable()
     font.setPointSize(9);
     t->setFont(font);
     t->setAlternatingRowColors(true);
+    // "25.0 Hz" stays "25.0 Hz" in a right-to-left layout.
+    t->setItemDelegate(new LeftToRightRunDelegate(t));
     t->setRowCount(HistoryRows);
     t->setColumnCount(RecordCount);
 
@@ -234,6 +243,7 @@ void FaultManageWidget::setupErrorStateTable(QTableView *table, int firstLine)
         model->setItem(i, 1, lamp);
     }
     fillErrorStateTable(table, firstLine);
+    table->setItemDelegate(new LeftToRightRunDelegate(table));
     table->setItemDelegateForColumn(1, new ReadOnlyDelegate(table));
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
@@ -241,6 +251,61 @@ void FaultManageWidget::setupErrorStateTable(QTableView *table, int firstLine)
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setAlternatingRowColors(true);
     table->verticalHeader()->setVisible(true);
+    // A description longer than its column goes onto further lines of a
+    // taller row rather than being cut.
+    table->setWordWrap(true);
+    table->viewport()->installEventFilter(this);
+    fitDescriptions(table);
+}
+
+bool FaultManageWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        for (QTableView *table : {ui->tableViewErrorState1, ui->tableViewErrorState2}) {
+            // After the view has laid out its columns for the new width.
+            if (watched == table->viewport())
+                QMetaObject::invokeMethod(table, "resizeRowsToContents", Qt::QueuedConnection);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The description column is never narrower than the longest piece of a
+// description that cannot be broken (a long German word), and the rows are as
+// tall as their wrapped descriptions.
+void FaultManageWidget::fitDescriptions(QTableView *table)
+{
+    QStandardItemModel *model = stateModel(table);
+    if (!model)
+        return;
+    const QFontMetrics metrics(table->font());
+    int widest = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QStandardItem *item = model->item(row, 2);
+        if (!item)
+            continue;
+        QTextLayout layout(item->text(), table->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(0);
+            widest = qMax(widest, qCeil(line.naturalTextWidth()));
+        }
+        layout.endLayout();
+    }
+    const int margins =
+        2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    // Never narrower than the column's own least width either, or the list
+    // scrolls sideways and cuts every description.
+    const QHeaderView *header = table->horizontalHeader();
+    const int description = std::max({widest + margins, header->defaultSectionSize(),
+                                  header->minimumSectionSize(), header->sectionSizeHint(2)});
+    table->setMinimumWidth(2 * table->frameWidth() + table->verticalHeader()->sizeHint().width()
+                           + table->columnWidth(0) + table->columnWidth(1) + description
+                           + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table));
+    table->resizeRowsToContents();
 }
 
 // Codes, descriptions and titles; the lamps are left as they are.
@@ -455,6 +520,8 @@ void FaultManageWidget::onLanguageChanged()
     setHistoryLabels();
     fillErrorStateTable(ui->tableViewErrorState1, 0);
     fillErrorStateTable(ui->tableViewErrorState2, StateRows);
+    fitDescriptions(ui->tableViewErrorState1);
+    fitDescriptions(ui->tableViewErrorState2);
     ui->pushButtonReset->setText(tr("Reset Fault"));
     ui->groupBoxErrorState->setTitle(tr("Error State"));
     ui->groupBoxReason->setTitle(tr("Reason"));

@@ -67,12 +67,16 @@ public slots:
     void clearAllFaultIndicators();
     void clearTableViewFaultIndicators(QTableView *tableView);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void registerRecordKeys();
     void setupHistoryTable();
     void setHistoryLabels();
     void setupErrorStateTable(QTableView *table, int firstLine);
     void fillErrorStateTable(QTableView *table, int firstLine);
+    void fitDescriptions(QTableView *table);
     QStringList faultList() const;
     QString faultType(const QString &code) const;
     void showReasonAndSolution(const QString &code, const QString &description);

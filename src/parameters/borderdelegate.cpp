@@ -1,5 +1,6 @@
 #include "borderdelegate.h"
 
+#include "lefttorightrundelegate.h"
 #include "parametercolumns.h"
 
 #include <QPainter>
@@ -18,4 +19,10 @@ void BorderDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
     painter->restore();
+}
+
+void BorderDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    LeftToRightRunDelegate::keepWrittenOrder(option);
 }

@@ -1,5 +1,7 @@
 #include "comboboxitemdelegate.h"
 
+#include "lefttorightrundelegate.h"
+
 ComboBoxItemDelegate::ComboBoxItemDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
 
 QSize ComboBoxItemDelegate::sizeHint(const QStyleOptionViewItem &option,
@@ -8,4 +10,11 @@ QSize ComboBoxItemDelegate::sizeHint(const QStyleOptionViewItem &option,
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     size.setHeight(30);
     return size;
+}
+
+void ComboBoxItemDelegate::initStyleOption(QStyleOptionViewItem *option,
+                                           const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    LeftToRightRunDelegate::keepWrittenOrder(option);
 }

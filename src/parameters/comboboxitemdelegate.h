@@ -11,6 +11,10 @@ public:
     explicit ComboBoxItemDelegate(QObject *parent = nullptr);
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+protected:
+    // Options written left to right read as written in a right-to-left list.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 };
 
 #endif // COMBOBOXITEMDELEGATE_H

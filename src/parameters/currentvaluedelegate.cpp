@@ -5,6 +5,7 @@
 #include "dat.h"
 #include "dataconvert.h"
 #include "gvar.h"
+#include "lefttorightrundelegate.h"
 #include "mymessagebox.h"
 #include "mysubject.h"
 #include "parametercolumns.h"
@@ -224,6 +225,13 @@ void CurrentValueDelegate::updateEditorGeometry(QWidget *editor,
     editor->setGeometry(option.rect);
 }
 
+void CurrentValueDelegate::initStyleOption(QStyleOptionViewItem *option,
+                                           const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    LeftToRightRunDelegate::keepWrittenOrder(option);
+}
+
 void CurrentValueDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const
 {
@@ -234,12 +242,23 @@ void CurrentValueDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
     QStyle *style = QApplication::style();
+    // The background fills the cell; the text keeps clear of the arrow.
+    QStyleOptionViewItem background = item;
+    background.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, item.widget);
+    item.rect.setRight(item.rect.right() - ArrowWidth);
+    item.backgroundBrush = Qt::NoBrush;
+    item.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    item.palette.setBrush(QPalette::Text, background.state & QStyle::State_Selected
+                                              ? option.palette.brush(QPalette::HighlightedText)
+                                              : item.palette.brush(QPalette::Text));
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
 
     QStyleOptionComboBox arrow;
     arrow.state = option.state;
     arrow.editable = false;
-    arrow.rect = QRect(option.rect.right() - 17, option.rect.top(), 18, option.rect.height());
+    arrow.rect = QRect(option.rect.right() - (ArrowWidth - 1), option.rect.top(), ArrowWidth,
+                       option.rect.height());
     style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, item.widget);
 }
 

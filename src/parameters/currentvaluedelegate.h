@@ -13,6 +13,9 @@ class CurrentValueDelegate : public QStyledItemDelegate
 public:
     explicit CurrentValueDelegate(QObject *parent = nullptr);
 
+    // Room of the drop-down arrow drawn in a cell with options.
+    static constexpr int ArrowWidth = 18;
+
     bool eventFilter(QObject *object, QEvent *event) override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
@@ -37,6 +40,11 @@ public:
     // connection) and stores the display text a reply would bring as the
     // record's current value.
     static void writeValue(uint key, ushort raw);
+
+protected:
+    // Values and options written left to right keep their order in a
+    // right-to-left table.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 signals:
     void commitAndCloseEditor(QWidget *editor);

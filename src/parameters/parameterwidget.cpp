@@ -8,6 +8,7 @@
 #include "dat.h"
 #include "dataconvert.h"
 #include "gvar.h"
+#include "lefttorightrundelegate.h"
 #include "myinifile.h"
 #include "mylinguist.h"
 #include "mymessagebox.h"
@@ -31,6 +32,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QShowEvent>
+#include <QStyle>
 #include <QStandardItemModel>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -325,6 +327,7 @@ void ParameterWidget::loadParameterTree()
         loadTreeFolder(QFileInfo(root + QLatin1Char('/') + name).absoluteFilePath(), rootItem);
 
     ui->treeViewParameter->expandToDepth(0);
+    fitTreePane();
 
     QModelIndex target;
     if (!lastShownPath.isEmpty())
@@ -337,6 +340,32 @@ void ParameterWidget::loadParameterTree()
                                                         QItemSelectionModel::ClearAndSelect);
         onTreeItemClicked(target);
     }
+}
+
+// The window may be taller than the work area that shows it, and then the
+// tree's sideways scroll bar is out of sight: the pane is made wide enough for
+// its longest group name, folded or not, up to a third of a 1366-pixel screen.
+void ParameterWidget::fitTreePane()
+{
+    QTreeView *tree = ui->treeViewParameter;
+    const QAbstractItemView *view = tree;
+    int widest = 0;
+    QList<QPair<QModelIndex, int>> pending{{QModelIndex(), 0}};
+    while (!pending.isEmpty()) {
+        const QPair<QModelIndex, int> parent = pending.takeFirst();
+        for (int row = 0; row < treeModel->rowCount(parent.first); ++row) {
+            const QModelIndex index = treeModel->index(row, 0, parent.first);
+            const int depth = parent.second + 1;
+            widest = qMax(widest, tree->indentation() * depth + view->sizeHintForIndex(index).width());
+            pending.append({index, depth});
+        }
+    }
+    const int needed = widest + 2 * tree->frameWidth()
+                       + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+    // The pane's own minimum rules the splitter, not its layout's.
+    QWidget *pane = ui->widgetLeft;
+    const QMargins margins = pane->layout()->contentsMargins();
+    pane->setMinimumWidth(qMax(200, qMin(needed, 450) + margins.left() + margins.right()));
 }
 
 QStandardItem *ParameterWidget::loadTreeFolder(QString folderPath, QStandardItem *parentItem)
@@ -602,6 +631,9 @@ void ParameterWidget::initTable()
     tableModel->setHorizontalHeaderLabels(headerLabels());
     table->setModel(tableModel);
     table->setRowMoveEnabled(false);
+    // Limits such as "-200.0" keep their sign in front in a right-to-left
+    // table.
+    table->setItemDelegate(new LeftToRightRunDelegate(table));
     table->setItemDelegateForColumn(ParameterColumn::CurrentValue, currentValueDelegate);
     table->setFont(tableFont());
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -900,6 +932,25 @@ void ParameterWidget::fillTable(const QList<FileKey> &keys)
         table->resizeColumnToContents(column);
         table->setColumnWidth(column, qBound(100, table->columnWidth(column), 320));
     }
+    // The values are not read yet: the column takes the widest option any row
+    // may show, beside the drop-down arrow.
+    const QFontMetrics metrics(table->font());
+    QSet<QString> measured;
+    int widest = 0;
+    for (const QList<QStandardItem *> &row : qAsConst(rows)) {
+        const QStringList options =
+            row.at(ParameterColumn::CurrentValue)->data(ParameterRole::Options).toStringList();
+        for (const QString &option : options) {
+            if (!measured.contains(option)) {
+                measured.insert(option);
+                widest = qMax(widest, metrics.horizontalAdvance(option));
+            }
+        }
+    }
+    const int margins =
+        2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    table->setColumnWidth(ParameterColumn::CurrentValue,
+                          qBound(100, widest + margins + CurrentValueDelegate::ArrowWidth, 480));
     fitColumnsToHeaders(table);
 }
 

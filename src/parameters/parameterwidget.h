@@ -126,6 +126,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fitTreePane();
     struct FileKey
     {
         uint key;

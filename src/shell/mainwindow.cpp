@@ -260,8 +260,6 @@ void MainWindow::checkUpdateOnStartup()
 void MainWindow::changeLanguage()
 {
     setWindowTitle(tr("MVDriver"));
-    // The ribbon's own texts (the search box's placeholder, the fold action).
-    switchLanguage();
 
     if (ui->pushButtonHide) {
         ui->pushButtonHide->setToolTip(tr("Hide"));

@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "lefttorightrundelegate.h"
 #include "mycolorcombobox.h"
 #include "mycolorlineedit.h"
 #include "mycombobox.h"
@@ -77,6 +78,41 @@ private slots:
     }
 
     void init() { activate(); }
+
+    // Which texts a right-to-left view draws as a left-to-right run: those a
+    // right-to-left paragraph would reorder, never Arabic text itself.
+    void leftToRightRun_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("leftToRight");
+        QTest::newRow("option") << QStringLiteral("0:Motor 1") << true;
+        QTest::newRow("full-width colon") << QStringLiteral("1\uFF1AOn") << true;
+        QTest::newRow("number and unit") << QStringLiteral("25.0 Hz") << true;
+        QTest::newRow("negative number") << QStringLiteral("-0.5") << true;
+        QTest::newRow("Arabic option") << QStringLiteral("0:\u062A\u0634\u063A\u064A\u0644") << false;
+        QTest::newRow("Arabic word") << QStringLiteral("\u062A\u0634\u063A\u064A\u0644") << false;
+        QTest::newRow("placeholder") << QStringLiteral("--") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+
+    void leftToRightRun()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, leftToRight);
+        QCOMPARE(LeftToRightRunDelegate::readsLeftToRight(text), leftToRight);
+
+        QStyleOptionViewItem option;
+        option.text = text;
+        option.direction = Qt::RightToLeft;
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        LeftToRightRunDelegate::keepWrittenOrder(&option);
+        QCOMPARE(option.direction, leftToRight ? Qt::LeftToRight : Qt::RightToLeft);
+        // The text keeps the side the mirrored view gives it.
+        if (leftToRight)
+            QCOMPARE(option.displayAlignment,
+                     Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        QCOMPARE(option.text, text);
+    }
 
     void wheelOverComboInTable_data()
     {
