@@ -152,7 +152,7 @@
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../comm/commsettingdialog.cpp" line="+177"/>
+        <location filename="../../comm/commsettingdialog.cpp" line="+180"/>
         <location line="+43"/>
         <location line="+186"/>
         <source>Connect</source>
@@ -386,7 +386,7 @@ Fehler: </translation>
     </message>
     <message>
         <location filename="../../drive/controlpanelwidget.cpp" line="+161"/>
-        <location line="+215"/>
+        <location line="+224"/>
         <location line="+103"/>
         <source>OFF</source>
         <translation>AUS</translation>
@@ -477,7 +477,7 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../scope/converterscopewidget.cpp" line="+1524"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="+1654"/>
         <source>Continuous</source>
         <translation>Kontinuierlich</translation>
     </message>
@@ -566,7 +566,7 @@ Fehler: </translation>
         <translation>dY:</translation>
     </message>
     <message>
-        <location filename="../../scope/converterscopewidget.cpp" line="-822"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="-865"/>
         <source>%1 in channels CH%2</source>
         <translation>%1 in den Kanälen CH%2</translation>
     </message>
@@ -575,12 +575,12 @@ Fehler: </translation>
         <location line="+56"/>
         <location line="+13"/>
         <location line="+12"/>
-        <location line="+657"/>
+        <location line="+700"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="-681"/>
+        <location line="-724"/>
         <source>Duplicate channels detected: %1.</source>
         <translation>Doppelt belegte Kanäle: %1.</translation>
     </message>
@@ -626,12 +626,12 @@ Fehler: </translation>
     </message>
     <message>
         <location line="-109"/>
-        <location line="+290"/>
+        <location line="+294"/>
         <source>Scope</source>
         <translation>Scope</translation>
     </message>
     <message>
-        <location line="-289"/>
+        <location line="-293"/>
         <source>The drive may still have been sampling when the link was lost. It has now been told to stop.</source>
         <translation>Der Umrichter hat möglicherweise noch aufgezeichnet, als die Verbindung abbrach. Er hat jetzt den Befehl zum Anhalten erhalten.</translation>
     </message>
@@ -641,12 +641,12 @@ Fehler: </translation>
         <translation>Die Aufzeichnung wurde beendet: Die Verbindung zum Umrichter ist unterbrochen.</translation>
     </message>
     <message>
-        <location line="+276"/>
+        <location line="+280"/>
         <source>The record has reached %1 samples; from now on the oldest samples are dropped.</source>
         <translation>Die Aufzeichnung hat %1 Abtastwerte erreicht; ab jetzt werden die ältesten verworfen.</translation>
     </message>
     <message>
-        <location line="+461"/>
+        <location line="+500"/>
         <source>No channels are enabled or no data to save</source>
         <translation>Keine Kanäle aktiviert oder keine Daten zum Speichern</translation>
     </message>
@@ -736,7 +736,7 @@ Fehler: </translation>
 <context>
     <name>CurrentValueDelegate</name>
     <message>
-        <location filename="../../parameters/currentvaluedelegate.cpp" line="+86"/>
+        <location filename="../../parameters/currentvaluedelegate.cpp" line="+87"/>
         <source>Connection Warning</source>
         <translation>Verbindungswarnung</translation>
     </message>
@@ -749,22 +749,22 @@ Fehler: </translation>
 <context>
     <name>Dat</name>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location filename="../../datamodel/dat.cpp" line="+331"/>
         <source>The parameter dictionary %1 cannot be used: it has no column %2. %3</source>
         <translation>Das Parameterverzeichnis %1 ist nicht verwendbar: Die Spalte %2 fehlt. %3</translation>
     </message>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location line="-3"/>
         <source>No parameters were loaded.</source>
         <translation>Es wurden keine Parameter geladen.</translation>
     </message>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location line="+1"/>
         <source>The parameters loaded before are kept.</source>
         <translation>Die zuvor geladenen Parameter bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location line="+1"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -1048,6 +1048,7 @@ Fehler: </translation>
     <message>
         <location line="-26"/>
         <location line="+50"/>
+        <location filename="../../update/updatedialog.cpp" line="+315"/>
         <source>the download is larger than %1 MB</source>
         <translation>der Download ist größer als %1 MB</translation>
     </message>
@@ -1214,7 +1215,7 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+60"/>
-        <location filename="../../drive/faultmanagewidget.cpp" line="+458"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+525"/>
         <source>Reset Fault</source>
         <translation>Fehler quittieren</translation>
     </message>
@@ -1237,7 +1238,7 @@ Fehler: </translation>
         <translation>Abhilfe</translation>
     </message>
     <message>
-        <location filename="../../drive/faultmanagewidget.cpp" line="-266"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="-324"/>
         <source>Error Code</source>
         <translation>Fehlercode</translation>
     </message>
@@ -1252,7 +1253,7 @@ Fehler: </translation>
         <translation>Eintrag %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+107"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
@@ -1516,7 +1517,7 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+267"/>
+        <location filename="../../shell/mainwindow.cpp" line="+265"/>
         <source>Hide</source>
         <translation>Ausblenden</translation>
     </message>
@@ -1539,7 +1540,7 @@ Fehler: </translation>
         <translation>Diagnose</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-200"/>
+        <location filename="../../shell/mainwindow.cpp" line="-198"/>
         <source>Output Frequency</source>
         <translation>Ausgangsfrequenz</translation>
     </message>
@@ -1575,7 +1576,7 @@ Fehler: </translation>
         <translation>MVDriver</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Press Esc to exit fullscreen.</source>
         <translation>Esc drücken, um den Vollbildmodus zu beenden.</translation>
     </message>
@@ -1611,24 +1612,24 @@ Fehler: </translation>
     <message>
         <location line="+161"/>
         <location line="+158"/>
-        <location line="+70"/>
+        <location line="+75"/>
         <source>Current fault: Unknown</source>
         <translation>Aktueller Fehler: Unbekannt</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+58"/>
+        <location line="-63"/>
+        <location line="+63"/>
         <source>Current fault: No fault</source>
         <translation>Aktueller Fehler: Kein Fehler</translation>
     </message>
     <message>
-        <location line="-220"/>
-        <location line="+210"/>
+        <location line="-225"/>
+        <location line="+208"/>
         <source>Click to reset fault</source>
         <translation>Klicken, um den Fehler zu quittieren</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-99"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
@@ -1644,19 +1645,19 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+46"/>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>Current fault: Invalid fault code</source>
         <translation>Aktueller Fehler: Ungültiger Fehlercode</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-34"/>
         <location line="+5"/>
-        <location line="+25"/>
+        <location line="+32"/>
         <source>Current fault</source>
         <translation>Aktueller Fehler</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>Device is not connected!</source>
         <translation>Gerät ist nicht verbunden!</translation>
     </message>
@@ -1669,7 +1670,7 @@ Fehler: </translation>
 <context>
     <name>MonitorTableView</name>
     <message>
-        <location filename="../../parameters/monitortableview.cpp" line="+97"/>
+        <location filename="../../parameters/monitortableview.cpp" line="+98"/>
         <source>Func Code</source>
         <translation>Funktionscode</translation>
     </message>
@@ -1701,7 +1702,7 @@ Fehler: </translation>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+207"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
@@ -1736,7 +1737,7 @@ Fehler: </translation>
     <message>
         <location line="+83"/>
         <location line="+6"/>
-        <location filename="../../drive/motortuningwidget.cpp" line="+422"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="+420"/>
         <location line="+22"/>
         <source>Motor Type</source>
         <translation>Motortyp</translation>
@@ -2156,7 +2157,7 @@ Beim Synchronmotor ermittelt: Statorwiderstand, Längsinduktivität und Querindu
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+708"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+745"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
@@ -2209,18 +2210,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../parameters/parametercsv.cpp" line="+460"/>
         <location line="+189"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="-426"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-461"/>
         <location line="+7"/>
-        <location line="+53"/>
+        <location line="+80"/>
         <location line="+8"/>
-        <location line="+574"/>
+        <location line="+601"/>
         <location line="+309"/>
         <location line="+72"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../../parameters/parameterwidget.cpp" line="-1022"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-1076"/>
         <source>Parameters directory not found: %1</source>
         <translation>Parameterverzeichnis nicht gefunden: %1</translation>
     </message>
@@ -2230,7 +2231,7 @@ p, li { white-space: pre-wrap; }
         <translation>Stammdatei Property.ini fehlt oder ist ungültig: %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+80"/>
         <source>Property.ini file not found in directory: %1</source>
         <translation>Property.ini nicht gefunden im Verzeichnis: %1</translation>
     </message>
@@ -2296,7 +2297,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+9"/>
-        <location line="+131"/>
+        <location line="+139"/>
         <source>The function codes that are selected and modified later will be stored in the EEprom</source>
         <translation>Die danach ausgewählten und geänderten Funktionscodes werden im EEPROM gespeichert</translation>
     </message>
@@ -2316,7 +2317,7 @@ p, li { white-space: pre-wrap; }
         <translation>Unbekannter Parameter</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+122"/>
         <source>Address %1 not found in Database.</source>
         <translation>Adresse %1 nicht in der Datenbank gefunden.</translation>
     </message>
@@ -2584,7 +2585,7 @@ Select &apos;Cancel&apos; to abort import.</source>
 <context>
     <name>RawValue</name>
     <message>
-        <location filename="../../datamodel/rawvalue.cpp" line="+178"/>
+        <location filename="../../datamodel/rawvalue.cpp" line="+188"/>
         <source>The value cannot be converted: the conversion formula of this parameter does not give a number. Nothing was written.</source>
         <translation>Der Wert kann nicht umgerechnet werden: Die Umrechnungsformel dieses Parameters liefert keine Zahl. Es wurde nichts geschrieben.</translation>
     </message>
@@ -2594,7 +2595,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>Bitte einen Wert zwischen %1 und %2 eingeben</translation>
     </message>
     <message>
-        <location filename="../../datamodel/rawvalue.cpp" line="+0"/>
+        <location line="-20"/>
         <source>Please enter a number, with a point as the decimal separator (for example 0.29)</source>
         <translation>Bitte geben Sie eine Zahl mit einem Punkt als Dezimaltrennzeichen ein (zum Beispiel 0.29)</translation>
     </message>
@@ -2821,7 +2822,7 @@ Select &apos;Cancel&apos; to abort import.</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>Wave Files (*.wave)</source>
         <translation>Wave-Dateien (*.wave)</translation>
     </message>
@@ -2997,7 +2998,7 @@ Select &apos;Cancel&apos; to abort import.</source>
     </message>
     <message>
         <location line="+61"/>
-        <location filename="../../update/updatedialog.cpp" line="+230"/>
+        <location filename="../../update/updatedialog.cpp" line="-50"/>
         <source>Update</source>
         <translation>Aktualisieren</translation>
     </message>
@@ -3007,7 +3008,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../../update/updatedialog.cpp" line="+48"/>
+        <location filename="../../update/updatedialog.cpp" line="+56"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -3017,33 +3018,34 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>Dieses Programm enthält keinen Schlüssel zur Prüfung von Updates; Updates können daher nicht installiert werden.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+88"/>
+        <location line="-67"/>
+        <location line="+71"/>
+        <location line="+91"/>
         <location line="+5"/>
         <source>Failed to download update files: %1</source>
         <translation>Update-Dateien konnten nicht heruntergeladen werden: %1</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-96"/>
         <source>the update address is not an https address</source>
         <translation>die Update-Adresse ist keine https-Adresse</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
-        <location line="+70"/>
-        <location line="+19"/>
+        <location line="+73"/>
+        <location line="+24"/>
         <location line="+92"/>
         <source>Failed to save update files</source>
         <translation>Update-Dateien konnten nicht gespeichert werden</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-106"/>
         <source>the server answered with status %1</source>
         <translation>der Server antwortete mit Status %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <location line="+13"/>
         <source>The update could not be verified and was not installed.</source>
         <translation>Das Update konnte nicht geprüft werden und wurde nicht installiert.</translation>
@@ -3083,6 +3085,54 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location line="+7"/>
         <source>Failed to start update script. Please manually run %1 in the application directory.</source>
         <translation>Das Update-Skript konnte nicht gestartet werden. Bitte %1 im Programmverzeichnis von Hand ausführen.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOutcome</name>
+    <message>
+        <location filename="../../update/updateoutcome.cpp" line="+96"/>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reason: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The update was installed.</source>
+        <translation>Das Update wurde installiert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The update was installed: version %1 is running now.</source>
+        <translation>Das Update wurde installiert: Jetzt läuft Version %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update could not be installed; the previous version was restored.</source>
+        <translation>Das Update konnte nicht installiert werden; die vorherige Version wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update was not installed; nothing was changed.</source>
+        <translation>Das Update wurde nicht installiert; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update could not be installed, and the previous version could not be restored in full. The files that were not put back are kept in %1 and are restored at the next start.</source>
+        <translation>Das Update konnte nicht installiert werden, und die vorherige Version konnte nicht vollständig wiederhergestellt werden. Die nicht zurückgelegten Dateien liegen in %1 und werden beim nächsten Start wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>An update that did not finish was undone; the previous version was restored.</source>
+        <translation>Ein nicht abgeschlossenes Update wurde rückgängig gemacht; die vorherige Version wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>An update that did not finish left its backup in %1, but the update script could not be started to restore it.</source>
+        <translation>Ein nicht abgeschlossenes Update hat seine Sicherung in %1 hinterlassen, aber das Update-Skript konnte nicht gestartet werden, um sie wiederherzustellen.</translation>
     </message>
 </context>
 <context>

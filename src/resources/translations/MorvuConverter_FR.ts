@@ -152,7 +152,7 @@
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../comm/commsettingdialog.cpp" line="+177"/>
+        <location filename="../../comm/commsettingdialog.cpp" line="+180"/>
         <location line="+43"/>
         <location line="+186"/>
         <source>Connect</source>
@@ -386,7 +386,7 @@ Erreur : </translation>
     </message>
     <message>
         <location filename="../../drive/controlpanelwidget.cpp" line="+161"/>
-        <location line="+215"/>
+        <location line="+224"/>
         <location line="+103"/>
         <source>OFF</source>
         <translation>INACTIF</translation>
@@ -477,7 +477,7 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../scope/converterscopewidget.cpp" line="+1524"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="+1654"/>
         <source>Continuous</source>
         <translation>Continu</translation>
     </message>
@@ -566,7 +566,7 @@ Erreur : </translation>
         <translation>dY:</translation>
     </message>
     <message>
-        <location filename="../../scope/converterscopewidget.cpp" line="-822"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="-865"/>
         <source>%1 in channels CH%2</source>
         <translation>%1 dans les voies CH%2</translation>
     </message>
@@ -575,12 +575,12 @@ Erreur : </translation>
         <location line="+56"/>
         <location line="+13"/>
         <location line="+12"/>
-        <location line="+657"/>
+        <location line="+700"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location line="-681"/>
+        <location line="-724"/>
         <source>Duplicate channels detected: %1.</source>
         <translation>Voies en double : %1.</translation>
     </message>
@@ -626,12 +626,12 @@ Erreur : </translation>
     </message>
     <message>
         <location line="-109"/>
-        <location line="+290"/>
+        <location line="+294"/>
         <source>Scope</source>
         <translation>Scope</translation>
     </message>
     <message>
-        <location line="-289"/>
+        <location line="-293"/>
         <source>The drive may still have been sampling when the link was lost. It has now been told to stop.</source>
         <translation>Le variateur échantillonnait peut-être encore lorsque la liaison a été perdue. L&apos;ordre d&apos;arrêt vient de lui être envoyé.</translation>
     </message>
@@ -641,12 +641,12 @@ Erreur : </translation>
         <translation>L&apos;échantillonnage est arrêté : la liaison avec le variateur est coupée.</translation>
     </message>
     <message>
-        <location line="+276"/>
+        <location line="+280"/>
         <source>The record has reached %1 samples; from now on the oldest samples are dropped.</source>
         <translation>L&apos;enregistrement a atteint %1 échantillons ; les plus anciens sont désormais supprimés.</translation>
     </message>
     <message>
-        <location line="+461"/>
+        <location line="+500"/>
         <source>No channels are enabled or no data to save</source>
         <translation>Aucune voie activée ou aucune donnée à enregistrer</translation>
     </message>
@@ -736,7 +736,7 @@ Erreur : </translation>
 <context>
     <name>CurrentValueDelegate</name>
     <message>
-        <location filename="../../parameters/currentvaluedelegate.cpp" line="+86"/>
+        <location filename="../../parameters/currentvaluedelegate.cpp" line="+87"/>
         <source>Connection Warning</source>
         <translation>Avertissement de connexion</translation>
     </message>
@@ -749,22 +749,22 @@ Erreur : </translation>
 <context>
     <name>Dat</name>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location filename="../../datamodel/dat.cpp" line="+331"/>
         <source>The parameter dictionary %1 cannot be used: it has no column %2. %3</source>
         <translation>Le dictionnaire de paramètres %1 est inutilisable : la colonne %2 manque. %3</translation>
     </message>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location line="-3"/>
         <source>No parameters were loaded.</source>
         <translation>Aucun paramètre n&apos;a été chargé.</translation>
     </message>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location line="+1"/>
         <source>The parameters loaded before are kept.</source>
         <translation>Les paramètres chargés auparavant sont conservés.</translation>
     </message>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location line="+1"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
@@ -1048,6 +1048,7 @@ Erreur : </translation>
     <message>
         <location line="-26"/>
         <location line="+50"/>
+        <location filename="../../update/updatedialog.cpp" line="+315"/>
         <source>the download is larger than %1 MB</source>
         <translation>le téléchargement dépasse %1 MB</translation>
     </message>
@@ -1214,7 +1215,7 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+60"/>
-        <location filename="../../drive/faultmanagewidget.cpp" line="+458"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+525"/>
         <source>Reset Fault</source>
         <translation>Réarmer le défaut</translation>
     </message>
@@ -1237,7 +1238,7 @@ Erreur : </translation>
         <translation>Solution</translation>
     </message>
     <message>
-        <location filename="../../drive/faultmanagewidget.cpp" line="-266"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="-324"/>
         <source>Error Code</source>
         <translation>Code de défaut</translation>
     </message>
@@ -1252,7 +1253,7 @@ Erreur : </translation>
         <translation>Enregistrement %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+107"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
@@ -1516,7 +1517,7 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+267"/>
+        <location filename="../../shell/mainwindow.cpp" line="+265"/>
         <source>Hide</source>
         <translation>Masquer</translation>
     </message>
@@ -1539,7 +1540,7 @@ Erreur : </translation>
         <translation>Diagnostic</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-200"/>
+        <location filename="../../shell/mainwindow.cpp" line="-198"/>
         <source>Output Frequency</source>
         <translation>Fréquence de sortie</translation>
     </message>
@@ -1575,7 +1576,7 @@ Erreur : </translation>
         <translation>MVDriver</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Press Esc to exit fullscreen.</source>
         <translation>Appuyez sur Échap pour quitter le plein écran.</translation>
     </message>
@@ -1611,24 +1612,24 @@ Erreur : </translation>
     <message>
         <location line="+161"/>
         <location line="+158"/>
-        <location line="+70"/>
+        <location line="+75"/>
         <source>Current fault: Unknown</source>
         <translation>Défaut actuel : inconnu</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+58"/>
+        <location line="-63"/>
+        <location line="+63"/>
         <source>Current fault: No fault</source>
         <translation>Défaut actuel : aucun défaut</translation>
     </message>
     <message>
-        <location line="-220"/>
-        <location line="+210"/>
+        <location line="-225"/>
+        <location line="+208"/>
         <source>Click to reset fault</source>
         <translation>Cliquez pour réarmer le défaut</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-99"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
@@ -1644,19 +1645,19 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+46"/>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>Current fault: Invalid fault code</source>
         <translation>Défaut actuel : code de défaut non valide</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-34"/>
         <location line="+5"/>
-        <location line="+25"/>
+        <location line="+32"/>
         <source>Current fault</source>
         <translation>Défaut actuel</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>Device is not connected!</source>
         <translation>L&apos;appareil n&apos;est pas connecté !</translation>
     </message>
@@ -1669,7 +1670,7 @@ Erreur : </translation>
 <context>
     <name>MonitorTableView</name>
     <message>
-        <location filename="../../parameters/monitortableview.cpp" line="+97"/>
+        <location filename="../../parameters/monitortableview.cpp" line="+98"/>
         <source>Func Code</source>
         <translation>Code de fonction</translation>
     </message>
@@ -1701,7 +1702,7 @@ Erreur : </translation>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+207"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
@@ -1736,7 +1737,7 @@ Erreur : </translation>
     <message>
         <location line="+83"/>
         <location line="+6"/>
-        <location filename="../../drive/motortuningwidget.cpp" line="+422"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="+420"/>
         <location line="+22"/>
         <source>Motor Type</source>
         <translation>Type de moteur</translation>
@@ -2156,7 +2157,7 @@ Moteur synchrone : résistance statorique, inductance d&apos;axe direct et induc
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+708"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+745"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
@@ -2209,18 +2210,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../parameters/parametercsv.cpp" line="+460"/>
         <location line="+189"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="-426"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-461"/>
         <location line="+7"/>
-        <location line="+53"/>
+        <location line="+80"/>
         <location line="+8"/>
-        <location line="+574"/>
+        <location line="+601"/>
         <location line="+309"/>
         <location line="+72"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../../parameters/parameterwidget.cpp" line="-1022"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-1076"/>
         <source>Parameters directory not found: %1</source>
         <translation>Dossier des paramètres introuvable : %1</translation>
     </message>
@@ -2230,7 +2231,7 @@ p, li { white-space: pre-wrap; }
         <translation>Fichier Property.ini racine introuvable ou non valide : %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+80"/>
         <source>Property.ini file not found in directory: %1</source>
         <translation>Fichier Property.ini introuvable dans le dossier : %1</translation>
     </message>
@@ -2296,7 +2297,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+9"/>
-        <location line="+131"/>
+        <location line="+139"/>
         <source>The function codes that are selected and modified later will be stored in the EEprom</source>
         <translation>Les codes de fonction sélectionnés puis modifiés seront enregistrés dans l&apos;EEPROM</translation>
     </message>
@@ -2316,7 +2317,7 @@ p, li { white-space: pre-wrap; }
         <translation>Paramètre inconnu</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+122"/>
         <source>Address %1 not found in Database.</source>
         <translation>Adresse %1 introuvable dans la base de données.</translation>
     </message>
@@ -2584,7 +2585,7 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
 <context>
     <name>RawValue</name>
     <message>
-        <location filename="../../datamodel/rawvalue.cpp" line="+178"/>
+        <location filename="../../datamodel/rawvalue.cpp" line="+188"/>
         <source>The value cannot be converted: the conversion formula of this parameter does not give a number. Nothing was written.</source>
         <translation>La valeur ne peut pas être convertie : la formule de conversion de ce paramètre ne donne pas un nombre. Rien n&apos;a été écrit.</translation>
     </message>
@@ -2594,7 +2595,7 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
         <translation>Saisissez une valeur comprise entre %1 et %2</translation>
     </message>
     <message>
-        <location filename="../../datamodel/rawvalue.cpp" line="+0"/>
+        <location line="-20"/>
         <source>Please enter a number, with a point as the decimal separator (for example 0.29)</source>
         <translation>Veuillez saisir un nombre, avec un point comme séparateur décimal (par exemple 0.29)</translation>
     </message>
@@ -2821,7 +2822,7 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>Wave Files (*.wave)</source>
         <translation>Fichiers d&apos;onde (*.wave)</translation>
     </message>
@@ -2997,7 +2998,7 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
     </message>
     <message>
         <location line="+61"/>
-        <location filename="../../update/updatedialog.cpp" line="+230"/>
+        <location filename="../../update/updatedialog.cpp" line="-50"/>
         <source>Update</source>
         <translation>Mettre à jour</translation>
     </message>
@@ -3007,7 +3008,7 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../../update/updatedialog.cpp" line="+48"/>
+        <location filename="../../update/updatedialog.cpp" line="+56"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -3017,33 +3018,34 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
         <translation>Ce programme ne contient pas de clé de vérification des mises à jour ; elles ne peuvent donc pas être installées.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+88"/>
+        <location line="-67"/>
+        <location line="+71"/>
+        <location line="+91"/>
         <location line="+5"/>
         <source>Failed to download update files: %1</source>
         <translation>Impossible de télécharger les fichiers de mise à jour : %1</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-96"/>
         <source>the update address is not an https address</source>
         <translation>l&apos;adresse de mise à jour n&apos;est pas une adresse https</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
-        <location line="+70"/>
-        <location line="+19"/>
+        <location line="+73"/>
+        <location line="+24"/>
         <location line="+92"/>
         <source>Failed to save update files</source>
         <translation>Impossible d&apos;enregistrer les fichiers de mise à jour</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-106"/>
         <source>the server answered with status %1</source>
         <translation>le serveur a répondu avec l&apos;état %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <location line="+13"/>
         <source>The update could not be verified and was not installed.</source>
         <translation>La mise à jour n&apos;a pas pu être vérifiée et n&apos;a pas été installée.</translation>
@@ -3083,6 +3085,54 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
         <location line="+7"/>
         <source>Failed to start update script. Please manually run %1 in the application directory.</source>
         <translation>Impossible de lancer le script de mise à jour. Exécutez %1 manuellement dans le dossier de l&apos;application.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOutcome</name>
+    <message>
+        <location filename="../../update/updateoutcome.cpp" line="+96"/>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reason: %1</source>
+        <translation>Motif : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The update was installed.</source>
+        <translation>La mise à jour a été installée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The update was installed: version %1 is running now.</source>
+        <translation>La mise à jour a été installée : la version %1 est maintenant en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update could not be installed; the previous version was restored.</source>
+        <translation>La mise à jour n&apos;a pas pu être installée ; la version précédente a été restaurée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update was not installed; nothing was changed.</source>
+        <translation>La mise à jour n&apos;a pas été installée ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update could not be installed, and the previous version could not be restored in full. The files that were not put back are kept in %1 and are restored at the next start.</source>
+        <translation>La mise à jour n&apos;a pas pu être installée, et la version précédente n&apos;a pas pu être entièrement restaurée. Les fichiers qui n&apos;ont pas été remis en place sont conservés dans %1 et seront restaurés au prochain démarrage.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>An update that did not finish was undone; the previous version was restored.</source>
+        <translation>Une mise à jour inachevée a été annulée ; la version précédente a été restaurée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>An update that did not finish left its backup in %1, but the update script could not be started to restore it.</source>
+        <translation>Une mise à jour inachevée a laissé sa sauvegarde dans %1, mais le script de mise à jour n&apos;a pas pu être lancé pour la restaurer.</translation>
     </message>
 </context>
 <context>

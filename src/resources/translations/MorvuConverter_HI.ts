@@ -152,7 +152,7 @@
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../comm/commsettingdialog.cpp" line="+177"/>
+        <location filename="../../comm/commsettingdialog.cpp" line="+180"/>
         <location line="+43"/>
         <location line="+186"/>
         <source>Connect</source>
@@ -386,7 +386,7 @@ Error: </source>
     </message>
     <message>
         <location filename="../../drive/controlpanelwidget.cpp" line="+161"/>
-        <location line="+215"/>
+        <location line="+224"/>
         <location line="+103"/>
         <source>OFF</source>
         <translation>बंद</translation>
@@ -477,7 +477,7 @@ Error: </source>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../scope/converterscopewidget.cpp" line="+1524"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="+1654"/>
         <source>Continuous</source>
         <translation>सतत</translation>
     </message>
@@ -566,7 +566,7 @@ Error: </source>
         <translation>dY:</translation>
     </message>
     <message>
-        <location filename="../../scope/converterscopewidget.cpp" line="-822"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="-865"/>
         <source>%1 in channels CH%2</source>
         <translation>चैनल CH%2 में %1</translation>
     </message>
@@ -575,12 +575,12 @@ Error: </source>
         <location line="+56"/>
         <location line="+13"/>
         <location line="+12"/>
-        <location line="+657"/>
+        <location line="+700"/>
         <source>Warning</source>
         <translation>चेतावनी</translation>
     </message>
     <message>
-        <location line="-681"/>
+        <location line="-724"/>
         <source>Duplicate channels detected: %1.</source>
         <translation>दोहराए गए चैनल मिले: %1।</translation>
     </message>
@@ -626,12 +626,12 @@ Error: </source>
     </message>
     <message>
         <location line="-109"/>
-        <location line="+290"/>
+        <location line="+294"/>
         <source>Scope</source>
         <translation>स्कोप</translation>
     </message>
     <message>
-        <location line="-289"/>
+        <location line="-293"/>
         <source>The drive may still have been sampling when the link was lost. It has now been told to stop.</source>
         <translation>लिंक टूटते समय ड्राइव शायद अभी भी सैंपलिंग कर रही थी। अब उसे रुकने का आदेश भेज दिया गया है।</translation>
     </message>
@@ -641,12 +641,12 @@ Error: </source>
         <translation>सैंपलिंग रुक गई है: ड्राइव से लिंक टूट गया है।</translation>
     </message>
     <message>
-        <location line="+276"/>
+        <location line="+280"/>
         <source>The record has reached %1 samples; from now on the oldest samples are dropped.</source>
         <translation>रिकॉर्ड %1 सैंपल तक पहुँच गया है; अब से सबसे पुराने सैंपल हटाए जाएँगे।</translation>
     </message>
     <message>
-        <location line="+461"/>
+        <location line="+500"/>
         <source>No channels are enabled or no data to save</source>
         <translation>कोई चैनल सक्षम नहीं है या सहेजने के लिए कोई डेटा नहीं है</translation>
     </message>
@@ -736,7 +736,7 @@ Error: </source>
 <context>
     <name>CurrentValueDelegate</name>
     <message>
-        <location filename="../../parameters/currentvaluedelegate.cpp" line="+86"/>
+        <location filename="../../parameters/currentvaluedelegate.cpp" line="+87"/>
         <source>Connection Warning</source>
         <translation>कनेक्शन चेतावनी</translation>
     </message>
@@ -749,22 +749,22 @@ Error: </source>
 <context>
     <name>Dat</name>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location filename="../../datamodel/dat.cpp" line="+331"/>
         <source>The parameter dictionary %1 cannot be used: it has no column %2. %3</source>
         <translation>पैरामीटर शब्दकोश %1 का उपयोग नहीं किया जा सकता: इसमें कॉलम %2 नहीं है। %3</translation>
     </message>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location line="-3"/>
         <source>No parameters were loaded.</source>
         <translation>कोई पैरामीटर लोड नहीं हुआ।</translation>
     </message>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location line="+1"/>
         <source>The parameters loaded before are kept.</source>
         <translation>पहले लोड किए गए पैरामीटर रखे गए हैं।</translation>
     </message>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location line="+1"/>
         <source>Warning</source>
         <translation>चेतावनी</translation>
     </message>
@@ -1048,6 +1048,7 @@ Error: </source>
     <message>
         <location line="-26"/>
         <location line="+50"/>
+        <location filename="../../update/updatedialog.cpp" line="+315"/>
         <source>the download is larger than %1 MB</source>
         <translation>डाउनलोड %1 MB से बड़ा है</translation>
     </message>
@@ -1214,7 +1215,7 @@ Error: </source>
     </message>
     <message>
         <location line="+60"/>
-        <location filename="../../drive/faultmanagewidget.cpp" line="+458"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+525"/>
         <source>Reset Fault</source>
         <translation>फ़ॉल्ट रीसेट</translation>
     </message>
@@ -1237,7 +1238,7 @@ Error: </source>
         <translation>समाधान</translation>
     </message>
     <message>
-        <location filename="../../drive/faultmanagewidget.cpp" line="-266"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="-324"/>
         <source>Error Code</source>
         <translation>फ़ॉल्ट कोड</translation>
     </message>
@@ -1252,7 +1253,7 @@ Error: </source>
         <translation>रिकॉर्ड %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+107"/>
         <source>Code</source>
         <translation>कोड</translation>
     </message>
@@ -1516,7 +1517,7 @@ Error: </source>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+267"/>
+        <location filename="../../shell/mainwindow.cpp" line="+265"/>
         <source>Hide</source>
         <translation>छिपाएँ</translation>
     </message>
@@ -1539,7 +1540,7 @@ Error: </source>
         <translation>डीबग</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-200"/>
+        <location filename="../../shell/mainwindow.cpp" line="-198"/>
         <source>Output Frequency</source>
         <translation>आउटपुट आवृत्ति</translation>
     </message>
@@ -1575,7 +1576,7 @@ Error: </source>
         <translation>MVDriver</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Press Esc to exit fullscreen.</source>
         <translation>पूर्ण स्क्रीन से बाहर निकलने के लिए Esc दबाएँ।</translation>
     </message>
@@ -1611,24 +1612,24 @@ Error: </source>
     <message>
         <location line="+161"/>
         <location line="+158"/>
-        <location line="+70"/>
+        <location line="+75"/>
         <source>Current fault: Unknown</source>
         <translation>वर्तमान फ़ॉल्ट: अज्ञात</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+58"/>
+        <location line="-63"/>
+        <location line="+63"/>
         <source>Current fault: No fault</source>
         <translation>वर्तमान फ़ॉल्ट: कोई नहीं</translation>
     </message>
     <message>
-        <location line="-220"/>
-        <location line="+210"/>
+        <location line="-225"/>
+        <location line="+208"/>
         <source>Click to reset fault</source>
         <translation>फ़ॉल्ट रीसेट करने के लिए क्लिक करें</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-99"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
@@ -1644,19 +1645,19 @@ Error: </source>
     </message>
     <message>
         <location line="+46"/>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>Current fault: Invalid fault code</source>
         <translation>वर्तमान फ़ॉल्ट: अमान्य फ़ॉल्ट कोड</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-34"/>
         <location line="+5"/>
-        <location line="+25"/>
+        <location line="+32"/>
         <source>Current fault</source>
         <translation>वर्तमान फ़ॉल्ट</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>Device is not connected!</source>
         <translation>डिवाइस कनेक्ट नहीं है!</translation>
     </message>
@@ -1669,7 +1670,7 @@ Error: </source>
 <context>
     <name>MonitorTableView</name>
     <message>
-        <location filename="../../parameters/monitortableview.cpp" line="+97"/>
+        <location filename="../../parameters/monitortableview.cpp" line="+98"/>
         <source>Func Code</source>
         <translation>फ़ंक्शन कोड</translation>
     </message>
@@ -1701,7 +1702,7 @@ Error: </source>
         <translation>हटाएँ</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+207"/>
         <source>Information</source>
         <translation>जानकारी</translation>
     </message>
@@ -1736,7 +1737,7 @@ Error: </source>
     <message>
         <location line="+83"/>
         <location line="+6"/>
-        <location filename="../../drive/motortuningwidget.cpp" line="+422"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="+420"/>
         <location line="+22"/>
         <source>Motor Type</source>
         <translation>मोटर प्रकार</translation>
@@ -2156,7 +2157,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+708"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+745"/>
         <source>Search</source>
         <translation>खोजें</translation>
     </message>
@@ -2209,18 +2210,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../parameters/parametercsv.cpp" line="+460"/>
         <location line="+189"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="-426"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-461"/>
         <location line="+7"/>
-        <location line="+53"/>
+        <location line="+80"/>
         <location line="+8"/>
-        <location line="+574"/>
+        <location line="+601"/>
         <location line="+309"/>
         <location line="+72"/>
         <source>Warning</source>
         <translation>चेतावनी</translation>
     </message>
     <message>
-        <location filename="../../parameters/parameterwidget.cpp" line="-1022"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-1076"/>
         <source>Parameters directory not found: %1</source>
         <translation>पैरामीटर फ़ोल्डर नहीं मिला: %1</translation>
     </message>
@@ -2230,7 +2231,7 @@ p, li { white-space: pre-wrap; }
         <translation>रूट Property.ini फ़ाइल नहीं मिली या अमान्य है: %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+80"/>
         <source>Property.ini file not found in directory: %1</source>
         <translation>फ़ोल्डर में Property.ini फ़ाइल नहीं मिली: %1</translation>
     </message>
@@ -2296,7 +2297,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+9"/>
-        <location line="+131"/>
+        <location line="+139"/>
         <source>The function codes that are selected and modified later will be stored in the EEprom</source>
         <translation>इसके बाद चुने और बदले गए फ़ंक्शन कोड EEPROM में संग्रहीत होंगे</translation>
     </message>
@@ -2316,7 +2317,7 @@ p, li { white-space: pre-wrap; }
         <translation>अज्ञात पैरामीटर</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+122"/>
         <source>Address %1 not found in Database.</source>
         <translation>पता %1 डेटाबेस में नहीं मिला।</translation>
     </message>
@@ -2584,7 +2585,7 @@ Select &apos;Cancel&apos; to abort import.</source>
 <context>
     <name>RawValue</name>
     <message>
-        <location filename="../../datamodel/rawvalue.cpp" line="+178"/>
+        <location filename="../../datamodel/rawvalue.cpp" line="+188"/>
         <source>The value cannot be converted: the conversion formula of this parameter does not give a number. Nothing was written.</source>
         <translation>मान परिवर्तित नहीं किया जा सकता: इस पैरामीटर का रूपांतरण सूत्र कोई संख्या नहीं देता। कुछ भी नहीं लिखा गया।</translation>
     </message>
@@ -2594,7 +2595,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>कृपया %1 और %2 के बीच का मान दर्ज करें</translation>
     </message>
     <message>
-        <location filename="../../datamodel/rawvalue.cpp" line="+0"/>
+        <location line="-20"/>
         <source>Please enter a number, with a point as the decimal separator (for example 0.29)</source>
         <translation>कृपया दशमलव विभाजक के रूप में बिंदु के साथ एक संख्या दर्ज करें (उदाहरण के लिए 0.29)</translation>
     </message>
@@ -2821,7 +2822,7 @@ Select &apos;Cancel&apos; to abort import.</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>Wave Files (*.wave)</source>
         <translation>वेवफ़ॉर्म फ़ाइलें (*.wave)</translation>
     </message>
@@ -2997,7 +2998,7 @@ Select &apos;Cancel&apos; to abort import.</source>
     </message>
     <message>
         <location line="+61"/>
-        <location filename="../../update/updatedialog.cpp" line="+230"/>
+        <location filename="../../update/updatedialog.cpp" line="-50"/>
         <source>Update</source>
         <translation>अपडेट</translation>
     </message>
@@ -3007,7 +3008,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>बंद करें</translation>
     </message>
     <message>
-        <location filename="../../update/updatedialog.cpp" line="+48"/>
+        <location filename="../../update/updatedialog.cpp" line="+56"/>
         <source>Error</source>
         <translation>त्रुटि</translation>
     </message>
@@ -3017,33 +3018,34 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>यह प्रोग्राम अपडेट सत्यापित करने की कुंजी के बिना बनाया गया है, इसलिए अपडेट इंस्टॉल नहीं किए जा सकते।</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+88"/>
+        <location line="-67"/>
+        <location line="+71"/>
+        <location line="+91"/>
         <location line="+5"/>
         <source>Failed to download update files: %1</source>
         <translation>अपडेट फ़ाइलें डाउनलोड नहीं हो सकीं: %1</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-96"/>
         <source>the update address is not an https address</source>
         <translation>अपडेट पता https पता नहीं है</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
-        <location line="+70"/>
-        <location line="+19"/>
+        <location line="+73"/>
+        <location line="+24"/>
         <location line="+92"/>
         <source>Failed to save update files</source>
         <translation>अपडेट फ़ाइलें सहेजी नहीं जा सकीं</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-106"/>
         <source>the server answered with status %1</source>
         <translation>सर्वर ने स्थिति %1 लौटाई</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <location line="+13"/>
         <source>The update could not be verified and was not installed.</source>
         <translation>अपडेट सत्यापित नहीं हो सका और इंस्टॉल नहीं किया गया।</translation>
@@ -3083,6 +3085,54 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location line="+7"/>
         <source>Failed to start update script. Please manually run %1 in the application directory.</source>
         <translation>अपडेट स्क्रिप्ट शुरू नहीं हो सकी। कृपया एप्लिकेशन फ़ोल्डर में %1 को मैन्युअल रूप से चलाएँ।</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOutcome</name>
+    <message>
+        <location filename="../../update/updateoutcome.cpp" line="+96"/>
+        <source>Update</source>
+        <translation>अपडेट</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reason: %1</source>
+        <translation>कारण: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The update was installed.</source>
+        <translation>अपडेट इंस्टॉल हो गया।</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The update was installed: version %1 is running now.</source>
+        <translation>अपडेट इंस्टॉल हो गया: अब संस्करण %1 चल रहा है।</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update could not be installed; the previous version was restored.</source>
+        <translation>अपडेट इंस्टॉल नहीं हो सका; पिछला संस्करण पुनर्स्थापित कर दिया गया।</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update was not installed; nothing was changed.</source>
+        <translation>अपडेट इंस्टॉल नहीं किया गया; कुछ भी नहीं बदला गया।</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update could not be installed, and the previous version could not be restored in full. The files that were not put back are kept in %1 and are restored at the next start.</source>
+        <translation>अपडेट इंस्टॉल नहीं हो सका, और पिछला संस्करण पूरी तरह पुनर्स्थापित नहीं हो सका। जो फ़ाइलें वापस नहीं रखी जा सकीं, वे %1 में रखी गई हैं और अगली बार प्रोग्राम शुरू होने पर पुनर्स्थापित की जाएँगी।</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>An update that did not finish was undone; the previous version was restored.</source>
+        <translation>अधूरा रह गया एक अपडेट पूर्ववत कर दिया गया; पिछला संस्करण पुनर्स्थापित कर दिया गया।</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>An update that did not finish left its backup in %1, but the update script could not be started to restore it.</source>
+        <translation>अधूरे रह गए एक अपडेट ने अपना बैकअप %1 में छोड़ा, लेकिन उसे पुनर्स्थापित करने के लिए अपडेट स्क्रिप्ट शुरू नहीं हो सकी।</translation>
     </message>
 </context>
 <context>

@@ -152,7 +152,7 @@
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../comm/commsettingdialog.cpp" line="+177"/>
+        <location filename="../../comm/commsettingdialog.cpp" line="+180"/>
         <location line="+43"/>
         <location line="+186"/>
         <source>Connect</source>
@@ -386,7 +386,7 @@ Error: </source>
     </message>
     <message>
         <location filename="../../drive/controlpanelwidget.cpp" line="+161"/>
-        <location line="+215"/>
+        <location line="+224"/>
         <location line="+103"/>
         <source>OFF</source>
         <translation>꺼짐</translation>
@@ -477,7 +477,7 @@ Error: </source>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../scope/converterscopewidget.cpp" line="+1524"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="+1654"/>
         <source>Continuous</source>
         <translation>연속</translation>
     </message>
@@ -566,7 +566,7 @@ Error: </source>
         <translation>dY:</translation>
     </message>
     <message>
-        <location filename="../../scope/converterscopewidget.cpp" line="-822"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="-865"/>
         <source>%1 in channels CH%2</source>
         <translation>%1(채널 CH%2)</translation>
     </message>
@@ -575,12 +575,12 @@ Error: </source>
         <location line="+56"/>
         <location line="+13"/>
         <location line="+12"/>
-        <location line="+657"/>
+        <location line="+700"/>
         <source>Warning</source>
         <translation>경고</translation>
     </message>
     <message>
-        <location line="-681"/>
+        <location line="-724"/>
         <source>Duplicate channels detected: %1.</source>
         <translation>중복된 채널이 있습니다: %1.</translation>
     </message>
@@ -626,12 +626,12 @@ Error: </source>
     </message>
     <message>
         <location line="-109"/>
-        <location line="+290"/>
+        <location line="+294"/>
         <source>Scope</source>
         <translation>스코프</translation>
     </message>
     <message>
-        <location line="-289"/>
+        <location line="-293"/>
         <source>The drive may still have been sampling when the link was lost. It has now been told to stop.</source>
         <translation>연결이 끊어졌을 때 드라이브가 아직 샘플링 중이었을 수 있습니다. 이제 정지 명령을 보냈습니다.</translation>
     </message>
@@ -641,12 +641,12 @@ Error: </source>
         <translation>샘플링이 중지되었습니다: 드라이브와의 연결이 끊어졌습니다.</translation>
     </message>
     <message>
-        <location line="+276"/>
+        <location line="+280"/>
         <source>The record has reached %1 samples; from now on the oldest samples are dropped.</source>
         <translation>기록이 %1 샘플에 도달했습니다. 지금부터는 가장 오래된 샘플이 삭제됩니다.</translation>
     </message>
     <message>
-        <location line="+461"/>
+        <location line="+500"/>
         <source>No channels are enabled or no data to save</source>
         <translation>활성화된 채널이 없거나 저장할 데이터가 없습니다</translation>
     </message>
@@ -736,7 +736,7 @@ Error: </source>
 <context>
     <name>CurrentValueDelegate</name>
     <message>
-        <location filename="../../parameters/currentvaluedelegate.cpp" line="+86"/>
+        <location filename="../../parameters/currentvaluedelegate.cpp" line="+87"/>
         <source>Connection Warning</source>
         <translation>연결 경고</translation>
     </message>
@@ -749,22 +749,22 @@ Error: </source>
 <context>
     <name>Dat</name>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location filename="../../datamodel/dat.cpp" line="+331"/>
         <source>The parameter dictionary %1 cannot be used: it has no column %2. %3</source>
         <translation>매개변수 사전 %1을(를) 사용할 수 없습니다: %2 열이 없습니다. %3</translation>
     </message>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location line="-3"/>
         <source>No parameters were loaded.</source>
         <translation>매개변수를 불러오지 않았습니다.</translation>
     </message>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location line="+1"/>
         <source>The parameters loaded before are kept.</source>
         <translation>이전에 불러온 매개변수가 유지됩니다.</translation>
     </message>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location line="+1"/>
         <source>Warning</source>
         <translation>경고</translation>
     </message>
@@ -1048,6 +1048,7 @@ Error: </source>
     <message>
         <location line="-26"/>
         <location line="+50"/>
+        <location filename="../../update/updatedialog.cpp" line="+315"/>
         <source>the download is larger than %1 MB</source>
         <translation>다운로드 크기가 %1 MB를 초과합니다</translation>
     </message>
@@ -1214,7 +1215,7 @@ Error: </source>
     </message>
     <message>
         <location line="+60"/>
-        <location filename="../../drive/faultmanagewidget.cpp" line="+458"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+525"/>
         <source>Reset Fault</source>
         <translation>고장 리셋</translation>
     </message>
@@ -1237,7 +1238,7 @@ Error: </source>
         <translation>대책</translation>
     </message>
     <message>
-        <location filename="../../drive/faultmanagewidget.cpp" line="-266"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="-324"/>
         <source>Error Code</source>
         <translation>고장 코드</translation>
     </message>
@@ -1252,7 +1253,7 @@ Error: </source>
         <translation>기록 %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+107"/>
         <source>Code</source>
         <translation>코드</translation>
     </message>
@@ -1516,7 +1517,7 @@ Error: </source>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+267"/>
+        <location filename="../../shell/mainwindow.cpp" line="+265"/>
         <source>Hide</source>
         <translation>숨기기</translation>
     </message>
@@ -1539,7 +1540,7 @@ Error: </source>
         <translation>디버그</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-200"/>
+        <location filename="../../shell/mainwindow.cpp" line="-198"/>
         <source>Output Frequency</source>
         <translation>출력 주파수</translation>
     </message>
@@ -1575,7 +1576,7 @@ Error: </source>
         <translation>MVDriver</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Press Esc to exit fullscreen.</source>
         <translation>전체 화면을 끝내려면 Esc 키를 누르십시오.</translation>
     </message>
@@ -1611,24 +1612,24 @@ Error: </source>
     <message>
         <location line="+161"/>
         <location line="+158"/>
-        <location line="+70"/>
+        <location line="+75"/>
         <source>Current fault: Unknown</source>
         <translation>현재 고장: 알 수 없음</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+58"/>
+        <location line="-63"/>
+        <location line="+63"/>
         <source>Current fault: No fault</source>
         <translation>현재 고장: 없음</translation>
     </message>
     <message>
-        <location line="-220"/>
-        <location line="+210"/>
+        <location line="-225"/>
+        <location line="+208"/>
         <source>Click to reset fault</source>
         <translation>클릭하여 고장 리셋</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-99"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
@@ -1644,19 +1645,19 @@ Error: </source>
     </message>
     <message>
         <location line="+46"/>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>Current fault: Invalid fault code</source>
         <translation>현재 고장: 잘못된 고장 코드</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-34"/>
         <location line="+5"/>
-        <location line="+25"/>
+        <location line="+32"/>
         <source>Current fault</source>
         <translation>현재 고장</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>Device is not connected!</source>
         <translation>장치가 연결되지 않았습니다!</translation>
     </message>
@@ -1669,7 +1670,7 @@ Error: </source>
 <context>
     <name>MonitorTableView</name>
     <message>
-        <location filename="../../parameters/monitortableview.cpp" line="+97"/>
+        <location filename="../../parameters/monitortableview.cpp" line="+98"/>
         <source>Func Code</source>
         <translation>기능 코드</translation>
     </message>
@@ -1701,7 +1702,7 @@ Error: </source>
         <translation>삭제</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+207"/>
         <source>Information</source>
         <translation>정보</translation>
     </message>
@@ -1736,7 +1737,7 @@ Error: </source>
     <message>
         <location line="+83"/>
         <location line="+6"/>
-        <location filename="../../drive/motortuningwidget.cpp" line="+422"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="+420"/>
         <location line="+22"/>
         <source>Motor Type</source>
         <translation>모터 종류</translation>
@@ -2156,7 +2157,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+708"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+745"/>
         <source>Search</source>
         <translation>검색</translation>
     </message>
@@ -2209,18 +2210,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../parameters/parametercsv.cpp" line="+460"/>
         <location line="+189"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="-426"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-461"/>
         <location line="+7"/>
-        <location line="+53"/>
+        <location line="+80"/>
         <location line="+8"/>
-        <location line="+574"/>
+        <location line="+601"/>
         <location line="+309"/>
         <location line="+72"/>
         <source>Warning</source>
         <translation>경고</translation>
     </message>
     <message>
-        <location filename="../../parameters/parameterwidget.cpp" line="-1022"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-1076"/>
         <source>Parameters directory not found: %1</source>
         <translation>파라미터 폴더를 찾을 수 없습니다: %1</translation>
     </message>
@@ -2230,7 +2231,7 @@ p, li { white-space: pre-wrap; }
         <translation>루트 Property.ini 파일이 없거나 잘못되었습니다: %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+80"/>
         <source>Property.ini file not found in directory: %1</source>
         <translation>폴더에 Property.ini 파일이 없습니다: %1</translation>
     </message>
@@ -2296,7 +2297,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+9"/>
-        <location line="+131"/>
+        <location line="+139"/>
         <source>The function codes that are selected and modified later will be stored in the EEprom</source>
         <translation>이후 선택하여 변경한 기능 코드는 EEPROM에 저장됩니다</translation>
     </message>
@@ -2316,7 +2317,7 @@ p, li { white-space: pre-wrap; }
         <translation>알 수 없는 파라미터</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+122"/>
         <source>Address %1 not found in Database.</source>
         <translation>데이터베이스에 주소 %1이(가) 없습니다.</translation>
     </message>
@@ -2584,7 +2585,7 @@ Select &apos;Cancel&apos; to abort import.</source>
 <context>
     <name>RawValue</name>
     <message>
-        <location filename="../../datamodel/rawvalue.cpp" line="+178"/>
+        <location filename="../../datamodel/rawvalue.cpp" line="+188"/>
         <source>The value cannot be converted: the conversion formula of this parameter does not give a number. Nothing was written.</source>
         <translation>값을 변환할 수 없습니다. 이 파라미터의 변환 공식이 숫자를 반환하지 않습니다. 아무것도 기록되지 않았습니다.</translation>
     </message>
@@ -2594,7 +2595,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>%1에서 %2 사이의 값을 입력하십시오</translation>
     </message>
     <message>
-        <location filename="../../datamodel/rawvalue.cpp" line="+0"/>
+        <location line="-20"/>
         <source>Please enter a number, with a point as the decimal separator (for example 0.29)</source>
         <translation>소수점 구분 기호로 마침표를 사용하여 숫자를 입력하십시오 (예: 0.29)</translation>
     </message>
@@ -2821,7 +2822,7 @@ Select &apos;Cancel&apos; to abort import.</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>Wave Files (*.wave)</source>
         <translation>파형 파일 (*.wave)</translation>
     </message>
@@ -2997,7 +2998,7 @@ Select &apos;Cancel&apos; to abort import.</source>
     </message>
     <message>
         <location line="+61"/>
-        <location filename="../../update/updatedialog.cpp" line="+230"/>
+        <location filename="../../update/updatedialog.cpp" line="-50"/>
         <source>Update</source>
         <translation>업데이트</translation>
     </message>
@@ -3007,7 +3008,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>닫기</translation>
     </message>
     <message>
-        <location filename="../../update/updatedialog.cpp" line="+48"/>
+        <location filename="../../update/updatedialog.cpp" line="+56"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
@@ -3017,33 +3018,34 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>이 프로그램은 업데이트 검증용 키 없이 빌드되었으므로 업데이트를 설치할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+88"/>
+        <location line="-67"/>
+        <location line="+71"/>
+        <location line="+91"/>
         <location line="+5"/>
         <source>Failed to download update files: %1</source>
         <translation>업데이트 파일을 다운로드하지 못했습니다: %1</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-96"/>
         <source>the update address is not an https address</source>
         <translation>업데이트 주소가 https 주소가 아닙니다</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
-        <location line="+70"/>
-        <location line="+19"/>
+        <location line="+73"/>
+        <location line="+24"/>
         <location line="+92"/>
         <source>Failed to save update files</source>
         <translation>업데이트 파일을 저장하지 못했습니다</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-106"/>
         <source>the server answered with status %1</source>
         <translation>서버가 상태 코드 %1을(를) 반환했습니다</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <location line="+13"/>
         <source>The update could not be verified and was not installed.</source>
         <translation>업데이트를 검증할 수 없어 설치하지 않았습니다.</translation>
@@ -3083,6 +3085,54 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location line="+7"/>
         <source>Failed to start update script. Please manually run %1 in the application directory.</source>
         <translation>업데이트 스크립트를 시작하지 못했습니다. 응용 프로그램 폴더에서 %1을(를) 직접 실행하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOutcome</name>
+    <message>
+        <location filename="../../update/updateoutcome.cpp" line="+96"/>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reason: %1</source>
+        <translation>사유: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The update was installed.</source>
+        <translation>업데이트를 설치했습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The update was installed: version %1 is running now.</source>
+        <translation>업데이트를 설치했습니다: 현재 버전 %1이(가) 실행 중입니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update could not be installed; the previous version was restored.</source>
+        <translation>업데이트를 설치하지 못해 이전 버전을 복원했습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update was not installed; nothing was changed.</source>
+        <translation>업데이트를 설치하지 않았습니다. 변경된 내용은 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update could not be installed, and the previous version could not be restored in full. The files that were not put back are kept in %1 and are restored at the next start.</source>
+        <translation>업데이트를 설치하지 못했고 이전 버전도 완전히 복원하지 못했습니다. 되돌리지 못한 파일은 %1에 보관되어 있으며 다음 시작 시 복원됩니다.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>An update that did not finish was undone; the previous version was restored.</source>
+        <translation>완료되지 않은 업데이트를 되돌리고 이전 버전을 복원했습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>An update that did not finish left its backup in %1, but the update script could not be started to restore it.</source>
+        <translation>완료되지 않은 업데이트의 백업이 %1에 남아 있지만, 이를 복원할 업데이트 스크립트를 시작하지 못했습니다.</translation>
     </message>
 </context>
 <context>

@@ -152,7 +152,7 @@
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../comm/commsettingdialog.cpp" line="+177"/>
+        <location filename="../../comm/commsettingdialog.cpp" line="+180"/>
         <location line="+43"/>
         <location line="+186"/>
         <source>Connect</source>
@@ -386,7 +386,7 @@ Erro: </translation>
     </message>
     <message>
         <location filename="../../drive/controlpanelwidget.cpp" line="+161"/>
-        <location line="+215"/>
+        <location line="+224"/>
         <location line="+103"/>
         <source>OFF</source>
         <translation>DESL.</translation>
@@ -477,7 +477,7 @@ Erro: </translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../scope/converterscopewidget.cpp" line="+1524"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="+1654"/>
         <source>Continuous</source>
         <translation>Contínuo</translation>
     </message>
@@ -566,7 +566,7 @@ Erro: </translation>
         <translation>dY:</translation>
     </message>
     <message>
-        <location filename="../../scope/converterscopewidget.cpp" line="-822"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="-865"/>
         <source>%1 in channels CH%2</source>
         <translation>%1 nos canais CH%2</translation>
     </message>
@@ -575,12 +575,12 @@ Erro: </translation>
         <location line="+56"/>
         <location line="+13"/>
         <location line="+12"/>
-        <location line="+657"/>
+        <location line="+700"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location line="-681"/>
+        <location line="-724"/>
         <source>Duplicate channels detected: %1.</source>
         <translation>Canais duplicados: %1.</translation>
     </message>
@@ -626,12 +626,12 @@ Erro: </translation>
     </message>
     <message>
         <location line="-109"/>
-        <location line="+290"/>
+        <location line="+294"/>
         <source>Scope</source>
         <translation>Scope</translation>
     </message>
     <message>
-        <location line="-289"/>
+        <location line="-293"/>
         <source>The drive may still have been sampling when the link was lost. It has now been told to stop.</source>
         <translation>O inversor talvez ainda estivesse a amostrar quando a ligação se perdeu. Foi-lhe agora enviada a ordem de parar.</translation>
     </message>
@@ -641,12 +641,12 @@ Erro: </translation>
         <translation>A amostragem parou: a ligação ao inversor está em baixo.</translation>
     </message>
     <message>
-        <location line="+276"/>
+        <location line="+280"/>
         <source>The record has reached %1 samples; from now on the oldest samples are dropped.</source>
         <translation>O registro atingiu %1 amostras; a partir de agora as mais antigas são descartadas.</translation>
     </message>
     <message>
-        <location line="+461"/>
+        <location line="+500"/>
         <source>No channels are enabled or no data to save</source>
         <translation>Nenhum canal ativado ou nenhum dado para salvar</translation>
     </message>
@@ -736,7 +736,7 @@ Erro: </translation>
 <context>
     <name>CurrentValueDelegate</name>
     <message>
-        <location filename="../../parameters/currentvaluedelegate.cpp" line="+86"/>
+        <location filename="../../parameters/currentvaluedelegate.cpp" line="+87"/>
         <source>Connection Warning</source>
         <translation>Aviso de conexão</translation>
     </message>
@@ -749,22 +749,22 @@ Erro: </translation>
 <context>
     <name>Dat</name>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location filename="../../datamodel/dat.cpp" line="+331"/>
         <source>The parameter dictionary %1 cannot be used: it has no column %2. %3</source>
         <translation>O dicionário de parâmetros %1 não pode ser usado: falta a coluna %2. %3</translation>
     </message>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location line="-3"/>
         <source>No parameters were loaded.</source>
         <translation>Nenhum parâmetro foi carregado.</translation>
     </message>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location line="+1"/>
         <source>The parameters loaded before are kept.</source>
         <translation>Os parâmetros carregados antes são mantidos.</translation>
     </message>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location line="+1"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
@@ -1048,6 +1048,7 @@ Erro: </translation>
     <message>
         <location line="-26"/>
         <location line="+50"/>
+        <location filename="../../update/updatedialog.cpp" line="+315"/>
         <source>the download is larger than %1 MB</source>
         <translation>o download é maior que %1 MB</translation>
     </message>
@@ -1214,7 +1215,7 @@ Erro: </translation>
     </message>
     <message>
         <location line="+60"/>
-        <location filename="../../drive/faultmanagewidget.cpp" line="+458"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+525"/>
         <source>Reset Fault</source>
         <translation>Resetar falha</translation>
     </message>
@@ -1237,7 +1238,7 @@ Erro: </translation>
         <translation>Solução</translation>
     </message>
     <message>
-        <location filename="../../drive/faultmanagewidget.cpp" line="-266"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="-324"/>
         <source>Error Code</source>
         <translation>Código da falha</translation>
     </message>
@@ -1252,7 +1253,7 @@ Erro: </translation>
         <translation>Registro %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+107"/>
         <source>Code</source>
         <translation>Código</translation>
     </message>
@@ -1516,7 +1517,7 @@ Erro: </translation>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+267"/>
+        <location filename="../../shell/mainwindow.cpp" line="+265"/>
         <source>Hide</source>
         <translation>Ocultar</translation>
     </message>
@@ -1539,7 +1540,7 @@ Erro: </translation>
         <translation>Diagnóstico</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-200"/>
+        <location filename="../../shell/mainwindow.cpp" line="-198"/>
         <source>Output Frequency</source>
         <translation>Frequência de saída</translation>
     </message>
@@ -1575,7 +1576,7 @@ Erro: </translation>
         <translation>MVDriver</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Press Esc to exit fullscreen.</source>
         <translation>Pressione Esc para sair da tela cheia.</translation>
     </message>
@@ -1611,24 +1612,24 @@ Erro: </translation>
     <message>
         <location line="+161"/>
         <location line="+158"/>
-        <location line="+70"/>
+        <location line="+75"/>
         <source>Current fault: Unknown</source>
         <translation>Falha atual: desconhecida</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+58"/>
+        <location line="-63"/>
+        <location line="+63"/>
         <source>Current fault: No fault</source>
         <translation>Falha atual: nenhuma</translation>
     </message>
     <message>
-        <location line="-220"/>
-        <location line="+210"/>
+        <location line="-225"/>
+        <location line="+208"/>
         <source>Click to reset fault</source>
         <translation>Clique para resetar a falha</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-99"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
@@ -1644,19 +1645,19 @@ Erro: </translation>
     </message>
     <message>
         <location line="+46"/>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>Current fault: Invalid fault code</source>
         <translation>Falha atual: código de falha inválido</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-34"/>
         <location line="+5"/>
-        <location line="+25"/>
+        <location line="+32"/>
         <source>Current fault</source>
         <translation>Falha atual</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>Device is not connected!</source>
         <translation>O dispositivo não está conectado!</translation>
     </message>
@@ -1669,7 +1670,7 @@ Erro: </translation>
 <context>
     <name>MonitorTableView</name>
     <message>
-        <location filename="../../parameters/monitortableview.cpp" line="+97"/>
+        <location filename="../../parameters/monitortableview.cpp" line="+98"/>
         <source>Func Code</source>
         <translation>Código de função</translation>
     </message>
@@ -1701,7 +1702,7 @@ Erro: </translation>
         <translation>Excluir</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+207"/>
         <source>Information</source>
         <translation>Informação</translation>
     </message>
@@ -1736,7 +1737,7 @@ Erro: </translation>
     <message>
         <location line="+83"/>
         <location line="+6"/>
-        <location filename="../../drive/motortuningwidget.cpp" line="+422"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="+420"/>
         <location line="+22"/>
         <source>Motor Type</source>
         <translation>Tipo de motor</translation>
@@ -2156,7 +2157,7 @@ Motor síncrono: resistência do estator, indutância do eixo direto e indutânc
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+708"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+745"/>
         <source>Search</source>
         <translation>Pesquisar</translation>
     </message>
@@ -2209,18 +2210,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../parameters/parametercsv.cpp" line="+460"/>
         <location line="+189"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="-426"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-461"/>
         <location line="+7"/>
-        <location line="+53"/>
+        <location line="+80"/>
         <location line="+8"/>
-        <location line="+574"/>
+        <location line="+601"/>
         <location line="+309"/>
         <location line="+72"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../../parameters/parameterwidget.cpp" line="-1022"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-1076"/>
         <source>Parameters directory not found: %1</source>
         <translation>Pasta de parâmetros não encontrada: %1</translation>
     </message>
@@ -2230,7 +2231,7 @@ p, li { white-space: pre-wrap; }
         <translation>Arquivo Property.ini raiz ausente ou inválido: %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+80"/>
         <source>Property.ini file not found in directory: %1</source>
         <translation>Arquivo Property.ini não encontrado na pasta: %1</translation>
     </message>
@@ -2296,7 +2297,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+9"/>
-        <location line="+131"/>
+        <location line="+139"/>
         <source>The function codes that are selected and modified later will be stored in the EEprom</source>
         <translation>Os códigos de função selecionados e alterados a seguir serão gravados na EEPROM</translation>
     </message>
@@ -2316,7 +2317,7 @@ p, li { white-space: pre-wrap; }
         <translation>Parâmetro desconhecido</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+122"/>
         <source>Address %1 not found in Database.</source>
         <translation>Endereço %1 não encontrado no banco de dados.</translation>
     </message>
@@ -2584,7 +2585,7 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
 <context>
     <name>RawValue</name>
     <message>
-        <location filename="../../datamodel/rawvalue.cpp" line="+178"/>
+        <location filename="../../datamodel/rawvalue.cpp" line="+188"/>
         <source>The value cannot be converted: the conversion formula of this parameter does not give a number. Nothing was written.</source>
         <translation>O valor não pode ser convertido: a fórmula de conversão deste parâmetro não resulta em um número. Nada foi gravado.</translation>
     </message>
@@ -2594,7 +2595,7 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
         <translation>Insira um valor entre %1 e %2</translation>
     </message>
     <message>
-        <location filename="../../datamodel/rawvalue.cpp" line="+0"/>
+        <location line="-20"/>
         <source>Please enter a number, with a point as the decimal separator (for example 0.29)</source>
         <translation>Introduza um número com ponto como separador decimal (por exemplo, 0.29)</translation>
     </message>
@@ -2821,7 +2822,7 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>Wave Files (*.wave)</source>
         <translation>Arquivos de onda (*.wave)</translation>
     </message>
@@ -2997,7 +2998,7 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
     </message>
     <message>
         <location line="+61"/>
-        <location filename="../../update/updatedialog.cpp" line="+230"/>
+        <location filename="../../update/updatedialog.cpp" line="-50"/>
         <source>Update</source>
         <translation>Atualizar</translation>
     </message>
@@ -3007,7 +3008,7 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
         <translation>Fechar</translation>
     </message>
     <message>
-        <location filename="../../update/updatedialog.cpp" line="+48"/>
+        <location filename="../../update/updatedialog.cpp" line="+56"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
@@ -3017,33 +3018,34 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
         <translation>Este programa não contém uma chave para verificar atualizações; por isso, elas não podem ser instaladas.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+88"/>
+        <location line="-67"/>
+        <location line="+71"/>
+        <location line="+91"/>
         <location line="+5"/>
         <source>Failed to download update files: %1</source>
         <translation>Não foi possível baixar os arquivos de atualização: %1</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-96"/>
         <source>the update address is not an https address</source>
         <translation>o endereço de atualização não é um endereço https</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
-        <location line="+70"/>
-        <location line="+19"/>
+        <location line="+73"/>
+        <location line="+24"/>
         <location line="+92"/>
         <source>Failed to save update files</source>
         <translation>Não foi possível salvar os arquivos de atualização</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-106"/>
         <source>the server answered with status %1</source>
         <translation>o servidor respondeu com o status %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <location line="+13"/>
         <source>The update could not be verified and was not installed.</source>
         <translation>Não foi possível verificar a atualização, e ela não foi instalada.</translation>
@@ -3083,6 +3085,54 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
         <location line="+7"/>
         <source>Failed to start update script. Please manually run %1 in the application directory.</source>
         <translation>Não foi possível iniciar o script de atualização. Execute %1 manualmente na pasta do aplicativo.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOutcome</name>
+    <message>
+        <location filename="../../update/updateoutcome.cpp" line="+96"/>
+        <source>Update</source>
+        <translation>Atualização</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The update was installed.</source>
+        <translation>A atualização foi instalada.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The update was installed: version %1 is running now.</source>
+        <translation>A atualização foi instalada: a versão %1 está em execução agora.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update could not be installed; the previous version was restored.</source>
+        <translation>Não foi possível instalar a atualização; a versão anterior foi restaurada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update was not installed; nothing was changed.</source>
+        <translation>A atualização não foi instalada; nada foi alterado.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update could not be installed, and the previous version could not be restored in full. The files that were not put back are kept in %1 and are restored at the next start.</source>
+        <translation>Não foi possível instalar a atualização, e a versão anterior não pôde ser restaurada por completo. Os arquivos que não foram repostos estão guardados em %1 e serão restaurados na próxima inicialização.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>An update that did not finish was undone; the previous version was restored.</source>
+        <translation>Uma atualização que não terminou foi desfeita; a versão anterior foi restaurada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>An update that did not finish left its backup in %1, but the update script could not be started to restore it.</source>
+        <translation>Uma atualização que não terminou deixou seu backup em %1, mas não foi possível iniciar o script de atualização para restaurá-lo.</translation>
     </message>
 </context>
 <context>

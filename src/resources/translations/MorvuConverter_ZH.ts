@@ -152,7 +152,7 @@
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../comm/commsettingdialog.cpp" line="+177"/>
+        <location filename="../../comm/commsettingdialog.cpp" line="+180"/>
         <location line="+43"/>
         <location line="+186"/>
         <source>Connect</source>
@@ -386,7 +386,7 @@ Error: </source>
     </message>
     <message>
         <location filename="../../drive/controlpanelwidget.cpp" line="+161"/>
-        <location line="+215"/>
+        <location line="+224"/>
         <location line="+103"/>
         <source>OFF</source>
         <translation>OFF</translation>
@@ -477,7 +477,7 @@ Error: </source>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../scope/converterscopewidget.cpp" line="+1524"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="+1654"/>
         <source>Continuous</source>
         <translation>连续</translation>
     </message>
@@ -566,7 +566,7 @@ Error: </source>
         <translation>dY:</translation>
     </message>
     <message>
-        <location filename="../../scope/converterscopewidget.cpp" line="-822"/>
+        <location filename="../../scope/converterscopewidget.cpp" line="-865"/>
         <source>%1 in channels CH%2</source>
         <translation>%1（通道 CH%2）</translation>
     </message>
@@ -575,12 +575,12 @@ Error: </source>
         <location line="+56"/>
         <location line="+13"/>
         <location line="+12"/>
-        <location line="+657"/>
+        <location line="+700"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-681"/>
+        <location line="-724"/>
         <source>Duplicate channels detected: %1.</source>
         <translation>检测到重复的通道：%1。</translation>
     </message>
@@ -626,12 +626,12 @@ Error: </source>
     </message>
     <message>
         <location line="-109"/>
-        <location line="+290"/>
+        <location line="+294"/>
         <source>Scope</source>
         <translation>示波器</translation>
     </message>
     <message>
-        <location line="-289"/>
+        <location line="-293"/>
         <source>The drive may still have been sampling when the link was lost. It has now been told to stop.</source>
         <translation>连接断开时驱动器可能仍在采样，现已向其发送停止命令。</translation>
     </message>
@@ -641,12 +641,12 @@ Error: </source>
         <translation>采样已停止：与驱动器的连接已断开。</translation>
     </message>
     <message>
-        <location line="+276"/>
+        <location line="+280"/>
         <source>The record has reached %1 samples; from now on the oldest samples are dropped.</source>
         <translation>记录已达到 %1 个采样点；此后将丢弃最早的采样点。</translation>
     </message>
     <message>
-        <location line="+461"/>
+        <location line="+500"/>
         <source>No channels are enabled or no data to save</source>
         <translation>未启用任何通道或没有可保存的数据</translation>
     </message>
@@ -736,7 +736,7 @@ Error: </source>
 <context>
     <name>CurrentValueDelegate</name>
     <message>
-        <location filename="../../parameters/currentvaluedelegate.cpp" line="+86"/>
+        <location filename="../../parameters/currentvaluedelegate.cpp" line="+87"/>
         <source>Connection Warning</source>
         <translation>连接警告</translation>
     </message>
@@ -749,22 +749,22 @@ Error: </source>
 <context>
     <name>Dat</name>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location filename="../../datamodel/dat.cpp" line="+331"/>
         <source>The parameter dictionary %1 cannot be used: it has no column %2. %3</source>
         <translation>参数字典 %1 无法使用：缺少列 %2。%3</translation>
     </message>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location line="-3"/>
         <source>No parameters were loaded.</source>
         <translation>未加载任何参数。</translation>
     </message>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location line="+1"/>
         <source>The parameters loaded before are kept.</source>
         <translation>保留之前加载的参数。</translation>
     </message>
     <message>
-        <location filename="../../datamodel/dat.cpp" line="+0"/>
+        <location line="+1"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
@@ -1048,6 +1048,7 @@ Error: </source>
     <message>
         <location line="-26"/>
         <location line="+50"/>
+        <location filename="../../update/updatedialog.cpp" line="+315"/>
         <source>the download is larger than %1 MB</source>
         <translation>下载内容超过 %1 MB</translation>
     </message>
@@ -1214,7 +1215,7 @@ Error: </source>
     </message>
     <message>
         <location line="+60"/>
-        <location filename="../../drive/faultmanagewidget.cpp" line="+458"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="+525"/>
         <source>Reset Fault</source>
         <translation>故障复位</translation>
     </message>
@@ -1237,7 +1238,7 @@ Error: </source>
         <translation>处理措施</translation>
     </message>
     <message>
-        <location filename="../../drive/faultmanagewidget.cpp" line="-266"/>
+        <location filename="../../drive/faultmanagewidget.cpp" line="-324"/>
         <source>Error Code</source>
         <translation>故障代码</translation>
     </message>
@@ -1252,7 +1253,7 @@ Error: </source>
         <translation>记录 %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+107"/>
         <source>Code</source>
         <translation>代码</translation>
     </message>
@@ -1516,7 +1517,7 @@ Error: </source>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+267"/>
+        <location filename="../../shell/mainwindow.cpp" line="+265"/>
         <source>Hide</source>
         <translation>隐藏</translation>
     </message>
@@ -1539,7 +1540,7 @@ Error: </source>
         <translation>调试</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-200"/>
+        <location filename="../../shell/mainwindow.cpp" line="-198"/>
         <source>Output Frequency</source>
         <translation>输出频率</translation>
     </message>
@@ -1575,7 +1576,7 @@ Error: </source>
         <translation>MVDriver</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Press Esc to exit fullscreen.</source>
         <translation>按 Esc 键退出全屏。</translation>
     </message>
@@ -1611,24 +1612,24 @@ Error: </source>
     <message>
         <location line="+161"/>
         <location line="+158"/>
-        <location line="+70"/>
+        <location line="+75"/>
         <source>Current fault: Unknown</source>
         <translation>当前故障：未知</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+58"/>
+        <location line="-63"/>
+        <location line="+63"/>
         <source>Current fault: No fault</source>
         <translation>当前故障：无故障</translation>
     </message>
     <message>
-        <location line="-220"/>
-        <location line="+210"/>
+        <location line="-225"/>
+        <location line="+208"/>
         <source>Click to reset fault</source>
         <translation>点击复位故障</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-99"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
@@ -1644,19 +1645,19 @@ Error: </source>
     </message>
     <message>
         <location line="+46"/>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>Current fault: Invalid fault code</source>
         <translation>当前故障：无效的故障代码</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-34"/>
         <location line="+5"/>
-        <location line="+25"/>
+        <location line="+32"/>
         <source>Current fault</source>
         <translation>当前故障</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>Device is not connected!</source>
         <translation>设备未连接！</translation>
     </message>
@@ -1669,7 +1670,7 @@ Error: </source>
 <context>
     <name>MonitorTableView</name>
     <message>
-        <location filename="../../parameters/monitortableview.cpp" line="+97"/>
+        <location filename="../../parameters/monitortableview.cpp" line="+98"/>
         <source>Func Code</source>
         <translation>功能码</translation>
     </message>
@@ -1701,7 +1702,7 @@ Error: </source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+207"/>
         <source>Information</source>
         <translation>提示</translation>
     </message>
@@ -1736,7 +1737,7 @@ Error: </source>
     <message>
         <location line="+83"/>
         <location line="+6"/>
-        <location filename="../../drive/motortuningwidget.cpp" line="+422"/>
+        <location filename="../../drive/motortuningwidget.cpp" line="+420"/>
         <location line="+22"/>
         <source>Motor Type</source>
         <translation>电机类型</translation>
@@ -2156,7 +2157,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="+708"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="+745"/>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
@@ -2209,18 +2210,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../parameters/parametercsv.cpp" line="+460"/>
         <location line="+189"/>
-        <location filename="../../parameters/parameterwidget.cpp" line="-426"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-461"/>
         <location line="+7"/>
-        <location line="+53"/>
+        <location line="+80"/>
         <location line="+8"/>
-        <location line="+574"/>
+        <location line="+601"/>
         <location line="+309"/>
         <location line="+72"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../parameters/parameterwidget.cpp" line="-1022"/>
+        <location filename="../../parameters/parameterwidget.cpp" line="-1076"/>
         <source>Parameters directory not found: %1</source>
         <translation>未找到参数目录：%1</translation>
     </message>
@@ -2230,7 +2231,7 @@ p, li { white-space: pre-wrap; }
         <translation>根目录的 Property.ini 文件不存在或无效：%1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+80"/>
         <source>Property.ini file not found in directory: %1</source>
         <translation>目录中未找到 Property.ini 文件：%1</translation>
     </message>
@@ -2296,7 +2297,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+9"/>
-        <location line="+131"/>
+        <location line="+139"/>
         <source>The function codes that are selected and modified later will be stored in the EEprom</source>
         <translation>勾选后，之后修改的功能码将保存到 EEPROM 中</translation>
     </message>
@@ -2316,7 +2317,7 @@ p, li { white-space: pre-wrap; }
         <translation>未知参数</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+122"/>
         <source>Address %1 not found in Database.</source>
         <translation>数据库中未找到地址 %1。</translation>
     </message>
@@ -2584,7 +2585,7 @@ Select &apos;Cancel&apos; to abort import.</source>
 <context>
     <name>RawValue</name>
     <message>
-        <location filename="../../datamodel/rawvalue.cpp" line="+178"/>
+        <location filename="../../datamodel/rawvalue.cpp" line="+188"/>
         <source>The value cannot be converted: the conversion formula of this parameter does not give a number. Nothing was written.</source>
         <translation>无法转换该值：此参数的转换公式得不出数值。未写入任何内容。</translation>
     </message>
@@ -2594,7 +2595,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>请输入 %1 到 %2 之间的值</translation>
     </message>
     <message>
-        <location filename="../../datamodel/rawvalue.cpp" line="+0"/>
+        <location line="-20"/>
         <source>Please enter a number, with a point as the decimal separator (for example 0.29)</source>
         <translation>请输入数字，小数点请使用“.”（例如 0.29）</translation>
     </message>
@@ -2821,7 +2822,7 @@ Select &apos;Cancel&apos; to abort import.</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>Wave Files (*.wave)</source>
         <translation>波形文件 (*.wave)</translation>
     </message>
@@ -2997,7 +2998,7 @@ Select &apos;Cancel&apos; to abort import.</source>
     </message>
     <message>
         <location line="+61"/>
-        <location filename="../../update/updatedialog.cpp" line="+230"/>
+        <location filename="../../update/updatedialog.cpp" line="-50"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>
@@ -3007,7 +3008,7 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../../update/updatedialog.cpp" line="+48"/>
+        <location filename="../../update/updatedialog.cpp" line="+56"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
@@ -3017,33 +3018,34 @@ Select &apos;Cancel&apos; to abort import.</source>
         <translation>本程序构建时未包含用于校验更新的密钥，因此无法安装更新。</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+88"/>
+        <location line="-67"/>
+        <location line="+71"/>
+        <location line="+91"/>
         <location line="+5"/>
         <source>Failed to download update files: %1</source>
         <translation>下载更新文件失败：%1</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-96"/>
         <source>the update address is not an https address</source>
         <translation>更新地址不是 https 地址</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+7"/>
-        <location line="+70"/>
-        <location line="+19"/>
+        <location line="+73"/>
+        <location line="+24"/>
         <location line="+92"/>
         <source>Failed to save update files</source>
         <translation>保存更新文件失败</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-106"/>
         <source>the server answered with status %1</source>
         <translation>服务器返回状态码 %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <location line="+13"/>
         <source>The update could not be verified and was not installed.</source>
         <translation>更新未通过校验，未予安装。</translation>
@@ -3083,6 +3085,54 @@ Select &apos;Cancel&apos; to abort import.</source>
         <location line="+7"/>
         <source>Failed to start update script. Please manually run %1 in the application directory.</source>
         <translation>启动更新脚本失败。请在程序目录中手动运行 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOutcome</name>
+    <message>
+        <location filename="../../update/updateoutcome.cpp" line="+96"/>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reason: %1</source>
+        <translation>原因：%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The update was installed.</source>
+        <translation>更新已安装。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The update was installed: version %1 is running now.</source>
+        <translation>更新已安装：当前运行的是版本 %1。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update could not be installed; the previous version was restored.</source>
+        <translation>更新未能安装，已恢复之前的版本。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update was not installed; nothing was changed.</source>
+        <translation>更新未予安装，未做任何更改。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update could not be installed, and the previous version could not be restored in full. The files that were not put back are kept in %1 and are restored at the next start.</source>
+        <translation>更新未能安装，且之前的版本未能完全恢复。未能放回原处的文件保存在 %1 中，将在下次启动时恢复。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>An update that did not finish was undone; the previous version was restored.</source>
+        <translation>未完成的更新已撤销，已恢复之前的版本。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>An update that did not finish left its backup in %1, but the update script could not be started to restore it.</source>
+        <translation>未完成的更新在 %1 中留下了备份，但无法启动更新脚本来恢复它。</translation>
     </message>
 </context>
 <context>
