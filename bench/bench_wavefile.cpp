@@ -84,22 +84,26 @@ qint64 statusKb(const char *field)
     return -1;
 }
 
+// Writes `head` and then `filler` repeated up to the readers' size limit.
+bool writeFilled(const QString &path, const QByteArray &head, const QByteArray &filler)
+{
+    QByteArray bytes = head;
+    const qint64 limit = WaveFile::DefaultMaxFileBytes;
+    bytes.reserve(int(limit));
+    while (bytes.size() + filler.size() <= limit)
+        bytes += filler;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // One file of `head` and then `filler` up to the size limit, read by
 // WaveFile::read in a child process.
 void hostileFigure(QTextStream &out, const QString &dir, const QString &name, const QByteArray &head,
                    const QByteArray &filler)
 {
     const QString path = QDir(dir).filePath(QStringLiteral("hostile.wave"));
-    {
-        QByteArray bytes = head;
-        const qint64 limit = WaveFile::DefaultMaxFileBytes;
-        bytes.reserve(int(limit));
-        while (bytes.size() + filler.size() <= limit)
-            bytes += filler;
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return;
-    }
+    if (!writeFilled(path, head, filler))
+        return;
     int fds[2];
     if (::pipe(fds) != 0)
         return;
@@ -182,16 +186,8 @@ void readersFigure(QTextStream &out, const QString &dir, const QString &name, co
                    const QByteArray &filler)
 {
     const QString path = QDir(dir).filePath(QStringLiteral("readers.wave"));
-    {
-        QByteArray bytes = head;
-        const qint64 limit = WaveFile::DefaultMaxFileBytes;
-        bytes.reserve(int(limit));
-        while (bytes.size() + filler.size() <= limit)
-            bytes += filler;
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return;
-    }
+    if (!writeFilled(path, head, filler))
+        return;
     readersFigure(out, path, name);
     QFile::remove(path);
 }
