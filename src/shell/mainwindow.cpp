@@ -308,6 +308,8 @@ void MainWindow::retitleHostedWindows()
         sub->setWindowTitle(title);
         if (sub->widget())
             sub->widget()->setWindowTitle(title);
+        // Texts of another length, another minimum.
+        fitFrameMinimum(sub);
     }
     for (DetachedWindow *detached : qAsConst(detachedWindows)) {
         if (!detached->widget)
@@ -543,9 +545,24 @@ QMdiSubWindow *MainWindow::frameWidget(QWidget *widget, const QString &identity,
     }
 
     widget->show();
+    fitFrameMinimum(sub);
     sub->show();
     ui->mdiArea->setActiveSubWindow(sub);
     return sub;
+}
+
+void MainWindow::fitFrameMinimum(QMdiSubWindow *sub) const
+{
+    if (!sub)
+        return;
+    QWidget *widget = sub->widget();
+    // A framed sub-window asks for its window's minimum and its own border
+    // itself.
+    if (!widget || ui->mdiArea->viewMode() != QMdiArea::TabbedView) {
+        sub->setMinimumSize(0, 0);
+        return;
+    }
+    sub->setMinimumSize(widget->minimumSize().expandedTo(widget->minimumSizeHint()));
 }
 
 void MainWindow::switchViewMode(int mode)
@@ -553,6 +570,8 @@ void MainWindow::switchViewMode(int mode)
     ui->mdiArea->setViewMode(mode == 0 ? QMdiArea::SubWindowView : QMdiArea::TabbedView);
     if (mode != 0)
         ui->mdiArea->setTabsClosable(true);
+    for (QMdiSubWindow *sub : ui->mdiArea->subWindowList())
+        fitFrameMinimum(sub);
     installTabContextMenu();
 }
 

@@ -127,6 +127,10 @@ private:
     // Greys the live values and forgets the fault: nothing is connected.
     void showValuesNotLive();
     void retitleHostedWindows();
+    // In tabs a frame has no border of its own: it is kept as large as its
+    // window's minimum, so the work area scrolls to a window larger than it
+    // rather than cutting it off.
+    void fitFrameMinimum(QMdiSubWindow *sub) const;
     // Frames the widget in a new, shown and active sub-window under the
     // identity's current title and icon.
     QMdiSubWindow *frameWidget(QWidget *widget, const QString &identity,
