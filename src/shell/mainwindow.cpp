@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -364,6 +365,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             QCoreApplication::sendEvent(tabs, &resize);
         }
     }
+    // A window that was a top-level window of its own gets the window
+    // manager's late word on where that window was, after it is framed
+    // again: its frame's place for it holds.
+    if (event->type() == QEvent::Move && ui->mdiArea && watched->isWidgetType())
+        keepFramedWindowInPlace(static_cast<QWidget *>(watched));
     if (watchdogPausedByMouse && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         watchdogPausedByMouse = false;
@@ -377,6 +383,16 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return DemoRibbonWindow::eventFilter(watched, event);
+}
+
+void MainWindow::keepFramedWindowInPlace(QWidget *widget)
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(widget->parentWidget());
+    if (!sub || sub->widget() != widget || sub->mdiArea() != ui->mdiArea || !sub->layout())
+        return;
+    const QRect place = sub->layout()->contentsRect();
+    if (place.isValid() && widget->pos() != place.topLeft())
+        widget->setGeometry(place);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent *event)
@@ -691,7 +707,9 @@ void MainWindow::reattachDetachedWindow(DetachedWindow *window)
     window->releaseWidget();
     widget->setWindowFlags(Qt::Widget);
 
-    frameWidget(widget, identityOf(widget), title);
+    QMdiSubWindow *sub = frameWidget(widget, identityOf(widget), title);
+    // The window still has the place it had on the screen; a frame of the
+    // same size would leave it there, drawn off its corner, until resized.
 
     detachedWindows.removeAll(window);
     window->deleteLater();

@@ -131,6 +131,8 @@ private:
     // window's minimum, so the work area scrolls to a window larger than it
     // rather than cutting it off.
     void fitFrameMinimum(QMdiSubWindow *sub) const;
+    // Puts a framed window back where its frame's layout placed it.
+    void keepFramedWindowInPlace(QWidget *widget);
     // Frames the widget in a new, shown and active sub-window under the
     // identity's current title and icon.
     QMdiSubWindow *frameWidget(QWidget *widget, const QString &identity,

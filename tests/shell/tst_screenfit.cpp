@@ -9,6 +9,7 @@
 #include "controlpanelwidget.h"
 #include "monitortableview.h"
 #include "dat.h"
+#include "detachedwindow.h"
 #include "drivesimprocess.h"
 #include "linkfixture.h"
 #include "linkopener.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -267,6 +269,70 @@ private slots:
         // The plot gives way, but stays.
         auto *plot = widget->findChild<QWidget *>(QStringLiteral("widgetScope"));
         QVERIFY(plot && plot->isVisible() && plot->height() > 0);
+    }
+
+    // Detached, the scope opens large enough for its plot and controls and
+    // within the screen; attached again, the screen shows the window as it
+    // draws itself, with no picture of the detached window left over it.
+    void detachedScopeIsUsableAndReattachesCleanly()
+    {
+        switchTo(LanguageKey::English);
+        setControlPanel(false);
+        QMdiSubWindow *frame = open("actionConverterScope");
+        QVERIFY(frame && frame->widget());
+        QPointer<QWidget> scope = frame->widget();
+        window->detachSubWindow(frame);
+        DetachedWindow *detached = nullptr;
+        QTRY_VERIFY((detached = window->detachedWindowForIdentity(QStringLiteral("Scope"))));
+        QTRY_VERIFY(scope->isVisible() && scope->isWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(scope));
+        QTest::qWait(300);
+        const QRect outer = scope->frameGeometry();
+        QVERIFY2(available().contains(outer),
+                 qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(outer.width()).arg(outer.height())
+                                .arg(outer.x()).arg(outer.y())));
+        auto *plot = scope->findChild<QWidget *>(QStringLiteral("widgetScope"));
+        QVERIFY(plot);
+        QVERIFY2(plot->height() >= 200, qPrintable(QString::number(plot->height())));
+        for (const char *name : {"pushButtonStart", "checkBoxCH4", "doubleSpinBoxYOffsetCH4"}) {
+            auto *control = scope->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(control, name);
+            QCOMPARE(hidden(control), QString());
+        }
+
+        window->reattachDetachedWindow(detached);
+        QTRY_VERIFY(scope->parentWidget() && !scope->isWindow() && scope->isVisible());
+        QTest::qWait(500);
+        // What the screen shows of the work area, against what it shows once
+        // everything there has been drawn anew.
+        QWidget *area = window->mdiArea()->viewport();
+        const auto shownArea = [this, area] {
+            const QRect onScreen(area->mapToGlobal(QPoint(0, 0)), area->size());
+            return window->screen()
+                ->grabWindow(0, onScreen.x(), onScreen.y(), onScreen.width(), onScreen.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage shown = shownArea();
+        area->update();
+        for (QWidget *w : area->findChildren<QWidget *>())
+            w->update();
+        QTest::qWait(500);
+        const QImage redrawn = shownArea();
+        if (!shotDir.isEmpty()) {
+            shown.save(shotDir + QStringLiteral("/reattached-shown.png"));
+            redrawn.save(shotDir + QStringLiteral("/reattached-redrawn.png"));
+        }
+        QCOMPARE(shown.size(), redrawn.size());
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                differing += shown.pixel(x, y) != redrawn.pixel(x, y);
+        }
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 of %2 pixels were stale")
+                                                .arg(differing)
+                                                .arg(shown.width() * shown.height())));
+        window->mdiArea()->closeAllSubWindows();
     }
 
     void tuningWindowScrollsIntoView_data()
