@@ -824,7 +824,24 @@ void MainWindow::setupStatusBar()
     faultLabel->setOpenExternalLinks(false);
     faultLabel->setToolTip(tr("Click to reset fault"));
     connect(faultLabel, &QLabel::linkActivated, this, &MainWindow::resetFault);
-    bar->addPermanentWidget(containerFor(faultLabel, bar), 1);
+    auto *faultColumn = new QWidget(bar);
+    auto *faultLines = new QVBoxLayout(faultColumn);
+    faultLines->setContentsMargins(0, 0, 0, 0);
+    faultLines->setSpacing(0);
+    faultLines->addWidget(faultLabel);
+    messageLabel = new QLabel(faultColumn);
+    messageLabel->setObjectName(QStringLiteral("labelStatusMessage"));
+    messageLabel->setTextFormat(Qt::PlainText);
+    messageLabel->setWordWrap(true);
+    messageLabel->setContentsMargins(5, 0, 10, 0);
+    messageLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    messageLabel->setText(bar->currentMessage());
+    connect(bar, &QStatusBar::messageChanged, messageLabel, [this](const QString &message) {
+        messageLabel->setText(message);
+        messageLabel->setToolTip(message);
+    });
+    faultLines->addWidget(messageLabel);
+    bar->addPermanentWidget(faultColumn, 1);
 
     // The fields are as wide as the widest value they show (seven characters,
     // "-599.00").
@@ -1083,5 +1100,8 @@ void MainWindow::showColoredMessage(bool ok, QString message)
                                + (ok ? QStringLiteral("color: green;")
                                      : QStringLiteral("color: red;"))
                                + QStringLiteral("}"));
+    if (messageLabel)
+        messageLabel->setStyleSheet(ok ? QStringLiteral("QLabel { color: green; }")
+                                       : QStringLiteral("QLabel { color: red; }"));
     statusBar()->showMessage(message);
 }

@@ -150,6 +150,9 @@ private:
     QList<QLineEdit *> valueEdits;
     QList<QComboBox *> valueCombos;
     QLabel *faultLabel = nullptr;
+    // The bar's message, on its own line below the current fault: the
+    // permanent widgets leave the bar's own message area no room.
+    QLabel *messageLabel = nullptr;
     QLineEdit *faultCodeEdit = nullptr;
     QComboBox *faultCodeCombo = nullptr;
     QList<DetachedWindow *> detachedWindows;

@@ -18,8 +18,10 @@
 #include "mylinguist.h"
 #include "mymessagebox.h"
 #include "parameterwidget.h"
+#include "statusbarprobe.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -59,6 +61,31 @@ class TestScreenFit : public QObject
         if (!widget->screen()->availableGeometry().contains(onScreen))
             return widget->objectName() + QStringLiteral(" is off the screen");
         return QString();
+    }
+
+    // Whether the status bar's message can be read whole: a label of the bar
+    // shows it on the lines it has, or the bar's own message area (left of
+    // its widgets) is wide enough.
+    bool messageReadable(const QString &text) const
+    {
+        QStatusBar *bar = window->statusBar();
+        if (bar->currentMessage() != text)
+            return false;
+        for (QLabel *label : bar->findChildren<QLabel *>()) {
+            if (label->text() != text || !hidden(label).isEmpty())
+                continue;
+            const QRect room = label->contentsRect();
+            const QRect need = label->fontMetrics().boundingRect(
+                room, label->wordWrap() ? int(Qt::TextWordWrap) : 0, text);
+            if (room.width() > 0 && need.width() <= room.width() && need.height() <= room.height())
+                return true;
+        }
+        int left = bar->width();
+        for (QWidget *w : bar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (w->isVisible())
+                left = qMin(left, w->x());
+        }
+        return !bar->isRightToLeft() && bar->fontMetrics().horizontalAdvance(text) + 8 <= left;
     }
 
     // The window manager answers a new minimum or a new layout some time
@@ -236,6 +263,38 @@ private slots:
                                 .arg(frame.y())
                                 .arg(window->minimumSizeHint().width())));
         QCOMPARE(hidden(window->statusBar()), QString());
+    }
+
+    // The green word on a fault reset can be read, right after the click on
+    // the fault link and still two seconds later.
+    void faultResetMessageCanBeRead_data()
+    {
+        QTest::addColumn<QString>("language");
+        // The longest catalog, and a right-to-left one.
+        QTest::newRow("Russian") << LanguageKey::Russian;
+        QTest::newRow("Arabic") << LanguageKey::Arabic;
+    }
+
+    void faultResetMessageCanBeRead()
+    {
+        QFETCH(QString, language);
+        switchTo(language);
+        setControlPanel(true);
+        QLabel *fault = StatusBarProbe::faultLabel(window->statusBar());
+        QVERIFY(fault);
+        QCOMPARE(sim.command(QStringLiteral("fault E0002")), QStringLiteral("OK fault 2"));
+        QTRY_VERIFY_WITH_TIMEOUT(fault->text().startsWith(QLatin1String("<a href")), 20000);
+        settledFrame();
+        // A real click on the link text, which starts at the label's leading edge.
+        const int inset = fault->contentsRect().left() + 12;
+        const QPoint onLink(fault->isRightToLeft() ? fault->width() - inset : inset, fault->height() / 2);
+        QTest::mouseClick(fault, Qt::LeftButton, Qt::NoModifier, onLink);
+        const QString sent = QCoreApplication::translate("MainWindow", "Fault reset command sent");
+        QCOMPARE(window->statusBar()->currentMessage(), sent);
+        QCoreApplication::processEvents();
+        QVERIFY2(messageReadable(sent), qPrintable(sent));
+        QTest::qWait(2000);
+        QVERIFY2(messageReadable(sent), qPrintable(sent));
     }
 
     void scopeControlsStayReachable_data()
