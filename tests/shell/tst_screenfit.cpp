@@ -1,13 +1,15 @@
-// The real main window on a common laptop screen (1366 x 768) under a real X
-// server with a window manager: in every catalog, with the control panel open
-// or closed, the window's frame stays within the screen and its status bar
-// shows; the live scope's controls stay reachable; the motor tuning window,
-// larger than the work area, can be scrolled into view in tab and MDI mode.
+// The real main window on a common laptop screen (1366 x 768 at the X
+// server's own resolution) under a window manager, linked to the simulated
+// drive: in every catalog, with the control panel open or closed, the
+// window's frame stays within the screen and its status bar shows; the fault
+// reset's message can be read; the live scope's controls stay reachable, it
+// detaches at a usable size and attaches again without a stale picture; the
+// motor tuning window, larger than the work area, scrolls into view in tab
+// and MDI mode.
 #include "testmain.h"
 
 #include "commsettingdialog.h"
 #include "controlpanelwidget.h"
-#include "monitortableview.h"
 #include "dat.h"
 #include "detachedwindow.h"
 #include "drivesimprocess.h"
@@ -15,6 +17,7 @@
 #include "linkopener.h"
 #include "mainwindow.h"
 #include "modbusprotocol.h"
+#include "monitortableview.h"
 #include "mylinguist.h"
 #include "mymessagebox.h"
 #include "parameterwidget.h"
@@ -200,7 +203,8 @@ private slots:
         CommSettingDialog *dialog = CommSettingDialog::instance();
         LinkFixture::dismissWhenShown(dialog, this);
         QVERIFY(LinkFixture::connectTo(dialog, sim.portName(), 115200));
-        // A watch list as a user keeps one: option values, a value with its unit.
+        // A watch list as a user keeps one: settings, live values and the
+        // terminal states.
         auto *watch = ControlPanelWidget::instance()->findChild<MonitorTableView *>();
         QVERIFY(watch);
         watch->setAddresses({0x208102, 0x208103, 0x20810A, 0x206004, 0x206010, 0x206011});
@@ -255,12 +259,16 @@ private slots:
             window->screen()->grabWindow(0).save(
                 shotDir + QStringLiteral("/screenfit-%1-control-panel.png").arg(language.toLower()));
         }
+        const qreal ratio = window->devicePixelRatioF();
         QVERIFY2(available().contains(frame),
-                 qPrintable(QStringLiteral("frame %1x%2 at %3,%4; the window asks for %5 wide")
+                 qPrintable(QStringLiteral("frame %1x%2 at %3,%4 (%5 device pixels wide on a %6 wide "
+                                           "screen); the window asks for %7 wide")
                                 .arg(frame.width())
                                 .arg(frame.height())
                                 .arg(frame.x())
                                 .arg(frame.y())
+                                .arg(qRound(frame.width() * ratio))
+                                .arg(qRound(available().width() * ratio))
                                 .arg(window->minimumSizeHint().width())));
         QCOMPARE(hidden(window->statusBar()), QString());
     }
