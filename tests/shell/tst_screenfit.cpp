@@ -218,6 +218,8 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(watchFilled(), 20000);
         setControlPanel(false);
+        // The window most used, in its tab.
+        QVERIFY(open("actionParameter"));
     }
 
     void cleanupTestCase()
@@ -396,7 +398,9 @@ private slots:
             for (int x = 0; x < shown.width(); ++x)
                 differing += shown.pixel(x, y) != redrawn.pixel(x, y);
         }
-        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 of %2 pixels were stale")
+        // A text cursor may blink meanwhile; a stale picture is a block.
+        QVERIFY2(differing < shown.width() * shown.height() / 1000,
+                 qPrintable(QStringLiteral("%1 of %2 pixels were stale")
                                                 .arg(differing)
                                                 .arg(shown.width() * shown.height())));
         window->mdiArea()->closeAllSubWindows();
