@@ -707,9 +707,7 @@ void MainWindow::reattachDetachedWindow(DetachedWindow *window)
     window->releaseWidget();
     widget->setWindowFlags(Qt::Widget);
 
-    QMdiSubWindow *sub = frameWidget(widget, identityOf(widget), title);
-    // The window still has the place it had on the screen; a frame of the
-    // same size would leave it there, drawn off its corner, until resized.
+    frameWidget(widget, identityOf(widget), title);
 
     detachedWindows.removeAll(window);
     window->deleteLater();
