@@ -13,6 +13,8 @@
 #include "nowheelcombobox.h"
 
 #include <QDebug>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +22,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QToolButton>
@@ -49,6 +53,10 @@ uint optionKeyOfRow(int row)
 }
 
 const char *const kOutputNames[] = {"DO1", "DO2", "RELAY", "RELAY1"};
+
+// What the main window takes beside the bottom panel: its margins and the
+// panel's border.
+constexpr int kRoomAroundPanel = 12;
 
 const QString kTableFontFamily = QStringLiteral("Microsoft YaHei");
 const QString kLampOff = QStringLiteral(":/Pictures/big_gray.png");
@@ -81,7 +89,9 @@ ControlPanelWidget::ControlPanelWidget(QWidget *parent)
     : QWidget(parent), ui(new Ui::ControlPanelWidget), m_monitorTable(new MonitorTableView(this))
 {
     ui->setupUi(this);
+    installFieldGrids();
     installMonitorTable();
+    ui->groupBox_4->installEventFilter(this);
     initTerminalTable();
     connectSignals();
     bindParameterFields();
@@ -211,6 +221,108 @@ void ControlPanelWidget::fitFieldLabels()
     // from the terminal table, never from a button's text.
     for (QPushButton *button : ui->groupBox_3->findChildren<QPushButton *>())
         button->setMinimumWidth(qMax(120, button->sizeHint().width()));
+
+    fitFieldRowsToScreen();
+}
+
+void ControlPanelWidget::fitFieldRowsToScreen()
+{
+    // Where the two fields of a group side by side would make the panel
+    // wider than the screen (long texts, a screen of more than 96 dots per
+    // inch), the second goes below the first: the main window never grows
+    // past the screen's edge (nor past a width it was already given).
+    // Measured polished, as shown (bold headers).
+    QScreen *shownOn = screen();
+    if (!shownOn || m_fieldGroups.isEmpty() || m_arrangingFields)
+        return;
+    m_arrangingFields = true;
+    ensurePolished();
+    int room = shownOn->availableGeometry().width();
+    if (window() != this)
+        room = qMax(room, window()->width());
+    const auto panelWidth = [this] {
+        for (QWidget *part : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            part->updateGeometry();
+        layout()->invalidate();
+        return layout()->totalMinimumSize().width();
+    };
+    arrangeFieldRows(false);
+    const bool stacked = panelWidth() > room - kRoomAroundPanel;
+    if (stacked)
+        arrangeFieldRows(true);
+    m_fieldsStacked = stacked;
+    m_arrangingFields = false;
+}
+
+bool ControlPanelWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // The watch list asks for more room once it shows more values or texts.
+    if (watched == ui->groupBox_4 && event->type() == QEvent::LayoutRequest)
+        fitFieldRowsToScreen();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ControlPanelWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A window made wider than the screen (or back) has other room.
+    if (event->size().width() != event->oldSize().width() && m_fieldsStacked)
+        fitFieldRowsToScreen();
+}
+
+void ControlPanelWidget::installFieldGrids()
+{
+    // The form lays each group's two fields out in one row; a grid can also
+    // put them in two.
+    const QList<QPair<QGroupBox *, QList<QWidget *>>> groups = {
+        {ui->groupBox,
+         {ui->label, ui->lineEditTargetFreq, ui->comboBoxTargetFreq, ui->labelTargetFreqUnit, ui->label_2,
+          ui->lineEditJogFreq, ui->comboBoxJogFreq, ui->labelJogFreqUnit}},
+        {ui->groupBox_2,
+         {ui->label_3, ui->lineEditAccTime1, ui->comboBoxAccTime1, ui->labelAccTime1Unit, ui->label_4,
+          ui->lineEditDecTime1, ui->comboBoxDecTime1, ui->labelDecTime1Unit}},
+    };
+    for (const auto &group : groups) {
+        QLayout *row = group.first->layout();
+        const QMargins margins = row ? row->contentsMargins() : QMargins(1, 1, 1, 1);
+        const int spacing = row ? row->spacing() : 1;
+        delete row;
+        auto *grid = new QGridLayout(group.first);
+        grid->setContentsMargins(margins);
+        grid->setHorizontalSpacing(spacing);
+        grid->setVerticalSpacing(2);
+        FieldGroup fields;
+        fields.box = group.first;
+        fields.first = group.second.mid(0, 4);
+        fields.second = group.second.mid(4, 4);
+        m_fieldGroups.append(fields);
+    }
+    arrangeFieldRows(false);
+}
+
+void ControlPanelWidget::arrangeFieldRows(bool stacked)
+{
+    for (const FieldGroup &fields : qAsConst(m_fieldGroups)) {
+        auto *grid = qobject_cast<QGridLayout *>(fields.box->layout());
+        if (!grid)
+            continue;
+        while (QLayoutItem *item = grid->takeAt(0))
+            delete item;
+        for (int column = 0; column < 10; ++column) {
+            grid->setColumnStretch(column, 0);
+            grid->setColumnMinimumWidth(column, 0);
+        }
+        for (int i = 0; i < fields.first.size(); ++i)
+            grid->addWidget(fields.first.at(i), 0, i);
+        // A small gap sets the second field apart from the first one's unit.
+        const int secondColumn = stacked ? 0 : fields.first.size() + 1;
+        if (!stacked)
+            grid->setColumnMinimumWidth(fields.first.size(), 2);
+        for (int i = 0; i < fields.second.size(); ++i)
+            grid->addWidget(fields.second.at(i), stacked ? 1 : 0, secondColumn + i);
+        grid->setColumnStretch(stacked ? fields.first.size() : secondColumn + fields.second.size(), 1);
+        fields.box->updateGeometry();
+    }
 }
 
 void ControlPanelWidget::refillTerminalFunctions()
@@ -475,6 +587,8 @@ void ControlPanelWidget::applyDriveModel()
 void ControlPanelWidget::changeLanguage()
 {
     ui->retranslateUi(this);
+    // The watch list measures its headers in the font they are shown in.
+    ensurePolished();
     ui->label->setToolTip(ui->label->text());
     ui->label_2->setToolTip(ui->label_2->text());
     ui->label_3->setToolTip(ui->label_3->text());

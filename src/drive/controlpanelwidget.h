@@ -7,6 +7,7 @@
 
 class MonitorTableView;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 
@@ -48,6 +49,17 @@ private:
     void refillTerminalFunctions();
     void fitTerminalColumns();
     void fitFieldLabels();
+    void installFieldGrids();
+    void arrangeFieldRows(bool stacked);
+    // Puts the fields in one or two rows, whichever keeps the panel within
+    // the screen.
+    void fitFieldRowsToScreen();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
     void connectSignals();
     void bindParameterFields();
     void registerMonitorKeys();
@@ -66,6 +78,16 @@ private:
 
     Ui::ControlPanelWidget *ui = nullptr;
     MonitorTableView *m_monitorTable = nullptr;
+    // The two fields of each field group: label, line edit, combo box, unit.
+    struct FieldGroup
+    {
+        QGroupBox *box = nullptr;
+        QList<QWidget *> first;
+        QList<QWidget *> second;
+    };
+    QList<FieldGroup> m_fieldGroups;
+    bool m_fieldsStacked = false;
+    bool m_arrangingFields = false;
     QList<QLabel *> m_lamps;
     QList<QWidget *> m_connectionWidgets;
     QString m_driveModel;

@@ -673,6 +673,12 @@ void MotorTuningWidget::processRecvData(uint canopenAddr, QString strData, bool 
 
     if (!tuningRunning)
         return;
+    if (awaitingResults) {
+        resultsAwaited.remove(canopenAddr);
+        if (resultsAwaited.isEmpty())
+            finishCompletedRun();
+        return;
+    }
     if (canopenAddr == DriveKey::MotorTuningType && isSuccess && startReachedDrive() && !tuningTypeIdleSeen) {
         bool ok = false;
         if (strData.trimmed().toInt(&ok, 10) == 0 && ok) {
@@ -742,6 +748,22 @@ bool MotorTuningWidget::resultsChanged() const
 
 void MotorTuningWidget::completeRun()
 {
+    if (awaitingResults)
+        return;
+    // Each result key is read once more after the end was seen: read in
+    // order behind the status word, so after the drive wrote the results.
+    awaitingResults = true;
+    resultsAwaited.clear();
+    for (uint key : kResultKeys) {
+        if (Dat::instance()->records.contains(key))
+            resultsAwaited.insert(key);
+    }
+    if (resultsAwaited.isEmpty())
+        finishCompletedRun();
+}
+
+void MotorTuningWidget::finishCompletedRun()
+{
     endRun(100);
     enableStep3();
     QTimer::singleShot(0, this, [this]() {
@@ -755,6 +777,7 @@ void MotorTuningWidget::clearRunState()
     runningSeen = false;
     driveRunning = false;
     tuningTypeIdleSeen = false;
+    awaitingResults = false;
     resultsAwaited.clear();
     progressTimer->stop();
     progressBarTuning->setFormat(progressFormat);

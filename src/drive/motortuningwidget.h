@@ -87,7 +87,10 @@ private:
     void writeIndex(QComboBox *combo, int index);
     void setTuningTypeByProgram(int index);
     void endRun(int progress);
+    // The drive has ended the run: completion waits for the results to be
+    // read again, so the page never shows the old ones as the run's.
     void completeRun();
+    void finishCompletedRun();
     void clearRunState();
     bool startReachedDrive() const;
     bool resultsChanged() const;
@@ -118,7 +121,9 @@ private:
     bool driveRunning = false;
     // The drive has put the tuning type back to 0 since it had the start.
     bool tuningTypeIdleSeen = false;
-    // Result keys not read again since then.
+    // The run is over; the results it left are being read again.
+    bool awaitingResults = false;
+    // Result keys not read again since then (or since the run ended).
     QSet<uint> resultsAwaited;
     // The last value read of each result key, and those values at Start.
     QHash<uint, QString> results;

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -140,13 +141,37 @@ void DetachedWindow::showDetached()
          || savedSize.height() <= 0)
         && mainWindow) {
         QSize size = widget->sizeHint();
-        if (size.width() <= 0 || size.height() <= 0)
+        const bool hinted = size.width() > 0 && size.height() > 0;
+        if (!hinted)
             size = QSize(800, 600);
-        const QPoint center = mainWindow->geometry().center();
-        const QPoint topLeft(center.x() - (size.width() - 1) / 2,
-                             center.y() - (size.height() - 1) / 2);
-        widget->resize(size);
-        widget->move(topLeft + QPoint(50, 50));
+        QScreen *screen = mainWindow->screen();
+        if (hinted && screen) {
+            // A hint is the least a window shows itself in (the scope's
+            // leaves its plot a strip): it opens with room for all its
+            // controls and a good part of the main window, frame and all
+            // within the screen.
+            const QRect available = screen->availableGeometry();
+            const QSize frame = mainWindow->frameGeometry().size() - mainWindow->geometry().size();
+            size = size.expandedTo(widget->minimumSizeHint())
+                       .expandedTo(mainWindow->size() * 3 / 4)
+                       .boundedTo(available.size() - frame);
+            const QPoint center = mainWindow->geometry().center();
+            QRect placed(QPoint(center.x() - (size.width() - 1) / 2 + 50,
+                                center.y() - (size.height() - 1) / 2 + 50),
+                         size + frame);
+            placed.moveRight(qMin(placed.right(), available.right()));
+            placed.moveBottom(qMin(placed.bottom(), available.bottom()));
+            placed.moveLeft(qMax(placed.left(), available.left()));
+            placed.moveTop(qMax(placed.top(), available.top()));
+            widget->resize(size);
+            widget->move(placed.topLeft());
+        } else {
+            const QPoint center = mainWindow->geometry().center();
+            const QPoint topLeft(center.x() - (size.width() - 1) / 2,
+                                 center.y() - (size.height() - 1) / 2);
+            widget->resize(size);
+            widget->move(topLeft + QPoint(50, 50));
+        }
     }
 
     widget->show();

@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -306,6 +307,8 @@ void MainWindow::retitleHostedWindows()
         sub->setWindowTitle(title);
         if (sub->widget())
             sub->widget()->setWindowTitle(title);
+        // Texts of another length, another minimum.
+        fitFrameMinimum(sub);
     }
     for (DetachedWindow *detached : qAsConst(detachedWindows)) {
         if (!detached->widget)
@@ -360,6 +363,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             QCoreApplication::sendEvent(tabs, &resize);
         }
     }
+    // A window that was a top-level window of its own gets the window
+    // manager's late word on where that window was, after it is framed
+    // again: its frame's place for it holds.
+    if (event->type() == QEvent::Move && ui->mdiArea && watched->isWidgetType())
+        keepFramedWindowInPlace(static_cast<QWidget *>(watched));
     if (watchdogPausedByMouse && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         watchdogPausedByMouse = false;
@@ -373,6 +381,16 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return DemoRibbonWindow::eventFilter(watched, event);
+}
+
+void MainWindow::keepFramedWindowInPlace(QWidget *widget)
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(widget->parentWidget());
+    if (!sub || sub->widget() != widget || sub->mdiArea() != ui->mdiArea || !sub->layout())
+        return;
+    const QRect place = sub->layout()->contentsRect();
+    if (place.isValid() && widget->pos() != place.topLeft())
+        widget->setGeometry(place);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent *event)
@@ -541,9 +559,24 @@ QMdiSubWindow *MainWindow::frameWidget(QWidget *widget, const QString &identity,
     }
 
     widget->show();
+    fitFrameMinimum(sub);
     sub->show();
     ui->mdiArea->setActiveSubWindow(sub);
     return sub;
+}
+
+void MainWindow::fitFrameMinimum(QMdiSubWindow *sub) const
+{
+    if (!sub)
+        return;
+    QWidget *widget = sub->widget();
+    // A framed sub-window asks for its window's minimum and its own border
+    // itself.
+    if (!widget || ui->mdiArea->viewMode() != QMdiArea::TabbedView) {
+        sub->setMinimumSize(0, 0);
+        return;
+    }
+    sub->setMinimumSize(widget->minimumSize().expandedTo(widget->minimumSizeHint()));
 }
 
 void MainWindow::switchViewMode(int mode)
@@ -551,6 +584,8 @@ void MainWindow::switchViewMode(int mode)
     ui->mdiArea->setViewMode(mode == 0 ? QMdiArea::SubWindowView : QMdiArea::TabbedView);
     if (mode != 0)
         ui->mdiArea->setTabsClosable(true);
+    for (QMdiSubWindow *sub : ui->mdiArea->subWindowList())
+        fitFrameMinimum(sub);
     installTabContextMenu();
 }
 
@@ -785,7 +820,24 @@ void MainWindow::setupStatusBar()
     faultLabel->setOpenExternalLinks(false);
     faultLabel->setToolTip(tr("Click to reset fault"));
     connect(faultLabel, &QLabel::linkActivated, this, &MainWindow::resetFault);
-    bar->addPermanentWidget(containerFor(faultLabel, bar), 1);
+    auto *faultColumn = new QWidget(bar);
+    auto *faultLines = new QVBoxLayout(faultColumn);
+    faultLines->setContentsMargins(0, 0, 0, 0);
+    faultLines->setSpacing(0);
+    faultLines->addWidget(faultLabel);
+    messageLabel = new QLabel(faultColumn);
+    messageLabel->setObjectName(QStringLiteral("labelStatusMessage"));
+    messageLabel->setTextFormat(Qt::PlainText);
+    messageLabel->setWordWrap(true);
+    messageLabel->setContentsMargins(5, 0, 10, 0);
+    messageLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    messageLabel->setText(bar->currentMessage());
+    connect(bar, &QStatusBar::messageChanged, messageLabel, [this](const QString &message) {
+        messageLabel->setText(message);
+        messageLabel->setToolTip(message);
+    });
+    faultLines->addWidget(messageLabel);
+    bar->addPermanentWidget(faultColumn, 1);
 
     // The fields are as wide as the widest value they show (seven characters,
     // "-599.00").
@@ -1044,5 +1096,8 @@ void MainWindow::showColoredMessage(bool ok, QString message)
                                + (ok ? QStringLiteral("color: green;")
                                      : QStringLiteral("color: red;"))
                                + QStringLiteral("}"));
+    if (messageLabel)
+        messageLabel->setStyleSheet(ok ? QStringLiteral("QLabel { color: green; }")
+                                       : QStringLiteral("QLabel { color: red; }"));
     statusBar()->showMessage(message);
 }

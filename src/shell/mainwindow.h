@@ -127,6 +127,12 @@ private:
     // Greys the live values and forgets the fault: nothing is connected.
     void showValuesNotLive();
     void retitleHostedWindows();
+    // In tabs a frame has no border of its own: it is kept as large as its
+    // window's minimum, so the work area scrolls to a window larger than it
+    // rather than cutting it off.
+    void fitFrameMinimum(QMdiSubWindow *sub) const;
+    // Puts a framed window back where its frame's layout placed it.
+    void keepFramedWindowInPlace(QWidget *widget);
     // Frames the widget in a new, shown and active sub-window under the
     // identity's current title and icon.
     QMdiSubWindow *frameWidget(QWidget *widget, const QString &identity,
@@ -144,6 +150,9 @@ private:
     QList<QLineEdit *> valueEdits;
     QList<QComboBox *> valueCombos;
     QLabel *faultLabel = nullptr;
+    // The bar's message, on its own line below the current fault: the
+    // permanent widgets leave the bar's own message area no room.
+    QLabel *messageLabel = nullptr;
     QLineEdit *faultCodeEdit = nullptr;
     QComboBox *faultCodeCombo = nullptr;
     QList<DetachedWindow *> detachedWindows;

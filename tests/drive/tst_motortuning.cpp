@@ -117,6 +117,23 @@ private:
         inEmission = false;
     }
 
+    // Once the drive has ended a run, completion waits until every result
+    // has been read again: the page then shows the run's results. The
+    // last result read completes it.
+    bool completesOnceResultsReadAgain()
+    {
+        const QList<QPair<uint, QString>> results = resultDefaults();
+        for (int i = 0; i < results.size(); ++i) {
+            if (!asked.isEmpty() || !window->isTuningRunning())
+                return false;
+            inEmission = true;
+            receive(results.at(i).first, QStringLiteral("1.25"));
+            inEmission = false;
+            QCoreApplication::processEvents();
+        }
+        return child<QLineEdit>("lineEditAsyncStatorResistance")->text() == QLatin1String("1.25");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -411,6 +428,8 @@ private slots:
             receiveStatus(w);
         QVERIFY(asked.isEmpty());
         QCoreApplication::processEvents();
+        if (title == QLatin1String("Auto-tuning Completed"))
+            QVERIFY(completesOnceResultsReadAgain());
         QVERIFY(!askedDuringEmission);
         QCOMPARE(window->isTuningRunning(), running);
         QCOMPARE(asked.size(), title.isEmpty() ? 0 : 1);
@@ -507,6 +526,8 @@ private slots:
             inEmission = false;
         }
         QCoreApplication::processEvents();
+        if (title == QLatin1String("Auto-tuning Completed"))
+            QVERIFY(completesOnceResultsReadAgain());
         QVERIFY(!askedDuringEmission);
         QCOMPARE(window->isTuningRunning(), running);
         QCOMPARE(asked.size(), title.isEmpty() ? 0 : 1);

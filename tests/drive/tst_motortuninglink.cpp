@@ -54,6 +54,22 @@ private:
     CommSettingDialog *dialog = nullptr;
     QScopedPointer<MotorTuningWidget> window;
     QStringList titles;
+    // The identified values on show when the completion message came.
+    QStringList resultsAtCompletion;
+
+    static QStringList resultFields()
+    {
+        return {QStringLiteral("lineEditAsyncStatorResistance"), QStringLiteral("lineEditAsyncRotorResistance"),
+                QStringLiteral("lineEditAsyncLeakageInductance"), QStringLiteral("lineEditAsyncMutualInductance"),
+                QStringLiteral("lineEditAsyncNoLoadCurrent")};
+    }
+    QStringList shownResults() const
+    {
+        QStringList shown;
+        for (const QString &name : resultFields())
+            shown << child<QLineEdit>(qPrintable(name))->text();
+        return shown;
+    }
 
     template <typename T> T *child(const char *name) const
     {
@@ -86,6 +102,7 @@ private:
     void openWindow()
     {
         window.reset(new MotorTuningWidget);
+        resultsAtCompletion.clear();
         window->resize(1334, 865);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.data()));
@@ -130,6 +147,8 @@ private slots:
         Dat::instance()->init();
         MyMessageBox::setPrompter([this](const MyMessageBox::Request &r) {
             titles << r.title;
+            if (r.title == QLatin1String("Auto-tuning Completed") && window)
+                resultsAtCompletion = shownResults();
             return QMessageBox::Ok;
         });
         QVERIFY2(sim.start(QDir::current().absoluteFilePath(QStringLiteral("MVDriver.dat")),
@@ -186,6 +205,9 @@ private slots:
         QCOMPARE(qRound(shown * 1000), sim.keyValue(DriveKey::AsyncStatorResistance));
         QTRY_COMPARE_WITH_TIMEOUT(text("lineEditAsyncMutualInductance") != QLatin1String("95.6"), mutualIdentified,
                                   5000);
+        // What the page showed with the message is what the drive holds.
+        QVERIFY(morePolls());
+        QCOMPARE(resultsAtCompletion, shownResults());
         // The program started it with one run command and wrote no stop.
         int runs = 0;
         for (const auto &w : writes()) {
@@ -222,6 +244,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(qRound(text("lineEditAsyncStatorResistance").toDouble() * 1000),
                                   sim.keyValue(DriveKey::AsyncStatorResistance), 5000);
         QVERIFY(sim.keyValue(DriveKey::AsyncStatorResistance) != 452);
+        QVERIFY(morePolls());
+        QCOMPARE(resultsAtCompletion, shownResults());
     }
 
     void ignoredStart_data()
