@@ -177,3 +177,21 @@ QString MyLinguist::currentLanguage()
     return readIniValue(kSettingsPath, kLanguageKey);
 #endif
 }
+
+void addProgramCatalogs(MyLinguist *linguist)
+{
+    linguist->addTranslator(
+        QStringLiteral(":/MorvuConverter_ZH.qm"), QStringLiteral(":/MorvuConverter_EN.qm"),
+        QStringLiteral(":/MorvuConverter_FR.qm"), QStringLiteral(":/MorvuConverter_DE.qm"),
+        QStringLiteral(":/MorvuConverter_RU.qm"), QStringLiteral(":/MorvuConverter_ES.qm"),
+        QStringLiteral(":/MorvuConverter_PT.qm"), QStringLiteral(":/MorvuConverter_TR.qm"),
+        QStringLiteral(":/MorvuConverter_HI.qm"), QStringLiteral(":/MorvuConverter_KO.qm"),
+        QStringLiteral(":/MorvuConverter_JA.qm"), QStringLiteral(":/MorvuConverter_AR.qm"),
+        QStringLiteral(":/MorvuConverter_ZH_HK.qm"));
+    linguist->addTranslator(
+        QStringLiteral(":/qt_zh_CN.qm"), QStringLiteral(":/qt_zh_EN.qm"),
+        QStringLiteral(":/qt_fr.qm"), QStringLiteral(":/qt_de.qm"), QStringLiteral(":/qt_ru.qm"),
+        QStringLiteral(":/qt_es.qm"), QStringLiteral(":/qt_pt.qm"), QStringLiteral(":/qt_tr.qm"),
+        QStringLiteral(":/qt_hi.qm"), QStringLiteral(":/qt_ko.qm"), QStringLiteral(":/qt_ja.qm"),
+        QStringLiteral(":/qt_ar.qm"), QString());
+}

@@ -91,4 +91,7 @@ private:
     StoredCache m_stored;
 };
 
+// Adds the program's own catalogs and Qt's, both from the resources.
+void addProgramCatalogs(MyLinguist *linguist);
+
 #endif // MYLINGUIST_H
