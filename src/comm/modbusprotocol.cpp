@@ -479,10 +479,22 @@ void ModbusProtocol::finishWrite(uint key)
     damagedWriteAnswers = 0;
     silentWriteRounds = 0;
     unansweredWrite.clear();
-    // A newer value queued for the key while this one was on its way stays.
+    PendingWrites &pending = g->pendingWrites;
+    if (!pending.contains(key))
+        return;
     const ushort data = ushort((uchar(lastSendData.at(4)) << 8) | uchar(lastSendData.at(5)));
-    if (g->pendingWrites.contains(key) && ushort(g->pendingWrites.value(key) & 0xFFFF) == data)
-        g->pendingWrites.remove(key);
+    const int newer = pending.value(key);
+    const bool ramForm = pending.eepromForm(key, false);
+    const bool pinned = ramForm == pending.eepromForm(key, true);
+    pending.remove(key);
+    if (ushort(newer & 0xFFFF) == data)
+        return;
+    // A newer value queued for the key while this one was on its way stays,
+    // queued behind what was queued since, as if this one had left the queue
+    // when it was sent (a value another one is limited by goes first).
+    pending.insert(key, newer);
+    if (pinned)
+        pending.pinAddressForm(key, ramForm);
 }
 
 void ModbusProtocol::findSharedRegisters()
