@@ -20,6 +20,7 @@
 #include "mymessagebox.h"
 #include "myserialport.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -191,8 +192,14 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     if (!BenchCommon::enterWorkFolder(dir, MVDRIVER_DRIVESIM))
         return 1;
+    // The program runs on the plain Unix event dispatcher (unless a GTK
+    // platform theme needs glib's); MVDRIVER_BENCH_GLIB=1 measures glib's.
+    if (!qEnvironmentVariableIsSet("MVDRIVER_BENCH_GLIB") && !qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     QApplication app(argc, argv);
     QTextStream out(stdout);
+    out << "event dispatcher: "
+        << QCoreApplication::eventDispatcher()->metaObject()->className() << '\n';
 
     DriveSimProcess sim;
     if (!BenchSim::startRegisterDrive(sim, {kKeys[0], kKeys[1]}, 115200, out))

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QNetworkProxyFactory>
 #include <QPixmap>
 #include <QScreen>
@@ -34,6 +36,25 @@ void scheduleScreenshot(MainWindow *window)
     });
 }
 
+// The plain Unix event dispatcher costs the poll chain less per transaction
+// than glib's. Only a GTK platform theme needs glib's loop (its native
+// dialogs run on it), so glib stays when one is asked for or installed.
+void usePlainEventDispatcher()
+{
+    if (qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        return;
+    const QString theme = qEnvironmentVariable("QT_QPA_PLATFORMTHEME");
+    if (theme.contains(QLatin1String("gtk"), Qt::CaseInsensitive))
+        return;
+    if (theme.isEmpty()) {
+        const QDir themes(QLibraryInfo::location(QLibraryInfo::PluginsPath)
+                          + QStringLiteral("/platformthemes"));
+        if (!themes.entryList({QStringLiteral("*gtk*")}, QDir::Files).isEmpty())
+            return;
+    }
+    qputenv("QT_NO_GLIB", "1");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -47,6 +68,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
+    usePlainEventDispatcher();
     QApplication app(argc, argv);
     QNetworkProxyFactory::setUseSystemConfiguration(true);
 

@@ -34,10 +34,57 @@ constexpr int kReplyGapMarginMs = 40;
 // characters of silence.
 constexpr int kTurnaroundAllowanceMs = 2;
 constexpr double kTurnaroundChars = 3.5;
-// A write that got no byte back is sent again this often (as often as the
-// watchdog resends) before it is reported failed: losing it would leave the
-// drive at the old value.
-constexpr int kWriteResends = 3;
+// The watchdog's interval: the longest a response time-out is lengthened to
+// for a drive that answers late.
+constexpr int kWatchdogIntervalMs = 500;
+// After two tries without a byte the line stays silent this long since our
+// last byte: longer than a slave's byte time-out (500 ms in libmodbus) after
+// which it drops a damaged frame and listens afresh.
+constexpr int kResyncSilenceMs = 520;
+// Answers in a row after which a silent try is repeated at once again.
+constexpr int kAnswersToQuickRepeat = 3;
+// A write whose echo is damaged is sent again; after this many damaged
+// echoes, or this many rounds without any answer, its key gets a failure.
+constexpr int kWriteAttempts = 3;
+// Writes given up once that are remembered, their echo skipped if late.
+constexpr int kLateWritesKept = 8;
+
+// The register parsed from a record's Modbus text, cached by that text so the
+// poll does not parse it again on every turn (a reloaded dictionary brings new
+// texts, which are parsed once).
+struct CachedRegister
+{
+    QString text;
+    int value = -1; // -1: no valid register
+    bool parsed = false;
+};
+QHash<uint, CachedRegister> s_registers;
+
+int parseRegister(QString text)
+{
+    text.remove(QLatin1Char(' '));
+    text = text.trimmed();
+    if (text.startsWith(QLatin1String("0x")))
+        text.remove(0, 2);
+    if (text.isEmpty())
+        return -1;
+    bool ok = false;
+    const uint value = text.toUInt(&ok, 16);
+    if (!ok || value > 0xFFFF)
+        return -1;
+    return int(value);
+}
+
+int registerOfRecord(uint key, const DatRecord &record)
+{
+    CachedRegister &cached = s_registers[key];
+    if (!cached.parsed || cached.text != record.Modbus) {
+        cached.parsed = true;
+        cached.text = record.Modbus;
+        cached.value = parseRegister(record.Modbus);
+    }
+    return cached.value;
+}
 
 // The register of a key's record, when the record exists and its Modbus text is
 // a hexadecimal number of at most 16 bits.
@@ -49,37 +96,29 @@ bool registerOf(uint key, ushort *modbusAddr)
     const auto it = dat->records.constFind(key);
     if (it == dat->records.constEnd())
         return false;
-    QString text = it->Modbus;
-    text.remove(QLatin1Char(' '));
-    text = text.trimmed();
-    if (text.startsWith(QLatin1String("0x")))
-        text.remove(0, 2);
-    if (text.isEmpty())
-        return false;
-    bool ok = false;
-    const uint value = text.toUInt(&ok, 16);
-    if (!ok || value > 0xFFFF)
+    const int value = registerOfRecord(key, *it);
+    if (value < 0)
         return false;
     *modbusAddr = static_cast<ushort>(value);
     return true;
 }
 
-bool isUnread(uint key)
-{
-    const Dat *dat = Dat::instance();
-    const auto it = dat->records.constFind(key);
-    return it != dat->records.constEnd() && it->CurrentValue.isEmpty();
-}
-
 // First row whose key can be read and has not been read since connecting.
 int firstUnreadRow(const QList<uint> &list)
 {
+    const Dat *dat = Dat::instance();
     for (int row = 0; row < list.size(); ++row) {
-        ushort addr = 0;
-        if (registerOf(list.at(row), &addr) && isUnread(list.at(row)))
+        const auto it = dat->records.constFind(list.at(row));
+        if (it != dat->records.constEnd() && it->CurrentValue.isEmpty()
+            && registerOfRecord(list.at(row), *it) >= 0)
             return row;
     }
     return -1;
+}
+
+bool isWriteRequest(const QByteArray &frame)
+{
+    return frame.size() == 8 && static_cast<uchar>(frame.at(1)) == 0x06;
 }
 
 // Time of one character on the line, from the port's settings.
@@ -102,14 +141,10 @@ ModbusProtocol::ModbusProtocol(QObject *parent) : QObject(parent)
     stopResendTimer = new QTimer(this);
     stopResendTimer->setSingleShot(true);
     stopResendTimer->setInterval(kStopResendIntervalMs);
-    replyGapTimer = new QTimer(this);
-    replyGapTimer->setSingleShot(true);
-    replyGapTimer->setTimerType(Qt::PreciseTimer);
-    connect(replyGapTimer, &QTimer::timeout, this, &ModbusProtocol::onReplyStalled);
-    responseTimer = new QTimer(this);
-    responseTimer->setSingleShot(true);
-    responseTimer->setTimerType(Qt::PreciseTimer);
-    connect(responseTimer, &QTimer::timeout, this, &ModbusProtocol::onResponseTimeout);
+    waitTimer = new QTimer(this);
+    waitTimer->setSingleShot(true);
+    waitTimer->setTimerType(Qt::PreciseTimer);
+    connect(waitTimer, &QTimer::timeout, this, &ModbusProtocol::onWaitElapsed);
     quietTimer = new QTimer(this);
     quietTimer->setSingleShot(true);
     connect(quietTimer, &QTimer::timeout, this, &ModbusProtocol::endScopeTail);
@@ -240,6 +275,7 @@ void ModbusProtocol::resetPortOccurFlag()
 void ModbusProtocol::onPortReadyRead()
 {
     const GVar *g = GVar::instance();
+    sinceLastByte.start();
     // A reply while polling is taken at once, in the port's own notification:
     // a posted event per reply costs the chain a measurable share of the
     // line. Scope traffic, debug mode and anything arriving while a reply is
@@ -247,10 +283,32 @@ void ModbusProtocol::onPortReadyRead()
     // queued path and its ordering.
     if (!receiving && !g->scopeDriverMode && !g->debugMode && awaitedEcho.isEmpty()
         && CommSettingDialog::instance()->communicationState == CommunicationState::Normal) {
+        // The answer's first bytes: they stay in the port until the whole
+        // answer can be there (an exception is shorter), and the time-out
+        // running looks at them when it fires.
+        if (requestInFlight && answerLength > 0 && !drainingScopeTail) {
+            MySerialPort *port = MySerialPort::instance();
+            const qint64 have = recvBuffer.size() + port->bytesAvailable();
+            if (have < answerLength && !(have >= 5 && exceptionAtHead())) {
+                CommSettingDialog::instance()->replySeen = true;
+                heardSinceRequest = true;
+                driveSilent = false;
+                return;
+            }
+        }
         processRecvData();
         return;
     }
     QMetaObject::invokeMethod(this, &ModbusProtocol::processRecvData, Qt::QueuedConnection);
+}
+
+bool ModbusProtocol::exceptionAtHead() const
+{
+    char head[2];
+    if (!recvBuffer.isEmpty() || MySerialPort::instance()->peek(head, 2) != 2)
+        return true; // not told cheaply: cut what is there
+    return uchar(head[0]) == GVar::instance()->driverID && lastSendData.size() == 8
+           && uchar(head[1]) == (uchar(lastSendData.at(1)) | 0x80);
 }
 
 void ModbusProtocol::processRecvData()
@@ -308,28 +366,33 @@ void ModbusProtocol::processRecvData()
 
     MySpinLockGuard guard(&g->spinLock);
     if (!requestInFlight) {
+        if (waiting == Wait::Quiet || waiting == Wait::Resync) {
+            noteLateAnswer(chunk);
+            return;
+        }
         // Nothing asked: a late reply or bytes of an earlier exchange, which
         // would otherwise be read as the answer to the next request.
         recvBuffer.clear();
         return;
     }
     bytesSinceRequest += chunk.size();
-    responseTimer->stop();
+    heardSinceRequest = true;
     driveSilent = false;
     if (rawSinceRequest.size() < 300)
         rawSinceRequest.append(chunk);
     recvBuffer.append(chunk);
     const QList<QByteArray> replies = ModbusRtu::cutRepliesTo(recvBuffer, g->driverID, lastSendData,
-                                                              lastSendIsScopeCommand, portOccurFlag);
+                                                              lastSendIsScopeCommand, portOccurFlag,
+                                                              lateWrites);
     if (replies.isEmpty()) {
         if (dialog->communicationState == CommunicationState::Normal && replyArrivedUnusable()) {
             giveUpReply();
             return;
         }
-        // Armed once per reply; when it fires it looks at the last byte's time.
-        sinceLastByte.start();
-        if (!replyGapTimer->isActive())
-            replyGapTimer->start(replyGapMs());
+        // The time-out running (for the first byte or the gap) looks at the
+        // last byte's time when it fires.
+        if (waiting != Wait::Gap && waiting != Wait::Response)
+            startWait(Wait::Gap, replyGapMs() - int(sinceLastByte.elapsed()));
         return;
     }
     // One request, one reply. Of several read at once the last is the answer
@@ -350,7 +413,23 @@ void ModbusProtocol::processRecvData()
     if (wellFormed)
         dialog->noteWellFormedFrame();
     deliverReply(reply);
-    if (dialog->communicationState == CommunicationState::Normal)
+    afterAnswer();
+}
+
+void ModbusProtocol::afterAnswer()
+{
+    ++answeredInRow;
+    if (resyncAfterSilence && answeredInRow >= kAnswersToQuickRepeat)
+        resyncAfterSilence = false;
+    if (sentTwice) {
+        // The answer may be the first try's, late; the second try's would
+        // then follow it about as far apart as the tries went out, and must
+        // not be read as the answer to another request.
+        sentTwice = false;
+        startWait(Wait::Quiet, int(secondTryAfterMs) + responseTimeoutMs());
+        return;
+    }
+    if (CommSettingDialog::instance()->communicationState == CommunicationState::Normal)
         processNormalState();
 }
 
@@ -361,13 +440,28 @@ void ModbusProtocol::deliverReply(const QByteArray &reply)
     const uint key = g->currentAddr;
     ushort value = 0;
     QByteArray dataBytes;
+    const bool write = !lastSendIsScopeCommand && isWriteRequest(lastSendData);
     if (!ModbusRtu::parseReplyTo(reply, g->driverID, lastSendData, lastSendIsScopeCommand,
                                  value, dataBytes)) {
         const ushort funcByte = reply.size() >= 2 ? static_cast<uchar>(reply.at(1)) : 0;
+        // A damaged echo: the drive may or may not have taken the write, so
+        // it goes out again (an exception is the drive's refusal).
+        if (write && !checkCRC(reply) && ++damagedWriteAnswers < kWriteAttempts)
+            return;
         emit sigUpdateData(key, funcByte, QByteArray(), false);
+        if (write)
+            finishWrite(key);
         return;
     }
     emit sigUpdateData(key, value, dataBytes, true);
+    if (write) {
+        // An echo of another value is what the drive stored (a clamped
+        // value): shown, and the write reported as not taken as typed.
+        if (!ModbusRtu::echoesValue(reply, lastSendData))
+            emit sigUpdateData(key, 0x06, QByteArray(), false);
+        finishWrite(key);
+        return;
+    }
     // Several dictionary rows on one register: the value is every row's, and
     // a row left unread would be polled on every turn, starving the others.
     ushort addr = 0;
@@ -382,6 +476,31 @@ void ModbusProtocol::deliverReply(const QByteArray &reply)
         if (other != key && registerOf(other, &otherAddr) && otherAddr == addr)
             emit sigUpdateData(other, value, dataBytes, true);
     }
+}
+
+void ModbusProtocol::finishWrite(uint key)
+{
+    GVar *g = GVar::instance();
+    MySpinLockGuard guard(&g->spinLock);
+    damagedWriteAnswers = 0;
+    silentWriteRounds = 0;
+    unansweredWrite.clear();
+    PendingWrites &pending = g->pendingWrites;
+    if (!pending.contains(key))
+        return;
+    const ushort data = ushort((uchar(lastSendData.at(4)) << 8) | uchar(lastSendData.at(5)));
+    const int newer = pending.value(key);
+    const bool ramForm = pending.eepromForm(key, false);
+    const bool pinned = ramForm == pending.eepromForm(key, true);
+    pending.remove(key);
+    if (ushort(newer & 0xFFFF) == data)
+        return;
+    // A newer value queued for the key while this one was on its way stays,
+    // queued behind what was queued since, as if this one had left the queue
+    // when it was sent (a value another one is limited by goes first).
+    pending.insert(key, newer);
+    if (pinned)
+        pending.pinAddressForm(key, ramForm);
 }
 
 void ModbusProtocol::findSharedRegisters()
@@ -407,18 +526,70 @@ int ModbusProtocol::replyGapMs() const
     return kReplyGapMarginMs + static_cast<int>(chars * characterTimeMs() + 0.5);
 }
 
+bool ModbusProtocol::chainAllowed() const
+{
+    const GVar *g = GVar::instance();
+    const CommSettingDialog *dialog = CommSettingDialog::instance();
+    return !g->scopeDriverMode && !g->debugMode && !drainingScopeTail
+           && dialog->connectionType == ConnectionType::RS485
+           && dialog->connectionState == ConnectionState::Connected
+           && dialog->communicationState == CommunicationState::Normal
+           && MySerialPort::instance()->isOpen();
+}
+
+void ModbusProtocol::startWait(Wait what, int ms)
+{
+    waiting = what;
+    waitTimer->start(qMax(0, ms));
+}
+
+void ModbusProtocol::stopWait()
+{
+    waiting = Wait::None;
+    if (waitTimer->isActive())
+        waitTimer->stop();
+}
+
+void ModbusProtocol::onWaitElapsed()
+{
+    const Wait what = waiting;
+    waiting = Wait::None;
+    switch (what) {
+    case Wait::Response:
+        // Bytes may have come meanwhile (left in the port until the answer
+        // can be whole): then it is a reply that stopped short.
+        if (heardSinceRequest || MySerialPort::instance()->bytesAvailable() > 0)
+            onReplyStalled();
+        else
+            giveUpSilentRequest();
+        break;
+    case Wait::Gap:
+        onReplyStalled();
+        break;
+    case Wait::Quiet:
+        onQuietElapsed();
+        break;
+    case Wait::Resync:
+        onResyncElapsed();
+        break;
+    case Wait::None:
+        break;
+    }
+}
+
 void ModbusProtocol::onReplyStalled()
 {
-    GVar *g = GVar::instance();
-    const CommSettingDialog *dialog = CommSettingDialog::instance();
-    if (!requestInFlight || bytesSinceRequest == 0 || g->scopeDriverMode || g->debugMode
-        || dialog->connectionState != ConnectionState::Connected
-        || dialog->communicationState != CommunicationState::Normal
-        || !MySerialPort::instance()->isOpen())
+    if (!requestInFlight || lastSendIsScopeCommand || !chainAllowed())
         return;
+    MySerialPort *port = MySerialPort::instance();
+    if (port->bytesAvailable() > 0) {
+        processRecvData();
+        if (!requestInFlight || waiting != Wait::None)
+            return; // answered, given up, or waiting again
+    }
     const qint64 quietMs = sinceLastByte.isValid() ? sinceLastByte.elapsed() : replyGapMs();
     if (quietMs < replyGapMs()) {
-        replyGapTimer->start(int(replyGapMs() - quietMs));
+        startWait(Wait::Gap, int(replyGapMs() - quietMs));
         return;
     }
     // Bytes came and then nothing for longer than any healthy reply pauses:
@@ -432,45 +603,150 @@ int ModbusProtocol::responseTimeoutMs() const
     // The request, the turnaround and the longest reply on the line.
     const int replyChars = qMax(8, 2 * ModbusRtu::requestedRegisters(lastSendData) + 5);
     const double lineMs = (8 + kTurnaroundChars + replyChars) * characterTimeMs();
-    return kReplyGapMarginMs + kTurnaroundAllowanceMs + static_cast<int>(lineMs + 0.5);
+    const int computed = kReplyGapMarginMs + kTurnaroundAllowanceMs + static_cast<int>(lineMs + 0.5);
+    return qMax(computed, lengthenedTimeoutMs);
 }
 
-void ModbusProtocol::onResponseTimeout()
+void ModbusProtocol::lengthenResponseTimeout(qint64 lateMs)
 {
-    GVar *g = GVar::instance();
-    const CommSettingDialog *dialog = CommSettingDialog::instance();
-    MySerialPort *port = MySerialPort::instance();
-    if (!requestInFlight || bytesSinceRequest > 0 || lastSendIsScopeCommand || g->scopeDriverMode
-        || g->debugMode || drainingScopeTail
-        || dialog->connectionState != ConnectionState::Connected
-        || dialog->communicationState != CommunicationState::Normal || !port->isOpen())
-        return;
-    // The answer may be here already, its notification not yet handled.
-    if (port->bytesAvailable() > 0) {
-        processRecvData();
-        return;
+    int timeout = responseTimeoutMs();
+    do
+        timeout *= 2;
+    while (timeout <= lateMs && timeout < kWatchdogIntervalMs);
+    timeout = qMin(timeout, kWatchdogIntervalMs);
+    if (timeout > lengthenedTimeoutMs) {
+        lengthenedTimeoutMs = timeout;
+        qDebug() << "response time-out lengthened to" << timeout << "ms: an answer came"
+                 << lateMs << "ms after its request";
     }
-    if (port->waitForReadyRead(0))
+}
+
+void ModbusProtocol::giveUpSilentRequest()
+{
+    if (!requestInFlight || lastSendIsScopeCommand || !chainAllowed())
         return;
-    const bool write = lastSendData.size() == 8 && uchar(lastSendData.at(1)) == 0x06;
-    if (write && writeResends < kWriteResends) {
-        ++writeResends;
-        qDebug().noquote() << "Resending data:"
-                           << QString::fromLatin1(lastSendData.toHex(' ').toUpper());
-        port->clear(QSerialPort::AllDirections);
-        recvBuffer.clear();
-        writeRequest(lastSendData);
+    MySerialPort *port = MySerialPort::instance();
+    if (port->waitForReadyRead(0) || port->bytesAvailable() > 0) {
+        // The answer is here after all; its notification took it, or the
+        // gap looks at it.
+        if (requestInFlight && waiting == Wait::None)
+            startWait(Wait::Gap, replyGapMs());
         return;
     }
     // Nothing came back, so there is nothing to refuse: the value keeps what
-    // was last read (the watchdog tells a silent drive), and the poll goes on.
-    // Until the drive answers again no queued write goes out: a command must
-    // not reach a drive that may no longer be heard.
-    driveSilent = true;
+    // was last read (the watchdog tells a silent drive). Until the drive
+    // answers again no queued write goes out: a command must not reach a
+    // drive that may no longer be heard.
+    GVar *g = GVar::instance();
     MySpinLockGuard guard(&g->spinLock);
+    driveSilent = true;
+    answeredInRow = 0;
+    ++silentTries;
     clearRequestInFlight();
     recvBuffer.clear();
+    if (isWriteRequest(lastSendData) && !lateWrites.contains(lastSendData)) {
+        lateWrites.append(lastSendData);
+        while (lateWrites.size() > kLateWritesKept)
+            lateWrites.removeFirst();
+    }
+    // A reply names no register: a late answer to this request must not
+    // reach the next one's key. The same request again first: whatever
+    // answers it is this register's value.
+    if (silentTries == 1 && !resyncAfterSilence) {
+        secondTryAfterMs = sinceFirstTry.elapsed();
+        sentTwice = true;
+        qDebug().noquote() << "Resending data:" << QString::fromLatin1(lastSendData.toHex(' ').toUpper());
+        writeRequest(lastSendData);
+        return;
+    }
+    // The second try got nothing either: the drive's receiver may be out of
+    // step, and any byte sent now would only prolong that.
+    if (sentTwice)
+        resyncAfterSilence = true;
+    sentTwice = false;
+    // A write stays queued and goes out again once the drive answers; one
+    // that the drive never answers (while it answers reads) fails.
+    if (isWriteRequest(lastSendData)) {
+        if (lastSendData != unansweredWrite) {
+            unansweredWrite = lastSendData;
+            silentWriteRounds = 0;
+        }
+        if (++silentWriteRounds >= kWriteAttempts) {
+            qDebug() << "write got no answer, reported failed: key" << Qt::hex << g->currentAddr;
+            emit sigUpdateData(g->currentAddr, 0, QByteArray(), false);
+            finishWrite(g->currentAddr);
+        }
+    }
+    const double requestMs = 8 * characterTimeMs();
+    startWait(Wait::Resync, kResyncSilenceMs + int(requestMs + 0.5) - int(sinceLastSend.elapsed()));
+}
+
+void ModbusProtocol::noteLateAnswer(const QByteArray &chunk)
+{
+    GVar *g = GVar::instance();
+    recvBuffer.append(chunk);
+    bool foreign = false;
+    const QList<QByteArray> frames =
+        ModbusRtu::cutRepliesTo(recvBuffer, g->driverID, lastSendData, false, foreign);
+    bool answer = false;
+    for (const QByteArray &frame : frames) {
+        if (!checkCRC(frame) || !ModbusRtu::answers(frame, lastSendData, false))
+            continue;
+        // The drive answers, later than the response time-out.
+        answer = true;
+        driveSilent = false;
+        CommSettingDialog::instance()->noteWellFormedFrame();
+        lengthenResponseTimeout(sinceLastSend.elapsed());
+        // During the long silence nothing else was asked: this is the given-up
+        // request's own answer (and for a write, its confirmation).
+        if (waiting == Wait::Resync && silentTries > 0) {
+            silentTries = 0;
+            deliverReply(frame);
+        }
+    }
+    if (recvBuffer.size() > 300)
+        recvBuffer.clear();
+    // The line stays quiet for a response time-out after the last byte.
+    const int quiet = responseTimeoutMs();
+    if (waiting == Wait::Quiet && (answer || waitTimer->remainingTime() < quiet))
+        startWait(Wait::Quiet, quiet);
+    else if (waiting == Wait::Resync && waitTimer->remainingTime() < quiet)
+        startWait(Wait::Resync, quiet);
+}
+
+void ModbusProtocol::onQuietElapsed()
+{
+    recvBuffer.clear();
+    if (!chainAllowed())
+        return;
+    MySerialPort::instance()->clear(QSerialPort::AllDirections);
+    GVar *g = GVar::instance();
+    MySpinLockGuard guard(&g->spinLock);
     processNormalState();
+}
+
+void ModbusProtocol::onResyncElapsed()
+{
+    recvBuffer.clear();
+    if (!chainAllowed() || requestInFlight)
+        return;
+    GVar *g = GVar::instance();
+    MySpinLockGuard guard(&g->spinLock);
+    silentTries = 0;
+    MySerialPort::instance()->clear(QSerialPort::AllDirections);
+    processNormalState();
+}
+
+bool ModbusProtocol::resendSameRequest()
+{
+    MySerialPort *port = MySerialPort::instance();
+    if (lastSendData.isEmpty() || !port->isOpen())
+        return false;
+    qDebug().noquote() << "Resending data:" << QString::fromLatin1(lastSendData.toHex(' ').toUpper());
+    port->clear(QSerialPort::AllDirections);
+    recvBuffer.clear();
+    sentTwice = false;
+    return writeRequest(lastSendData);
 }
 
 void ModbusProtocol::giveUpReply()
@@ -479,7 +755,14 @@ void ModbusProtocol::giveUpReply()
     MySpinLockGuard guard(&g->spinLock);
     clearRequestInFlight();
     recvBuffer.clear();
-    emit sigUpdateData(g->currentAddr, 0, QByteArray(), false);
+    sentTwice = false;
+    // A write whose echo was damaged goes out again (it stays queued).
+    const bool write = isWriteRequest(lastSendData);
+    if (!write || ++damagedWriteAnswers >= kWriteAttempts) {
+        emit sigUpdateData(g->currentAddr, 0, QByteArray(), false);
+        if (write)
+            finishWrite(g->currentAddr);
+    }
     processNormalState();
 }
 
@@ -511,6 +794,10 @@ bool ModbusProtocol::replyArrivedUnusable() const
 void ModbusProtocol::processNormalState()
 {
     static int pollTurnCounter = 1;
+
+    // Holding the line quiet or silent: the chain goes on when that ends.
+    if (waiting == Wait::Quiet || waiting == Wait::Resync)
+        return;
 
     GVar *g = GVar::instance();
     MySpinLockGuard guard(&g->spinLock);
@@ -584,14 +871,22 @@ void ModbusProtocol::sendRead(ushort modbusAddr, ushort dataLenth, uint key)
         MySpinLockGuard guard(&g->spinLock);
         g->currentAddr = key;
     }
-    MySerialPort *port = MySerialPort::instance();
-    if (port->isOpen())
-        port->clear(QSerialPort::AllDirections);
+    // No clearing of the port per request: a late answer cannot be left
+    // behind (a request given up is sent again, and a second answer is
+    // waited out), and whatever else is there the cutter passes over.
     recvBuffer.clear();
     const QByteArray frame = package(modbusAddr, dataLenth, 0x03);
     lastSendData = frame;
     lastSendIsScopeCommand = false;
-    writeResends = 0;
+    sendRequest(frame);
+}
+
+void ModbusProtocol::sendRequest(const QByteArray &frame)
+{
+    dropBufferedBytes();
+    silentTries = 0;
+    sentTwice = false;
+    sinceFirstTry.start();
     writeRequest(frame);
 }
 
@@ -608,9 +903,11 @@ bool ModbusProtocol::writeOnePending()
         value = g->pendingWrites.value(key);
         if (registerOf(key, &addr))
             break;
-        // No register that the dictionary assigns to this key: never guess one.
+        // No register that the dictionary assigns to this key: never guess
+        // one; the key is told the write failed.
         qDebug() << "pending write dropped, no register for key" << Qt::hex << key;
         g->pendingWrites.remove(key);
+        emit sigUpdateData(key, 0, QByteArray(), false);
         key = 0;
     }
     if (key == 0)
@@ -622,36 +919,44 @@ bool ModbusProtocol::writeOnePending()
     if (g->pendingWrites.eepromForm(key, g->eepromSave || g->writeAllActive))
         addr &= 0x7FFF;
 
-    MySerialPort *port = MySerialPort::instance();
-    if (!g->scopeDriverMode) {
-        // In scope mode the port holds streamed samples that must not be lost.
-        if (port->isOpen())
-            port->clear(QSerialPort::AllDirections);
-        recvBuffer.clear();
-    }
     const ushort data = static_cast<ushort>(value & 0xFFFF);
     const QByteArray frame = package(addr, data, 0x06);
-    lastSendData = g->scopeDriverMode ? QByteArray() : frame;
-    lastSendIsScopeCommand = false;
-    writeResends = 0;
-
-    // A newer value queued for the key while this one was on its way stays.
-    auto confirm = [g, key, data]() {
-        if (g->pendingWrites.contains(key)
-            && static_cast<ushort>(g->pendingWrites.value(key) & 0xFFFF) == data)
-            g->pendingWrites.remove(key);
-    };
 
     if (CommSettingDialog::instance()->communicationState == CommunicationState::ScopeMode) {
+        MySerialPort *port = MySerialPort::instance();
+        if (!g->scopeDriverMode) {
+            // In scope mode the port holds streamed samples that must not be lost.
+            if (port->isOpen())
+                port->clear(QSerialPort::AllDirections);
+            recvBuffer.clear();
+        }
+        lastSendData = g->scopeDriverMode ? QByteArray() : frame;
+        lastSendIsScopeCommand = false;
         const bool echoed = writeWithEchoCheck(frame);
-        if (echoed)
-            confirm();
+        if (echoed && g->pendingWrites.contains(key)
+            && static_cast<ushort>(g->pendingWrites.value(key) & 0xFFFF) == data)
+            g->pendingWrites.remove(key);
         return echoed;
     }
-    if (!writeRequest(frame))
-        return false;
-    confirm();
-    return true;
+    recvBuffer.clear();
+    dropBufferedBytes();
+    if (frame != lastSendData)
+        damagedWriteAnswers = 0;
+    lastSendData = frame;
+    lastSendIsScopeCommand = false;
+    // The write stays queued until the drive answers it.
+    silentTries = 0;
+    sentTwice = false;
+    sinceFirstTry.start();
+    return writeRequest(frame);
+}
+
+void ModbusProtocol::dropBufferedBytes()
+{
+    // Bytes read before the request is written cannot answer it.
+    MySerialPort *port = MySerialPort::instance();
+    if (port->bytesAvailable() > 0)
+        port->skip(port->bytesAvailable());
 }
 
 bool ModbusProtocol::writeRequest(const QByteArray &frame)
@@ -662,9 +967,6 @@ bool ModbusProtocol::writeRequest(const QByteArray &frame)
     if (port->write(frame) != frame.size())
         return false;
     port->flush();
-    // Ends the write here (bytesWritten, write notifier off) instead of in
-    // one more turn of the event loop, which the chain would pay per request.
-    port->waitForBytesWritten(0);
     markRequestInFlight();
     return true;
 }
@@ -673,18 +975,25 @@ void ModbusProtocol::markRequestInFlight()
 {
     requestInFlight = true;
     bytesSinceRequest = 0;
+    heardSinceRequest = false;
     rawSinceRequest.clear();
-    replyGapTimer->stop();
     inFlightClock.start();
-    if (!lastSendIsScopeCommand)
-        responseTimer->start(responseTimeoutMs());
+    sinceLastSend.start();
+    if (lastSendIsScopeCommand) {
+        answerLength = 0;
+        stopWait();
+        return;
+    }
+    const uchar station = GVar::instance()->driverID;
+    const char head[2] = {char(station), lastSendData.size() > 1 ? lastSendData.at(1) : char(0)};
+    answerLength = ModbusRtu::replyLength(lastSendData, false, QByteArray::fromRawData(head, 2));
+    startWait(Wait::Response, responseTimeoutMs());
 }
 
 void ModbusProtocol::clearRequestInFlight()
 {
     requestInFlight = false;
-    replyGapTimer->stop();
-    responseTimer->stop();
+    stopWait();
 }
 
 void ModbusProtocol::onPortAboutToClose()
@@ -697,6 +1006,13 @@ void ModbusProtocol::onPortAboutToClose()
     scopeBuffer.clear();
     if (!decodingScopeFrames)
         scopeFrameQueue.clear();
+    // What was learnt of this link's drive ends with it.
+    lengthenedTimeoutMs = 0;
+    resyncAfterSilence = false;
+    answeredInRow = 0;
+    silentTries = 0;
+    sentTwice = false;
+    lateWrites.clear();
 }
 
 void ModbusProtocol::onScopeModeLeft()
@@ -753,8 +1069,9 @@ void ModbusProtocol::endScopeTail()
 int ModbusProtocol::inFlightTimeoutMs() const
 {
     // Request, the longest reply this engine asks for and the turnaround, with
-    // a wide margin; never below one watchdog interval.
-    return qMax(kInFlightMinimumMs, static_cast<int>(60 * characterTimeMs()));
+    // a wide margin; never below one watchdog interval nor the time-outs.
+    return qMax(qMax(kInFlightMinimumMs, static_cast<int>(60 * characterTimeMs())),
+                responseTimeoutMs() + replyGapMs());
 }
 
 bool ModbusProtocol::requestInFlightActive() const
@@ -781,11 +1098,16 @@ void ModbusProtocol::onConnectionChanged()
         return;
     findSharedRegisters();
     // The signal comes twice per connect, again when the baud-rate search
-    // finds its rate and on a model switch: a running chain goes on by itself.
-    if (requestInFlightActive())
+    // finds its rate and on a model switch: a running chain goes on by
+    // itself, also while it holds the line quiet.
+    if (requestInFlightActive() || waiting == Wait::Quiet || waiting == Wait::Resync)
         return;
 
     QThread::msleep(5);
+    // A new chain: answers the drive still owes an earlier session or an
+    // earlier request must not be read as this chain's.
+    MySerialPort::instance()->clear(QSerialPort::AllDirections);
+    recvBuffer.clear();
 
     MySpinLockGuard guard(&g->spinLock);
     if (pollNext(g->monitorAddrList, g->monitorIndex))
@@ -796,18 +1118,26 @@ void ModbusProtocol::onConnectionChanged()
 
 void ModbusProtocol::onResendRequest()
 {
-    // The watchdog decided that the request in flight is lost.
+    // The watchdog saw no reply for a whole interval. While the engine's own
+    // time-out runs (it tries again itself) or it holds the line silent for
+    // a drive out of step, a resend would only disturb it.
+    if (waiting != Wait::None && !lastSendIsScopeCommand && chainAllowed()
+        && (requestInFlight || waiting == Wait::Quiet || waiting == Wait::Resync))
+        return;
+    // Otherwise the request in flight is lost.
     clearRequestInFlight();
     if (GVar::instance()->scopeDriverMode || drainingScopeTail)
         return; // no request of ours is on the line
     MySerialPort *port = MySerialPort::instance();
     if (lastSendData.isEmpty() || !port->isOpen())
         return;
-    qDebug().noquote() << "Resending data:" << QString::fromLatin1(lastSendData.toHex(' ').toUpper());
-    port->clear(QSerialPort::AllDirections);
-    recvBuffer.clear();
-    if (!GVar::instance()->debugMode)
-        writeRequest(lastSendData);
+    if (GVar::instance()->debugMode) {
+        qDebug().noquote() << "Resending data:" << QString::fromLatin1(lastSendData.toHex(' ').toUpper());
+        port->clear(QSerialPort::AllDirections);
+        recvBuffer.clear();
+        return;
+    }
+    resendSameRequest();
 }
 
 void ModbusProtocol::emitRawData(QByteArray chunk)

@@ -95,7 +95,6 @@ private slots:
     void onScopeModeLeft();
     void onPortAboutToClose();
     void onReplyStalled();
-    void onResponseTimeout();
     void endScopeTail();
     void onHeldFrameQuiet();
 
@@ -115,6 +114,8 @@ private:
     bool writeRequest(const QByteArray &frame);
     void sendRead(ushort modbusAddr, ushort count, uint key);
     void deliverReply(const QByteArray &reply);
+    void finishWrite(uint key);
+    bool exceptionAtHead() const;
     int replyGapMs() const;
     int responseTimeoutMs() const;
     bool replyArrivedUnusable() const;
@@ -133,15 +134,66 @@ private:
     // lost reply cannot stall the chain forever.
     bool requestInFlight = false;
     QElapsedTimer inFlightClock;
-    // A reply that began but stopped short (a byte lost on the line) is given
-    // up after this much silence, not at the watchdog's next tick.
-    QTimer *replyGapTimer = nullptr;
-    // A request that gets no byte at all is given up after the time its
-    // answer takes on the line plus the drive's turnaround and the adapters'
-    // margin, and the poll goes on (reads only while the drive stays silent);
-    // a write is sent again a few times first.
-    QTimer *responseTimer = nullptr;
-    int writeResends = 0;
+
+    // The one timer of a transaction; what its time-out means:
+    enum class Wait {
+        None,
+        // No byte yet: the request is given up after the response time-out.
+        Response,
+        // A reply began and stopped short (a byte lost on the line): given up
+        // after this much silence, not at the watchdog's next tick.
+        Gap,
+        // An answer came to a request sent twice: the line stays quiet for
+        // one more response time-out, so a second, late answer is passed over.
+        Quiet,
+        // Two tries went unanswered: the drive's receiver may be out of step
+        // (keeping a damaged frame until a long silence), so the line stays
+        // silent longer than that before the same request is tried again.
+        Resync,
+    };
+    QTimer *waitTimer = nullptr;
+    Wait waiting = Wait::None;
+    void startWait(Wait what, int ms);
+    void stopWait();
+    void onWaitElapsed();
+    void onQuietElapsed();
+    void onResyncElapsed();
+    void giveUpSilentRequest();
+    void noteLateAnswer(const QByteArray &chunk);
+    void lengthenResponseTimeout(qint64 lateMs);
+    void afterAnswer();
+    bool chainAllowed() const;
+    void sendRequest(const QByteArray &frame);
+    bool resendSameRequest();
+    void dropBufferedBytes();
+
+    // The response time-out of this link when a drive answered later than
+    // the computed one (0: the computed one); kept for the connection.
+    int lengthenedTimeoutMs = 0;
+    // Tries of the request in flight that got no byte at all.
+    int silentTries = 0;
+    // The request in flight went out again at once after a silent try.
+    bool sentTwice = false;
+    QElapsedTimer sinceFirstTry;
+    qint64 secondTryAfterMs = 0;
+    QElapsedTimer sinceLastSend;
+    // After two silent tries in a row, a silent try waits out the long
+    // silence instead of being repeated at once, until the drive has
+    // answered a stretch of requests without one.
+    bool resyncAfterSilence = false;
+    int answeredInRow = 0;
+    // Writes given up at least once on this link: their echo may still come
+    // late and must not be taken for the answer to a later write.
+    QList<QByteArray> lateWrites;
+    // Damaged answers to the write in flight, and rounds of silent tries
+    // it went through; it is sent again a few times.
+    int damagedWriteAnswers = 0;
+    int silentWriteRounds = 0;
+    QByteArray unansweredWrite;
+    // Length of a whole answer to the request in flight; 0 when unknown.
+    int answerLength = 0;
+    // A byte came since the request was written (perhaps still in the port).
+    bool heardSinceRequest = false;
     // The last request got no byte at all; cleared by the next byte.
     bool driveSilent = false;
     int bytesSinceRequest = 0;

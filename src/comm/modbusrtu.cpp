@@ -144,14 +144,22 @@ bool ModbusRtu::answers(const QByteArray &reply, const QByteArray &request, bool
     if (func == 0x03)
         return static_cast<uchar>(reply.at(2)) == 2 * requestedRegisters(request)
                && reply.size() == 2 * requestedRegisters(request) + 5;
+    // The register decides; the value is what the drive stored, which may
+    // differ from the one written (a clamped value).
     if (func == 0x06)
-        return reply.size() == 8 && std::memcmp(reply.constData() + 2, request.constData() + 2, 4) == 0;
+        return reply.size() == 8 && std::memcmp(reply.constData() + 2, request.constData() + 2, 2) == 0;
     return true;
+}
+
+bool ModbusRtu::echoesValue(const QByteArray &reply, const QByteArray &request)
+{
+    return reply.size() == 8 && request.size() == 8
+           && std::memcmp(reply.constData() + 2, request.constData() + 2, 4) == 0;
 }
 
 QList<QByteArray> ModbusRtu::cutRepliesTo(QByteArray &buffer, uchar station,
                                           const QByteArray &request, bool scopeCommand,
-                                          bool &foreignByteSeen)
+                                          bool &foreignByteSeen, const QList<QByteArray> &lateEchoes)
 {
     QList<QByteArray> replies;
     const int size = buffer.size();
@@ -159,12 +167,31 @@ QList<QByteArray> ModbusRtu::cutRepliesTo(QByteArray &buffer, uchar station,
     auto frameAt = [&](int at, int length) {
         return QByteArray::fromRawData(bytes + at, length);
     };
+    // The echo of an earlier write given up, still on its way: no answer to
+    // this one, though it names the same register.
+    auto isLateEcho = [&](const QByteArray &frame) {
+        return !lateEchoes.isEmpty() && frame != request && lateEchoes.contains(frame);
+    };
+    auto isAnswer = [&](const QByteArray &frame) {
+        return checkCrc(frame) && answers(frame, request, scopeCommand) && !isLateEcho(frame);
+    };
     // Whether an answer may begin at `at`: the station, then a function that
     // can answer, or nothing yet.
     auto mayStartAnswer = [&](int at) {
         if (static_cast<uchar>(bytes[at]) != station)
             return false;
         return at + 1 >= size || replyLength(request, scopeCommand, frameAt(at, size - at)) > 0;
+    };
+    // The first whole answer beginning at or after `from`, -1 if none.
+    auto wholeAnswerFrom = [&](int from) {
+        for (int at = from; at + 5 <= size; ++at) {
+            if (static_cast<uchar>(bytes[at]) != station)
+                continue;
+            const int m = replyLength(request, scopeCommand, frameAt(at, size - at));
+            if (m > 0 && size - at >= m && isAnswer(frameAt(at, m)))
+                return at;
+        }
+        return -1;
     };
     int head = 0; // consumed bytes; removed once at the end
     while (size - head >= 5) {
@@ -180,19 +207,29 @@ QList<QByteArray> ModbusRtu::cutRepliesTo(QByteArray &buffer, uchar station,
         // that does not answer this request: a late reply to an earlier one.
         const int own = expectedLength(static_cast<uchar>(view.at(1)), view);
         if (own > 0 && available >= own && checkCrc(frameAt(head, own))
-            && !answers(frameAt(head, own), request, scopeCommand)) {
+            && (!answers(frameAt(head, own), request, scopeCommand) || isLateEcho(frameAt(head, own)))) {
             head += own;
             continue;
         }
         const int n = replyLength(request, scopeCommand, view);
         if (n == 0) {
+            // A frame that cannot answer, still arriving: its own bytes could
+            // pass for the head of an answer, so it is waited for whole
+            // (unless a whole answer already stands behind its start).
+            if (own > available && own <= 260) {
+                const int at = wholeAnswerFrom(head + 1);
+                if (at < 0)
+                    break;
+                head = at;
+                continue;
+            }
             ++head;
             continue;
         }
         if (available < n)
             break;
         const QByteArray candidate = frameAt(head, n);
-        if (checkCrc(candidate) && answers(candidate, request, scopeCommand)) {
+        if (isAnswer(candidate)) {
             replies.append(QByteArray(candidate.constData(), n));
             head += n;
             continue;
@@ -213,7 +250,7 @@ QList<QByteArray> ModbusRtu::cutRepliesTo(QByteArray &buffer, uchar station,
             const int m = rest.size() >= 2 ? replyLength(request, scopeCommand, rest) : 0;
             if (m == 0 || rest.size() < m)
                 break; // wait for it
-            if (checkCrc(frameAt(next, m)) && answers(frameAt(next, m), request, scopeCommand)) {
+            if (isAnswer(frameAt(next, m))) {
                 head = next;
                 continue;
             }

@@ -37,17 +37,22 @@ public:
     static int replyLength(const QByteArray &request, bool scopeCommand, const QByteArray &buffer);
     // Whether a whole reply answers the request: its function or exception,
     // a function 3 reply exactly the registers asked for, a function 6 echo
-    // the register and the value written.
+    // the register written (its value is the one the drive stored).
     static bool answers(const QByteArray &reply, const QByteArray &request, bool scopeCommand);
+    // A function 6 echo carrying the register and the value written.
+    static bool echoesValue(const QByteArray &reply, const QByteArray &request);
     // Cuts the answers to the request off the head of the buffer. A head byte
     // that is not the station is dropped and sets foreignByteSeen; a matching
     // head byte clears it. A whole frame with a good CRC that does not answer
-    // the request (a late reply, another request's echo) is skipped whole. A
-    // damaged answer is cut (to be refused) unless an answer may still follow
-    // it: then the bytes stay until it has come, or the caller gives up.
+    // the request (a late reply, another request's echo, the echo of an
+    // earlier write in lateEchoes) is skipped whole; one still arriving is
+    // waited for whole. A damaged answer is cut (to be refused) unless an
+    // answer may still follow it: then the bytes stay until it has come, or
+    // the caller gives up.
     static QList<QByteArray> cutRepliesTo(QByteArray &buffer, uchar station,
                                           const QByteArray &request, bool scopeCommand,
-                                          bool &foreignByteSeen);
+                                          bool &foreignByteSeen,
+                                          const QList<QByteArray> &lateEchoes = {});
     // parseResponse, and false as well for a reply that does not answer the request.
     static bool parseReplyTo(const QByteArray &reply, uchar station, const QByteArray &request,
                              bool scopeCommand, ushort &value, QByteArray &dataBytes);

@@ -431,14 +431,48 @@ void ControlPanelWidget::discardQueuedMotorCommands()
     MySpinLockGuard guard(&g->spinLock);
     // A terminal simulated from a click made before the loss would switch a
     // drive input long after anybody meant it, as a late run command would.
+    QStringList discarded;
     for (const uint key : {uint(DriveKey::ControlCommand), uint(DriveKey::ParameterInit),
                            uint(DriveKey::DiSimulation1To5), uint(DriveKey::DiSimulation6),
                            uint(DriveKey::DoSimulation)}) {
         if (!g->pendingWrites.contains(key))
             continue;
+        const int value = g->pendingWrites.value(key);
         qDebug() << "queued motor command discarded after the link dropped: key" << Qt::hex << key
-                 << "value" << Qt::dec << g->pendingWrites.value(key);
+                 << "value" << Qt::dec << value;
         g->pendingWrites.remove(key);
+        const QString name = commandName(key, value);
+        if (!discarded.contains(name))
+            discarded.append(name);
+    }
+    // Nobody may believe that a run command or a terminal simulation
+    // reached the drive.
+    if (!discarded.isEmpty())
+        emit sigCommandsDiscarded(
+            tr("Link lost: %1 not sent to the drive").arg(discarded.join(QStringLiteral(", "))));
+}
+
+QString ControlPanelWidget::commandName(uint key, int value) const
+{
+    auto text = [](const QPushButton *button) { return button->text().remove(QLatin1Char('&')); };
+    switch (key) {
+    case DriveKey::ControlCommand:
+        switch (value) {
+        case ControlCommand::ForwardRun: return text(ui->pushButtonForwardRun);
+        case ControlCommand::ReverseRun: return text(ui->pushButtonReverseRun);
+        case ControlCommand::ForwardJog: return text(ui->pushButtonForwardJog);
+        case ControlCommand::ReverseJog: return text(ui->pushButtonReverseJog);
+        case ControlCommand::DecStop: return text(ui->pushButtonDecStop);
+        case ControlCommand::CoastStop: return text(ui->pushButtonFreeStop);
+        case ControlCommand::FaultReset: return text(ui->pushButtonFaultReset);
+        default: return tr("control command %1").arg(value);
+        }
+    case DriveKey::ParameterInit:
+        return text(ui->pushButtonParameterInit);
+    case DriveKey::DoSimulation:
+        return tr("DO simulation");
+    default:
+        return tr("DI simulation");
     }
 }
 

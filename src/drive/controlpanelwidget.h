@@ -35,6 +35,11 @@ public:
     // when there is no colon or no unsigned 16-bit number before it.
     static ushort terminalFunctionValue(const QString &text, int index);
 
+signals:
+    // Motor or terminal commands still queued when the link went down were
+    // dropped; the text names them, for the window to show.
+    void sigCommandsDiscarded(const QString &message);
+
 public slots:
     void changeLanguage();
     void updateConnectionState();
@@ -70,6 +75,7 @@ private:
     // whenever the link comes back.
     void writeMotorCommand(uint key, ushort value);
     void discardQueuedMotorCommands();
+    QString commandName(uint key, int value) const;
     void onParameterInitClicked();
     void onTerminalFunctionActivated(int row);
     void onSimulationToggled(int row, bool checked);

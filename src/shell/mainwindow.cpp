@@ -729,8 +729,10 @@ void MainWindow::setupBottomPanel()
     QWidget *debug = DebugWidget::instance();
     debug->setObjectName(QStringLiteral("pageDebug"));
     stack->addWidget(debug);
-    QWidget *controlPanel = ControlPanelWidget::instance();
+    ControlPanelWidget *controlPanel = ControlPanelWidget::instance();
     controlPanel->setObjectName(QStringLiteral("pageControlPanel"));
+    connect(controlPanel, &ControlPanelWidget::sigCommandsDiscarded, this,
+            [this](const QString &message) { showColoredMessage(false, message); });
     stack->addWidget(controlPanel);
 
     stack->setCurrentWidget(log);

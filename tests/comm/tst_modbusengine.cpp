@@ -460,7 +460,8 @@ private slots:
         // A request whose reply never comes is outstanding when the port closes.
         dialog->stopConnectionCheck();
         QVERIFY(sim.command(QStringLiteral("silent on")).startsWith(QLatin1String("OK")));
-        QTRY_VERIFY_WITH_TIMEOUT(framesDuring(100) > 0, 3000);
+        // A silent drive is asked again after a silence of over half a second.
+        QTRY_VERIFY_WITH_TIMEOUT(framesDuring(700) > 0, 3000);
         ModbusProtocol::instance()->recvBuffer = QByteArray::fromHex("0103"); // half a reply
         dialog->onOpenCloseButtonClicked();
         QCOMPARE(dialog->connectionState, int(ConnectionState::NotConnected));

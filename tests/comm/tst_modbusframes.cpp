@@ -169,6 +169,8 @@ private slots:
         QTest::addColumn<QList<bool>>("accepted");
         QTest::addColumn<QByteArray>("leftover");
         QTest::addColumn<bool>("foreign");
+        // Writes given up earlier, whose echo may still come late.
+        QTest::addColumn<QList<QByteArray>>("lateEchoes");
 
         const QByteArray read = withCrc("010300000001");
         const QByteArray a = withCrc("0103021234");
@@ -186,75 +188,91 @@ private slots:
         using Verdicts = QList<bool>;
 
         QTest::newRow("whole reply") << 1 << read << false << Bytes{a} << Bytes{a} << Verdicts{true}
-                                     << none << false;
+                                     << none << false << Bytes{};
         QTest::newRow("split in two") << 1 << read << false << Bytes{a.left(3), a.mid(3)}
-                                      << Bytes{a} << Verdicts{true} << none << false;
+                                      << Bytes{a} << Verdicts{true} << none << false << Bytes{};
         QTest::newRow("split in three") << 1 << read << false
                                         << Bytes{a.left(1), a.mid(1, 4), a.mid(5)} << Bytes{a}
-                                        << Verdicts{true} << none << false;
+                                        << Verdicts{true} << none << false << Bytes{};
         QTest::newRow("late reply and the answer in one chunk")
             << 1 << read << false << Bytes{late + a} << Bytes{late, a} << Verdicts{true, true}
-            << none << false;
+            << none << false << Bytes{};
         QTest::newRow("reply and the head of the next")
             << 1 << read << false << Bytes{a + w.left(4)} << Bytes{a} << Verdicts{true}
-            << w.left(4) << false;
+            << w.left(4) << false << Bytes{};
         QTest::newRow("three foreign bytes") << 1 << read << false << Bytes{hex("7F0203") + a}
-                                             << Bytes{a} << Verdicts{true} << none << false;
+                                             << Bytes{a} << Verdicts{true} << none << false << Bytes{};
         QTest::newRow("foreign bytes only") << 1 << read << false << Bytes{hex("0203040506")}
-                                            << Bytes{} << Verdicts{} << hex("03040506") << true;
+                                            << Bytes{} << Verdicts{} << hex("03040506") << true << Bytes{};
         QTest::newRow("unknown function byte") << 1 << read << false << Bytes{hex("0107") + a}
-                                               << Bytes{a} << Verdicts{true} << none << false;
+                                               << Bytes{a} << Verdicts{true} << none << false << Bytes{};
         QTest::newRow("exception") << 1 << read << false << Bytes{ex} << Bytes{ex}
-                                   << Verdicts{false} << none << false;
+                                   << Verdicts{false} << none << false << Bytes{};
         QTest::newRow("short byte count is no answer")
             << 1 << read << false << Bytes{withCrc("01030112")} << Bytes{} << Verdicts{} << none
-            << false;
+            << false << Bytes{};
         QTest::newRow("four bytes wait") << 1 << read << false << Bytes{a.left(4)} << Bytes{}
-                                         << Verdicts{} << a.left(4) << false;
+                                         << Verdicts{} << a.left(4) << false << Bytes{};
         QTest::newRow("lost byte waits") << 1 << read << false << Bytes{a.left(3) + a.mid(4)}
-                                         << Bytes{} << Verdicts{} << a.left(3) + a.mid(4) << false;
+                                         << Bytes{} << Verdicts{} << a.left(3) + a.mid(4) << false << Bytes{};
         QTest::newRow("corrupted byte count waits") << 1 << read << false << Bytes{corrupted}
-                                                    << Bytes{} << Verdicts{} << corrupted << false;
+                                                    << Bytes{} << Verdicts{} << corrupted << false << Bytes{};
         QTest::newRow("damaged answer is refused") << 1 << read << false << Bytes{flipped}
                                                    << Bytes{flipped} << Verdicts{false} << none
-                                                   << false;
+                                                   << false << Bytes{};
         QTest::newRow("damaged late reply and the answer in one chunk")
             << 1 << read << false << Bytes{flipped + a} << Bytes{a} << Verdicts{true} << none
-            << false;
+            << false << Bytes{};
         // A reply that cannot answer this request, whole and with a good CRC,
         // is passed over; the answer behind it is taken, however the reads
         // split them.
         QTest::newRow("late reply of another length, then the answer")
             << 1 << read << false << Bytes{wide + a} << Bytes{a} << Verdicts{true} << none
-            << false;
+            << false << Bytes{};
         QTest::newRow("late reply of another length, then the answer, split")
             << 1 << read << false << Bytes{wide.left(7), wide.mid(7) + a.left(3), a.mid(3)}
-            << Bytes{a} << Verdicts{true} << none << false;
+            << Bytes{a} << Verdicts{true} << none << false << Bytes{};
         QTest::newRow("write echo") << 1 << write << false << Bytes{w} << Bytes{w}
-                                    << Verdicts{true} << none << false;
+                                    << Verdicts{true} << none << false << Bytes{};
         QTest::newRow("read reply to a write is no answer")
-            << 1 << write << false << Bytes{a} << Bytes{} << Verdicts{} << none << false;
-        QTest::newRow("echo of the old value is no answer")
-            << 1 << withCrc("010600380005") << false << Bytes{withCrc("010600380004")} << Bytes{}
-            << Verdicts{} << none << false;
-        QTest::newRow("echo of the old value, then the echo")
+            << 1 << write << false << Bytes{a} << Bytes{} << Verdicts{} << none << false << Bytes{};
+        // The drive's own value for the register written (a clamped one).
+        QTest::newRow("echo of another value answers the write")
+            << 1 << withCrc("010600380005") << false << Bytes{withCrc("010600380004")}
+            << Bytes{withCrc("010600380004")} << Verdicts{true} << none << false << Bytes{};
+        QTest::newRow("late echo of an earlier write, then the echo")
             << 1 << withCrc("010600380005") << false
             << Bytes{withCrc("010600380004"), withCrc("010600380005")}
-            << Bytes{withCrc("010600380005")} << Verdicts{true} << none << false;
+            << Bytes{withCrc("010600380005")} << Verdicts{true} << none << false
+            << Bytes{withCrc("010600380004")};
+        QTest::newRow("late echo of the same write is the answer")
+            << 1 << withCrc("010600380005") << false << Bytes{withCrc("010600380005")}
+            << Bytes{withCrc("010600380005")} << Verdicts{true} << none << false
+            << Bytes{withCrc("010600380005")};
+        // Late frames read in pieces, the intact answer behind them: nothing
+        // inside a late frame is taken for the head of an answer.
+        QTest::newRow("late echo split after seven bytes, then the read reply")
+            << 4 << withCrc("040300040001") << false
+            << Bytes{hex("040600040360c8"), hex("86") + hex("0403028d8dd171")}
+            << Bytes{hex("0403028d8dd171")} << Verdicts{true} << none << false << Bytes{};
+        QTest::newRow("late wide read reply split, its data like an exception, then the echo")
+            << 4 << withCrc("040600040360") << false
+            << Bytes{hex("04030404861122c3"), hex("a3") + withCrc("040600040360")}
+            << Bytes{withCrc("040600040360")} << Verdicts{true} << none << false << Bytes{};
         // Station 172 begins every request with 0xAC, as a scope command frame.
         QTest::newRow("station 172, echo of another register, then the echo")
             << 172 << withCrc("AC0600380005") << false
             << Bytes{withCrc("AC06003F0007"), withCrc("AC0600380005")}
-            << Bytes{withCrc("AC0600380005")} << Verdicts{true} << none << false;
+            << Bytes{withCrc("AC0600380005")} << Verdicts{true} << none << false << Bytes{};
         QTest::newRow("station 172, read reply to a write is no answer")
             << 172 << withCrc("AC0600380005") << false << Bytes{withCrc("AC03021234")} << Bytes{}
-            << Verdicts{} << none << false;
+            << Verdicts{} << none << false << Bytes{};
         QTest::newRow("scope command frame takes a reply of its own length")
             << 1 << withCrc("AC4100300000") << true << Bytes{w} << Bytes{w} << Verdicts{true}
-            << none << false;
+            << none << false << Bytes{};
         QTest::newRow("nothing sent yet takes a reply of its own length")
             << 1 << QByteArray() << false << Bytes{wide} << Bytes{wide} << Verdicts{true} << none
-            << false;
+            << false << Bytes{};
     }
     void cutRepliesTo()
     {
@@ -266,13 +284,14 @@ private slots:
         QFETCH(QList<bool>, accepted);
         QFETCH(QByteArray, leftover);
         QFETCH(bool, foreign);
+        QFETCH(QList<QByteArray>, lateEchoes);
         QByteArray buffer;
         bool foreignSeen = false;
         QList<QByteArray> cut;
         for (const QByteArray &chunk : chunks) {
             buffer.append(chunk);
             cut += ModbusRtu::cutRepliesTo(buffer, uchar(station), request, scopeCommand,
-                                           foreignSeen);
+                                           foreignSeen, lateEchoes);
         }
         QCOMPARE(cut, replies);
         QList<bool> verdicts;

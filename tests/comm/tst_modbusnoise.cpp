@@ -31,6 +31,9 @@ namespace {
 
 constexpr int Baud = 115200;
 constexpr int Transactions = 10000;
+// With requests damaged too, each one the drive never heard costs its
+// response time-out, a repeat and a quiet line: fewer in the same time.
+constexpr int TransactionsBothWays = 1500;
 constexpr int RepliesPerKnob = 50;
 // Far beyond the watchdog's recovery (a resend within two 500 ms ticks).
 constexpr int MaxSilenceMs = 3000;
@@ -186,14 +189,16 @@ private slots:
         QTest::addColumn<QString>("lineNoise"); // empty: whole damaged replies instead
         QTest::addColumn<double>("byteRate");
         QTest::addColumn<QString>("requestNoise"); // empty: requests arrive whole
-        QTest::newRow("damaged replies") << QString() << 0.0 << QString();
+        QTest::addColumn<int>("count");
+        QTest::newRow("damaged replies") << QString() << 0.0 << QString() << Transactions;
         // A quarter of the damaged bytes lost, the rest with one bit flipped.
         QTest::newRow("byte noise 2%") << QStringLiteral("noise 0.015 0.005 1402") << 0.02
-                                       << QString();
+                                       << QString() << Transactions;
         QTest::newRow("byte noise 10%") << QStringLiteral("noise 0.075 0.025 1410") << 0.10
-                                        << QString();
+                                        << QString() << Transactions;
         QTest::newRow("byte noise 2% both ways") << QStringLiteral("noise 0.015 0.005 1402") << 0.02
-                                                 << QStringLiteral("rxnoise 0.015 0.005 2402");
+                                                 << QStringLiteral("rxnoise 0.015 0.005 2402")
+                                                 << TransactionsBothWays;
     }
 
     void noisyLineDeliversOnlyTrueValues()
@@ -201,6 +206,7 @@ private slots:
         QFETCH(QString, lineNoise);
         QFETCH(double, byteRate);
         QFETCH(QString, requestNoise);
+        QFETCH(int, count);
 
         CommSettingDialog *dialog = CommSettingDialog::instance();
         if (dialog->connectionState != ConnectionState::Connected) {
@@ -233,7 +239,7 @@ private slots:
         clock.start();
         sinceDelivery.start();
         longestSilenceMs = 0;
-        while (transactions < Transactions) {
+        while (transactions < count) {
             waitEvents(2);
             transactions = (delivered - startDelivered) + (failed - startFailed);
             QVERIFY2(dialog->connectionState == ConnectionState::Connected,
@@ -300,7 +306,7 @@ private slots:
                                 .arg(wrongTexts.value(0))));
         if (lineNoise.isEmpty()) {
             // Each noise round costs at most a value or two; a resend recovers a lost one.
-            QVERIFY(delivered - startDelivered >= Transactions - 3 * rounds);
+            QVERIFY(delivered - startDelivered >= count - 3 * rounds);
         } else {
             // A reply survives when none of its seven bytes (nor of the request's
             // eight, when they are damaged too) was hit; little more is lost.

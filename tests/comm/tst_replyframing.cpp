@@ -60,10 +60,18 @@ enum class Odd {
     // Read apart: a late reply first, the answer a few milliseconds later.
     LateWideReply,
     LateEchoOtherRegister,
-    LateEchoOldValue,
+    // The first write's first try goes unanswered; every later write is
+    // preceded by that write's echo, late.
+    LateEchoOfGivenUpWrite,
     // No answer at all to the request numbered oddAt.
     NoAnswer,
     NoAnswerToFirstWrite,
+    // Nothing at all answered for 400 ms from the first write on.
+    SilentAfterWrite,
+    // Reads answered, writes never.
+    WritesNeverAnswered,
+    // Writes above 1000 stored as 1000, and echoed so.
+    ClampedEcho,
 };
 
 // Answers every read with the register's value and every write with its
@@ -83,12 +91,24 @@ private:
             return QByteArray();
         const uchar station = uchar(request.at(0));
         const ushort reg = requestRegister(request);
+        if (m_silentUntil.isValid() && !m_silentUntil.hasExpired(400))
+            return QByteArray();
         if (request.at(1) == 6) {
-            const ushort value = requestValue(request);
-            if (m_odd == Odd::NoAnswerToFirstWrite && !m_writeIgnored) {
-                m_writeIgnored = true;
+            ushort value = requestValue(request);
+            if (m_odd == Odd::WritesNeverAnswered)
+                return QByteArray();
+            if (m_odd == Odd::SilentAfterWrite && !m_silentUntil.isValid()) {
+                m_silentUntil.start();
                 return QByteArray();
             }
+            if ((m_odd == Odd::NoAnswerToFirstWrite || m_odd == Odd::LateEchoOfGivenUpWrite)
+                && !m_writeIgnored) {
+                m_writeIgnored = true;
+                m_firstWrite = request;
+                return QByteArray();
+            }
+            if (m_odd == Odd::ClampedEcho)
+                value = qMin<ushort>(value, 1000);
             if (reg == RegW)
                 written.append(value);
             const QByteArray echo = writeEcho(station, reg, value);
@@ -96,9 +116,9 @@ private:
                 sendLater(echo, 5);
                 return writeEcho(station, RegOther, ushort(value + 7));
             }
-            if (m_odd == Odd::LateEchoOldValue) {
+            if (m_odd == Odd::LateEchoOfGivenUpWrite && request != m_firstWrite) {
                 sendLater(echo, 5);
-                return writeEcho(station, reg, ushort(value - 1));
+                return m_firstWrite;
             }
             return echo;
         }
@@ -135,6 +155,8 @@ private:
     Odd m_odd;
     int m_oddAt;
     bool m_writeIgnored = false;
+    QByteArray m_firstWrite;
+    QElapsedTimer m_silentUntil;
 };
 
 } // namespace
@@ -257,7 +279,8 @@ private slots:
             << int(Odd::LateEchoOtherRegister) << 172;
         QTest::newRow("echo of another register first, station 1")
             << int(Odd::LateEchoOtherRegister) << 1;
-        QTest::newRow("echo of the old value first") << int(Odd::LateEchoOldValue) << 1;
+        QTest::newRow("echo of an earlier write given up, first")
+            << int(Odd::LateEchoOfGivenUpWrite) << 1;
     }
 
     void echoMustMatchTheWrite()
@@ -288,24 +311,71 @@ private slots:
         QCOMPARE(drive.written.size(), 5);
     }
 
-    // A write that gets no answer is sent again, not lost to the next read.
-    void unansweredWriteIsSentAgain()
+    // A write that gets no answer is sent again until the drive takes it,
+    // or its key is told it failed: it never vanishes without a word.
+    void unansweredWriteIsNeverLost_data()
     {
-        ScriptedDrive drive(Odd::NoAnswerToFirstWrite, 0);
+        QTest::addColumn<int>("odd");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("first try unanswered") << int(Odd::NoAnswerToFirstWrite) << true;
+        QTest::newRow("drive silent for 400 ms") << int(Odd::SilentAfterWrite) << true;
+        QTest::newRow("writes never answered") << int(Odd::WritesNeverAnswered) << false;
+    }
+
+    void unansweredWriteIsNeverLost()
+    {
+        QFETCH(int, odd);
+        QFETCH(bool, taken);
+        ScriptedDrive drive(Odd(odd), 0);
+        reset();
+        CommSettingDialog *dialog = CommSettingDialog::instance();
+        QVERIFY(LinkFixture::connectTo(dialog, drive.path(), 115200));
+        QTRY_VERIFY_WITH_TIMEOUT(good >= 10, 5000);
+        lastWritten = 4321;
+        GVar *g = GVar::instance();
+        g->writeData(KeyW, lastWritten);
+        QTRY_VERIFY_WITH_TIMEOUT(goodWrites + failed > 0, 5000);
+        const int reads = good;
+        QTRY_VERIFY_WITH_TIMEOUT(good >= reads + 5, 3000);
+        QCOMPARE(dialog->connectionState, int(ConnectionState::Connected));
+        QVERIFY(!g->pendingWrites.contains(KeyW));
+        disconnectLink();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+        QCOMPARE(goodWrites, taken ? 1 : 0);
+        QCOMPARE(failed, taken ? 0 : 1);
+        QCOMPARE(drive.written, taken ? QList<ushort>{4321} : QList<ushort>{});
+    }
+
+    // An echo of the register written with another value is the value the
+    // drive stored: it is delivered, and the write reported as failed.
+    void clampedEchoIsShownAndFails()
+    {
+        ScriptedDrive drive(Odd::ClampedEcho, 0);
         reset();
         CommSettingDialog *dialog = CommSettingDialog::instance();
         QVERIFY(LinkFixture::connectTo(dialog, drive.path(), 115200));
         dialog->stopConnectionCheck();
         QTRY_VERIFY_WITH_TIMEOUT(good >= 10, 5000);
-        lastWritten = 4321;
-        GVar::instance()->writeData(KeyW, lastWritten);
-        QTRY_VERIFY_WITH_TIMEOUT(goodWrites == 1, 3000);
+        QList<QPair<ushort, bool>> writeResults;
+        const QMetaObject::Connection c = connect(
+            ModbusProtocol::instance(), &ModbusProtocol::sigUpdateData, this,
+            [&writeResults](uint key, ushort value, const QByteArray &, bool ok) {
+                if (key == KeyW)
+                    writeResults.append({ok ? value : ushort(0), ok});
+            },
+            Qt::DirectConnection);
+        lastWritten = 1000; // what the drive echoes
+        GVar *g = GVar::instance();
+        g->writeData(KeyW, 4321);
+        QTRY_VERIFY_WITH_TIMEOUT(writeResults.size() >= 2, 3000);
         const int reads = good;
         QTRY_VERIFY_WITH_TIMEOUT(good >= reads + 5, 3000);
+        disconnect(c);
         disconnectLink();
+        QCOMPARE(writeResults, (QList<QPair<ushort, bool>>{{1000, true}, {0, false}}));
+        QCOMPARE(drive.written, QList<ushort>{1000});
+        QVERIFY(!g->pendingWrites.contains(KeyW));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
-        QCOMPARE(drive.written, QList<ushort>{4321});
-        QCOMPARE(failed, 0);
     }
 };
 

@@ -266,10 +266,18 @@ private slots:
         g()->writeData(DriveKey::TargetFrequency, 30);
         QCOMPARE(g()->pendingWrites.size(), 3);
 
+        QSignalSpy told(ControlPanelWidget::instance(), &ControlPanelWidget::sigCommandsDiscarded);
         setLink(state);
         QCOMPARE(queued(DriveKey::ControlCommand), -1);
         QCOMPARE(queued(DriveKey::ParameterInit), -1);
         QCOMPARE(queued(DriveKey::TargetFrequency), 30);
+        // The user is told which commands did not reach the drive.
+        QCOMPARE(told.size(), 1);
+        const QString message = told.first().first().toString();
+        for (const char *name : {"pushButtonForwardRun", "pushButtonParameterInit"}) {
+            const QString text = button(QLatin1String(name))->text().remove(QLatin1Char('&'));
+            QVERIFY2(message.contains(text), qPrintable(message));
+        }
     }
 
     // Holding jog while the link drops: the release that disabling the button
