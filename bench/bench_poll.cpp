@@ -86,6 +86,18 @@ bool simLine(DriveSimProcess &sim, Line *line)
     return line->baud > 0 && line->bitsPerChar > 0;
 }
 
+// The CPU each master spends on one read, and their ratio.
+void cpuFigure(QTextStream &out, const QString &at, const Rate &engineRun, const Rate &peerRun)
+{
+    out << QStringLiteral("CPU per read at %1: ModbusProtocol chain %2 us, libmodbus read loop "
+                          "(peer) %3 us, %4x\n")
+               .arg(at)
+               .arg(engineRun.cpuUsPerRead, 0, 'f', 1)
+               .arg(peerRun.cpuUsPerRead, 0, 'f', 1)
+               .arg(peerRun.cpuUsPerRead > 0 ? engineRun.cpuUsPerRead / peerRun.cpuUsPerRead : 0.0, 0,
+                    'f', 2);
+}
+
 // The engine's chain through the link dialog, as the program runs it; the
 // line is read from the simulator when measureLine is set.
 Rate engineReadsPerSecond(DriveSimProcess &sim, int baud, Line *line, bool measureLine = true)
@@ -253,13 +265,7 @@ int main(int argc, char *argv[])
                    .arg(1000.0 / peer, 0, 'f', 3)
                    .arg(100.0 * peer / limit, 0, 'f', 1)
                    .arg(errors);
-        out << QStringLiteral("CPU per read at %1: ModbusProtocol chain %2 us, libmodbus read loop "
-                              "(peer) %3 us, %4x\n")
-                   .arg(at)
-                   .arg(engineRun.cpuUsPerRead, 0, 'f', 1)
-                   .arg(peerRun.cpuUsPerRead, 0, 'f', 1)
-                   .arg(peerRun.cpuUsPerRead > 0 ? engineRun.cpuUsPerRead / peerRun.cpuUsPerRead : 0.0,
-                        0, 'f', 2);
+        cpuFigure(out, at, engineRun, peerRun);
         out.flush();
     }
     sim.stop();
@@ -296,13 +302,7 @@ int main(int argc, char *argv[])
                    .arg(kSeconds)
                    .arg(peerRun.perSecond, 0, 'f', 1)
                    .arg(errors);
-        out << QStringLiteral("CPU per read at %1: ModbusProtocol chain %2 us, libmodbus read loop "
-                              "(peer) %3 us, %4x\n")
-                   .arg(at)
-                   .arg(engineRun.cpuUsPerRead, 0, 'f', 1)
-                   .arg(peerRun.cpuUsPerRead, 0, 'f', 1)
-                   .arg(peerRun.cpuUsPerRead > 0 ? engineRun.cpuUsPerRead / peerRun.cpuUsPerRead : 0.0,
-                        0, 'f', 2);
+        cpuFigure(out, at, engineRun, peerRun);
         out.flush();
     }
     lmSlave.stop();

@@ -15,6 +15,7 @@
 #include "modbusprotocol.h"
 #include "mymessagebox.h"
 #include "tst_modbusfixture.h"
+#include "waitevents.h"
 
 #include <QEventLoop>
 #include <QHash>
@@ -31,13 +32,6 @@ const QList<uint> MonitorKeys{0x206020, 0x206021, 0x206022, 0x206023};
 ushort valueOf(uint key, int session)
 {
     return ushort(((key * 7) & 0x0FFF) + 0x1000 * session);
-}
-
-void waitEvents(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "mymessagebox.h"
 #include "mysubject.h"
 #include "tst_modbusfixture.h"
+#include "waitevents.h"
 
 #include <QEventLoop>
 #include <cmath>
@@ -78,15 +79,6 @@ QString damagedReplyKnob(int round)
         return (round / StallEveryRounds) % 2 ? QStringLiteral("corrupt count 1 255")
                                               : QStringLiteral("corrupt count 1 4");
     return Knobs.at(round % Knobs.size());
-}
-
-// Runs the event loop for a short while, sleeping in it (qWait would add its
-// own sleeps between the engine's events).
-void waitEvents(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "modbusprotocol.h"
 #include "mymessagebox.h"
 #include "tst_modbusfixture.h"
+#include "waitevents.h"
 
 #include <QEventLoop>
 #include <QHash>
@@ -33,13 +34,6 @@ constexpr uint WrittenKey = 0x208204;
 ushort valueOf(uint key)
 {
     return ushort(((key * 7) & 0x0FFF) + 0x1000);
-}
-
-void waitEvents(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 } // namespace
