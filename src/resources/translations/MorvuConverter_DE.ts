@@ -385,14 +385,34 @@ Fehler: </translation>
         <translation>Überwachung</translation>
     </message>
     <message>
-        <location filename="../../drive/controlpanelwidget.cpp" line="+161"/>
-        <location line="+224"/>
-        <location line="+103"/>
+        <location filename="../../drive/controlpanelwidget.cpp" line="+171"/>
+        <location line="+360"/>
+        <location line="+105"/>
         <source>OFF</source>
         <translation>AUS</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-184"/>
+        <source>Link lost: %1 not sent to the drive</source>
+        <translation>Verbindung unterbrochen: %1 nicht an den Umrichter gesendet</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>control command %1</source>
+        <translation>Steuerbefehl %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DO simulation</source>
+        <translation>DO-Simulation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DI simulation</source>
+        <translation>DI-Simulation</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Parameter Initialization</source>
         <translation>Parameterinitialisierung</translation>
     </message>
@@ -418,7 +438,7 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>ON</source>
         <translation>EIN</translation>
     </message>
@@ -1517,7 +1537,7 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+265"/>
+        <location filename="../../shell/mainwindow.cpp" line="+253"/>
         <source>Hide</source>
         <translation>Ausblenden</translation>
     </message>
@@ -1540,7 +1560,7 @@ Fehler: </translation>
         <translation>Diagnose</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-198"/>
+        <location filename="../../shell/mainwindow.cpp" line="-185"/>
         <source>Output Frequency</source>
         <translation>Ausgangsfrequenz</translation>
     </message>
@@ -1570,7 +1590,7 @@ Fehler: </translation>
         <translation>Umrichtertemperatur</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+75"/>
         <location line="+98"/>
         <source>MVDriver</source>
         <translation>MVDriver</translation>
@@ -1582,25 +1602,25 @@ Fehler: </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+501"/>
+        <location line="+537"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location line="-492"/>
-        <location line="+54"/>
+        <location line="-528"/>
+        <location line="+56"/>
         <source>Exit Full Screen</source>
         <translation>Vollbild beenden</translation>
     </message>
     <message>
-        <location line="-53"/>
-        <location line="+60"/>
-        <location line="+516"/>
+        <location line="-55"/>
+        <location line="+62"/>
+        <location line="+567"/>
         <source>Enter Full Screen</source>
         <translation>Vollbild</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-263"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -1610,8 +1630,8 @@ Fehler: </translation>
         <translation>Abdocken</translation>
     </message>
     <message>
-        <location line="+161"/>
-        <location line="+158"/>
+        <location line="+163"/>
+        <location line="+175"/>
         <location line="+75"/>
         <source>Current fault: Unknown</source>
         <translation>Aktueller Fehler: Unbekannt</translation>
@@ -1623,8 +1643,8 @@ Fehler: </translation>
         <translation>Aktueller Fehler: Kein Fehler</translation>
     </message>
     <message>
-        <location line="-225"/>
-        <location line="+208"/>
+        <location line="-242"/>
+        <location line="+225"/>
         <source>Click to reset fault</source>
         <translation>Klicken, um den Fehler zu quittieren</translation>
     </message>
@@ -2002,7 +2022,7 @@ Beim Synchronmotor ermittelt: Statorwiderstand, Längsinduktivität und Querindu
         <translation>Regelungsart</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+206"/>
         <source>Auto-tuning Fault</source>
         <translation>Autotuning-Fehler</translation>
     </message>
@@ -2022,7 +2042,7 @@ Beim Synchronmotor ermittelt: Statorwiderstand, Längsinduktivität und Querindu
         <translation>Der Umrichter hat das Motor-Autotuning nicht ausgeführt. Prüfen Sie den Befehlskanal und die Autotuning-Art und starten Sie erneut.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+44"/>
         <source>Auto-tuning Completed</source>
         <translation>Autotuning abgeschlossen</translation>
     </message>
@@ -2032,7 +2052,7 @@ Beim Synchronmotor ermittelt: Statorwiderstand, Längsinduktivität und Querindu
         <translation>Das Motor-Autotuning ist abgeschlossen!</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>%p% (time-out in %1 s)</source>
         <translation>%p% (Zeitlimit in %1 s)</translation>
     </message>
@@ -2577,7 +2597,7 @@ Select &apos;Cancel&apos; to abort import.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/detachedwindow.cpp" line="+91"/>
+        <location filename="../../shell/detachedwindow.cpp" line="+92"/>
         <source>Reattach</source>
         <translation>Wieder andocken</translation>
     </message>

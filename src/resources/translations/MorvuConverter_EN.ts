@@ -385,14 +385,34 @@ Error: </translation>
         <translation>Monitoring</translation>
     </message>
     <message>
-        <location filename="../../drive/controlpanelwidget.cpp" line="+161"/>
-        <location line="+224"/>
-        <location line="+103"/>
+        <location filename="../../drive/controlpanelwidget.cpp" line="+171"/>
+        <location line="+360"/>
+        <location line="+105"/>
         <source>OFF</source>
         <translation>OFF</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-184"/>
+        <source>Link lost: %1 not sent to the drive</source>
+        <translation>Link lost: %1 not sent to the drive</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>control command %1</source>
+        <translation>control command %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DO simulation</source>
+        <translation>DO simulation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DI simulation</source>
+        <translation>DI simulation</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Parameter Initialization</source>
         <translation>Parameter Initialization</translation>
     </message>
@@ -418,7 +438,7 @@ Error: </translation>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>ON</source>
         <translation>ON</translation>
     </message>
@@ -1517,7 +1537,7 @@ Error: </translation>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+265"/>
+        <location filename="../../shell/mainwindow.cpp" line="+253"/>
         <source>Hide</source>
         <translation>Hide</translation>
     </message>
@@ -1540,7 +1560,7 @@ Error: </translation>
         <translation>Debug</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-198"/>
+        <location filename="../../shell/mainwindow.cpp" line="-185"/>
         <source>Output Frequency</source>
         <translation>Output Frequency</translation>
     </message>
@@ -1570,7 +1590,7 @@ Error: </translation>
         <translation>Drive Temperature</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+75"/>
         <location line="+98"/>
         <source>MVDriver</source>
         <translation>MVDriver</translation>
@@ -1582,25 +1602,25 @@ Error: </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+501"/>
+        <location line="+537"/>
         <source>Ready</source>
         <translation>Ready</translation>
     </message>
     <message>
-        <location line="-492"/>
-        <location line="+54"/>
+        <location line="-528"/>
+        <location line="+56"/>
         <source>Exit Full Screen</source>
         <translation>Exit Full Screen</translation>
     </message>
     <message>
-        <location line="-53"/>
-        <location line="+60"/>
-        <location line="+516"/>
+        <location line="-55"/>
+        <location line="+62"/>
+        <location line="+567"/>
         <source>Enter Full Screen</source>
         <translation>Enter Full Screen</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-263"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
@@ -1610,8 +1630,8 @@ Error: </translation>
         <translation>Detach</translation>
     </message>
     <message>
-        <location line="+161"/>
-        <location line="+158"/>
+        <location line="+163"/>
+        <location line="+175"/>
         <location line="+75"/>
         <source>Current fault: Unknown</source>
         <translation>Current fault: Unknown</translation>
@@ -1623,8 +1643,8 @@ Error: </translation>
         <translation>Current fault: No fault</translation>
     </message>
     <message>
-        <location line="-225"/>
-        <location line="+208"/>
+        <location line="-242"/>
+        <location line="+225"/>
         <source>Click to reset fault</source>
         <translation>Click to reset fault</translation>
     </message>
@@ -2002,7 +2022,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <translation>Control Mode</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+206"/>
         <source>Auto-tuning Fault</source>
         <translation>Auto-tuning Fault</translation>
     </message>
@@ -2022,7 +2042,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <translation>The drive did not run the motor auto-tuning. Check the run command channel and the tuning type, then start again.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+44"/>
         <source>Auto-tuning Completed</source>
         <translation>Auto-tuning Completed</translation>
     </message>
@@ -2032,7 +2052,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <translation>Motor auto-tuning completed!</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>%p% (time-out in %1 s)</source>
         <translation>%p% (time-out in %1 s)</translation>
     </message>
@@ -2577,7 +2597,7 @@ Select &apos;Cancel&apos; to abort import.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/detachedwindow.cpp" line="+91"/>
+        <location filename="../../shell/detachedwindow.cpp" line="+92"/>
         <source>Reattach</source>
         <translation>Reattach</translation>
     </message>

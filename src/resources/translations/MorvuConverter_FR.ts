@@ -385,14 +385,34 @@ Erreur : </translation>
         <translation>Surveillance</translation>
     </message>
     <message>
-        <location filename="../../drive/controlpanelwidget.cpp" line="+161"/>
-        <location line="+224"/>
-        <location line="+103"/>
+        <location filename="../../drive/controlpanelwidget.cpp" line="+171"/>
+        <location line="+360"/>
+        <location line="+105"/>
         <source>OFF</source>
         <translation>INACTIF</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-184"/>
+        <source>Link lost: %1 not sent to the drive</source>
+        <translation>Liaison perdue : %1 non envoyé au variateur</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>control command %1</source>
+        <translation>ordre de commande %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DO simulation</source>
+        <translation>Simulation DO</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DI simulation</source>
+        <translation>Simulation DI</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Parameter Initialization</source>
         <translation>Initialisation des paramètres</translation>
     </message>
@@ -418,7 +438,7 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>ON</source>
         <translation>ACTIF</translation>
     </message>
@@ -1517,7 +1537,7 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+265"/>
+        <location filename="../../shell/mainwindow.cpp" line="+253"/>
         <source>Hide</source>
         <translation>Masquer</translation>
     </message>
@@ -1540,7 +1560,7 @@ Erreur : </translation>
         <translation>Diagnostic</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-198"/>
+        <location filename="../../shell/mainwindow.cpp" line="-185"/>
         <source>Output Frequency</source>
         <translation>Fréquence de sortie</translation>
     </message>
@@ -1570,7 +1590,7 @@ Erreur : </translation>
         <translation>Température variateur</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+75"/>
         <location line="+98"/>
         <source>MVDriver</source>
         <translation>MVDriver</translation>
@@ -1582,25 +1602,25 @@ Erreur : </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+501"/>
+        <location line="+537"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
     <message>
-        <location line="-492"/>
-        <location line="+54"/>
+        <location line="-528"/>
+        <location line="+56"/>
         <source>Exit Full Screen</source>
         <translation>Quitter le plein écran</translation>
     </message>
     <message>
-        <location line="-53"/>
-        <location line="+60"/>
-        <location line="+516"/>
+        <location line="-55"/>
+        <location line="+62"/>
+        <location line="+567"/>
         <source>Enter Full Screen</source>
         <translation>Plein écran</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-263"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -1610,8 +1630,8 @@ Erreur : </translation>
         <translation>Détacher</translation>
     </message>
     <message>
-        <location line="+161"/>
-        <location line="+158"/>
+        <location line="+163"/>
+        <location line="+175"/>
         <location line="+75"/>
         <source>Current fault: Unknown</source>
         <translation>Défaut actuel : inconnu</translation>
@@ -1623,8 +1643,8 @@ Erreur : </translation>
         <translation>Défaut actuel : aucun défaut</translation>
     </message>
     <message>
-        <location line="-225"/>
-        <location line="+208"/>
+        <location line="-242"/>
+        <location line="+225"/>
         <source>Click to reset fault</source>
         <translation>Cliquez pour réarmer le défaut</translation>
     </message>
@@ -2002,7 +2022,7 @@ Moteur synchrone : résistance statorique, inductance d&apos;axe direct et induc
         <translation>Mode de commande</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+206"/>
         <source>Auto-tuning Fault</source>
         <translation>Défaut d&apos;autoréglage</translation>
     </message>
@@ -2022,7 +2042,7 @@ Moteur synchrone : résistance statorique, inductance d&apos;axe direct et induc
         <translation>Le variateur n&apos;a pas exécuté l&apos;autoréglage du moteur. Vérifiez le canal de commande de marche et le type d&apos;autoréglage, puis relancez.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+44"/>
         <source>Auto-tuning Completed</source>
         <translation>Autoréglage terminé</translation>
     </message>
@@ -2032,7 +2052,7 @@ Moteur synchrone : résistance statorique, inductance d&apos;axe direct et induc
         <translation>L&apos;autoréglage du moteur est terminé !</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>%p% (time-out in %1 s)</source>
         <translation>%p% (délai dans %1 s)</translation>
     </message>
@@ -2577,7 +2597,7 @@ Choisissez « Annuler » pour abandonner l&apos;importation.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/detachedwindow.cpp" line="+91"/>
+        <location filename="../../shell/detachedwindow.cpp" line="+92"/>
         <source>Reattach</source>
         <translation>Rattacher</translation>
     </message>

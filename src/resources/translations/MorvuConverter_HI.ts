@@ -385,14 +385,34 @@ Error: </source>
         <translation>निगरानी</translation>
     </message>
     <message>
-        <location filename="../../drive/controlpanelwidget.cpp" line="+161"/>
-        <location line="+224"/>
-        <location line="+103"/>
+        <location filename="../../drive/controlpanelwidget.cpp" line="+171"/>
+        <location line="+360"/>
+        <location line="+105"/>
         <source>OFF</source>
         <translation>बंद</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-184"/>
+        <source>Link lost: %1 not sent to the drive</source>
+        <translation>लिंक टूट गया: %1 ड्राइव को नहीं भेजा गया</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>control command %1</source>
+        <translation>नियंत्रण कमांड %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DO simulation</source>
+        <translation>DO सिमुलेशन</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DI simulation</source>
+        <translation>DI सिमुलेशन</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Parameter Initialization</source>
         <translation>पैरामीटर आरंभीकरण</translation>
     </message>
@@ -418,7 +438,7 @@ Error: </source>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>ON</source>
         <translation>चालू</translation>
     </message>
@@ -1517,7 +1537,7 @@ Error: </source>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+265"/>
+        <location filename="../../shell/mainwindow.cpp" line="+253"/>
         <source>Hide</source>
         <translation>छिपाएँ</translation>
     </message>
@@ -1540,7 +1560,7 @@ Error: </source>
         <translation>डीबग</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-198"/>
+        <location filename="../../shell/mainwindow.cpp" line="-185"/>
         <source>Output Frequency</source>
         <translation>आउटपुट आवृत्ति</translation>
     </message>
@@ -1570,7 +1590,7 @@ Error: </source>
         <translation>ड्राइव तापमान</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+75"/>
         <location line="+98"/>
         <source>MVDriver</source>
         <translation>MVDriver</translation>
@@ -1582,25 +1602,25 @@ Error: </source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+501"/>
+        <location line="+537"/>
         <source>Ready</source>
         <translation>तैयार</translation>
     </message>
     <message>
-        <location line="-492"/>
-        <location line="+54"/>
+        <location line="-528"/>
+        <location line="+56"/>
         <source>Exit Full Screen</source>
         <translation>पूर्ण स्क्रीन से बाहर</translation>
     </message>
     <message>
-        <location line="-53"/>
-        <location line="+60"/>
-        <location line="+516"/>
+        <location line="-55"/>
+        <location line="+62"/>
+        <location line="+567"/>
         <source>Enter Full Screen</source>
         <translation>पूर्ण स्क्रीन</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-263"/>
         <source>Close</source>
         <translation>बंद करें</translation>
     </message>
@@ -1610,8 +1630,8 @@ Error: </source>
         <translation>अलग करें</translation>
     </message>
     <message>
-        <location line="+161"/>
-        <location line="+158"/>
+        <location line="+163"/>
+        <location line="+175"/>
         <location line="+75"/>
         <source>Current fault: Unknown</source>
         <translation>वर्तमान फ़ॉल्ट: अज्ञात</translation>
@@ -1623,8 +1643,8 @@ Error: </source>
         <translation>वर्तमान फ़ॉल्ट: कोई नहीं</translation>
     </message>
     <message>
-        <location line="-225"/>
-        <location line="+208"/>
+        <location line="-242"/>
+        <location line="+225"/>
         <source>Click to reset fault</source>
         <translation>फ़ॉल्ट रीसेट करने के लिए क्लिक करें</translation>
     </message>
@@ -2002,7 +2022,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <translation>नियंत्रण मोड</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+206"/>
         <source>Auto-tuning Fault</source>
         <translation>ऑटो-ट्यूनिंग फ़ॉल्ट</translation>
     </message>
@@ -2022,7 +2042,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <translation>ड्राइव ने मोटर ऑटो-ट्यूनिंग नहीं चलाई। रन कमांड चैनल और ट्यूनिंग प्रकार जाँचें, फिर दोबारा शुरू करें।</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+44"/>
         <source>Auto-tuning Completed</source>
         <translation>ऑटो-ट्यूनिंग पूर्ण</translation>
     </message>
@@ -2032,7 +2052,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <translation>मोटर ऑटो-ट्यूनिंग पूर्ण हुई!</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>%p% (time-out in %1 s)</source>
         <translation>%p% (%1 सेकंड में समय-सीमा)</translation>
     </message>
@@ -2577,7 +2597,7 @@ Select &apos;Cancel&apos; to abort import.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/detachedwindow.cpp" line="+91"/>
+        <location filename="../../shell/detachedwindow.cpp" line="+92"/>
         <source>Reattach</source>
         <translation>फिर से जोड़ें</translation>
     </message>

@@ -385,14 +385,34 @@ Error: </source>
         <translation>모니터링</translation>
     </message>
     <message>
-        <location filename="../../drive/controlpanelwidget.cpp" line="+161"/>
-        <location line="+224"/>
-        <location line="+103"/>
+        <location filename="../../drive/controlpanelwidget.cpp" line="+171"/>
+        <location line="+360"/>
+        <location line="+105"/>
         <source>OFF</source>
         <translation>꺼짐</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-184"/>
+        <source>Link lost: %1 not sent to the drive</source>
+        <translation>연결이 끊어졌습니다: %1을(를) 드라이브로 보내지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>control command %1</source>
+        <translation>제어 명령 %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DO simulation</source>
+        <translation>DO 시뮬레이션</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DI simulation</source>
+        <translation>DI 시뮬레이션</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Parameter Initialization</source>
         <translation>파라미터 초기화</translation>
     </message>
@@ -418,7 +438,7 @@ Error: </source>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>ON</source>
         <translation>켜짐</translation>
     </message>
@@ -1517,7 +1537,7 @@ Error: </source>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+265"/>
+        <location filename="../../shell/mainwindow.cpp" line="+253"/>
         <source>Hide</source>
         <translation>숨기기</translation>
     </message>
@@ -1540,7 +1560,7 @@ Error: </source>
         <translation>디버그</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-198"/>
+        <location filename="../../shell/mainwindow.cpp" line="-185"/>
         <source>Output Frequency</source>
         <translation>출력 주파수</translation>
     </message>
@@ -1570,7 +1590,7 @@ Error: </source>
         <translation>인버터 온도</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+75"/>
         <location line="+98"/>
         <source>MVDriver</source>
         <translation>MVDriver</translation>
@@ -1582,25 +1602,25 @@ Error: </source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+501"/>
+        <location line="+537"/>
         <source>Ready</source>
         <translation>준비</translation>
     </message>
     <message>
-        <location line="-492"/>
-        <location line="+54"/>
+        <location line="-528"/>
+        <location line="+56"/>
         <source>Exit Full Screen</source>
         <translation>전체 화면 종료</translation>
     </message>
     <message>
-        <location line="-53"/>
-        <location line="+60"/>
-        <location line="+516"/>
+        <location line="-55"/>
+        <location line="+62"/>
+        <location line="+567"/>
         <source>Enter Full Screen</source>
         <translation>전체 화면</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-263"/>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
@@ -1610,8 +1630,8 @@ Error: </source>
         <translation>분리</translation>
     </message>
     <message>
-        <location line="+161"/>
-        <location line="+158"/>
+        <location line="+163"/>
+        <location line="+175"/>
         <location line="+75"/>
         <source>Current fault: Unknown</source>
         <translation>현재 고장: 알 수 없음</translation>
@@ -1623,8 +1643,8 @@ Error: </source>
         <translation>현재 고장: 없음</translation>
     </message>
     <message>
-        <location line="-225"/>
-        <location line="+208"/>
+        <location line="-242"/>
+        <location line="+225"/>
         <source>Click to reset fault</source>
         <translation>클릭하여 고장 리셋</translation>
     </message>
@@ -2002,7 +2022,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <translation>제어 모드</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+206"/>
         <source>Auto-tuning Fault</source>
         <translation>오토튜닝 고장</translation>
     </message>
@@ -2022,7 +2042,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <translation>드라이브가 모터 오토튜닝을 실행하지 않았습니다. 운전 명령 채널과 튜닝 유형을 확인한 후 다시 시작하십시오.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+44"/>
         <source>Auto-tuning Completed</source>
         <translation>오토튜닝 완료</translation>
     </message>
@@ -2032,7 +2052,7 @@ The synchronous motor self-learns to obtain: stator resistance, direct shaft ind
         <translation>모터 오토튜닝이 완료되었습니다!</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>%p% (time-out in %1 s)</source>
         <translation>%p% (%1초 후 시간 초과)</translation>
     </message>
@@ -2577,7 +2597,7 @@ Select &apos;Cancel&apos; to abort import.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/detachedwindow.cpp" line="+91"/>
+        <location filename="../../shell/detachedwindow.cpp" line="+92"/>
         <source>Reattach</source>
         <translation>다시 붙이기</translation>
     </message>

@@ -385,14 +385,34 @@ Erro: </translation>
         <translation>Monitoramento</translation>
     </message>
     <message>
-        <location filename="../../drive/controlpanelwidget.cpp" line="+161"/>
-        <location line="+224"/>
-        <location line="+103"/>
+        <location filename="../../drive/controlpanelwidget.cpp" line="+171"/>
+        <location line="+360"/>
+        <location line="+105"/>
         <source>OFF</source>
         <translation>DESL.</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-184"/>
+        <source>Link lost: %1 not sent to the drive</source>
+        <translation>Ligação perdida: %1 não enviado ao inversor</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>control command %1</source>
+        <translation>comando de controle %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DO simulation</source>
+        <translation>Simulação de DO</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DI simulation</source>
+        <translation>Simulação de DI</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Parameter Initialization</source>
         <translation>Inicialização de parâmetros</translation>
     </message>
@@ -418,7 +438,7 @@ Erro: </translation>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>ON</source>
         <translation>LIG.</translation>
     </message>
@@ -1517,7 +1537,7 @@ Erro: </translation>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+265"/>
+        <location filename="../../shell/mainwindow.cpp" line="+253"/>
         <source>Hide</source>
         <translation>Ocultar</translation>
     </message>
@@ -1540,7 +1560,7 @@ Erro: </translation>
         <translation>Diagnóstico</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-198"/>
+        <location filename="../../shell/mainwindow.cpp" line="-185"/>
         <source>Output Frequency</source>
         <translation>Frequência de saída</translation>
     </message>
@@ -1570,7 +1590,7 @@ Erro: </translation>
         <translation>Temperatura do inversor</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+75"/>
         <location line="+98"/>
         <source>MVDriver</source>
         <translation>MVDriver</translation>
@@ -1582,25 +1602,25 @@ Erro: </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+501"/>
+        <location line="+537"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
     <message>
-        <location line="-492"/>
-        <location line="+54"/>
+        <location line="-528"/>
+        <location line="+56"/>
         <source>Exit Full Screen</source>
         <translation>Sair da tela cheia</translation>
     </message>
     <message>
-        <location line="-53"/>
-        <location line="+60"/>
-        <location line="+516"/>
+        <location line="-55"/>
+        <location line="+62"/>
+        <location line="+567"/>
         <source>Enter Full Screen</source>
         <translation>Tela cheia</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-263"/>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
@@ -1610,8 +1630,8 @@ Erro: </translation>
         <translation>Desacoplar</translation>
     </message>
     <message>
-        <location line="+161"/>
-        <location line="+158"/>
+        <location line="+163"/>
+        <location line="+175"/>
         <location line="+75"/>
         <source>Current fault: Unknown</source>
         <translation>Falha atual: desconhecida</translation>
@@ -1623,8 +1643,8 @@ Erro: </translation>
         <translation>Falha atual: nenhuma</translation>
     </message>
     <message>
-        <location line="-225"/>
-        <location line="+208"/>
+        <location line="-242"/>
+        <location line="+225"/>
         <source>Click to reset fault</source>
         <translation>Clique para resetar a falha</translation>
     </message>
@@ -2002,7 +2022,7 @@ Motor síncrono: resistência do estator, indutância do eixo direto e indutânc
         <translation>Modo de controle</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+206"/>
         <source>Auto-tuning Fault</source>
         <translation>Falha no autoajuste</translation>
     </message>
@@ -2022,7 +2042,7 @@ Motor síncrono: resistência do estator, indutância do eixo direto e indutânc
         <translation>O inversor não executou o autoajuste do motor. Verifique o canal de comando de partida e o tipo de autoajuste e inicie novamente.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+44"/>
         <source>Auto-tuning Completed</source>
         <translation>Autoajuste concluído</translation>
     </message>
@@ -2032,7 +2052,7 @@ Motor síncrono: resistência do estator, indutância do eixo direto e indutânc
         <translation>Autoajuste do motor concluído!</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>%p% (time-out in %1 s)</source>
         <translation>%p% (tempo limite em %1 s)</translation>
     </message>
@@ -2577,7 +2597,7 @@ Escolha &quot;Cancelar&quot; para abortar a importação.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/detachedwindow.cpp" line="+91"/>
+        <location filename="../../shell/detachedwindow.cpp" line="+92"/>
         <source>Reattach</source>
         <translation>Reacoplar</translation>
     </message>

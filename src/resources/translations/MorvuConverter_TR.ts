@@ -385,14 +385,34 @@ Hata: </translation>
         <translation>İzleme</translation>
     </message>
     <message>
-        <location filename="../../drive/controlpanelwidget.cpp" line="+161"/>
-        <location line="+224"/>
-        <location line="+103"/>
+        <location filename="../../drive/controlpanelwidget.cpp" line="+171"/>
+        <location line="+360"/>
+        <location line="+105"/>
         <source>OFF</source>
         <translation>KAPALI</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-184"/>
+        <source>Link lost: %1 not sent to the drive</source>
+        <translation>Bağlantı koptu: %1 sürücüye gönderilmedi</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>control command %1</source>
+        <translation>kontrol komutu %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DO simulation</source>
+        <translation>DO simülasyonu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DI simulation</source>
+        <translation>DI simülasyonu</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Parameter Initialization</source>
         <translation>Parametre başlatma</translation>
     </message>
@@ -418,7 +438,7 @@ Hata: </translation>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>ON</source>
         <translation>AÇIK</translation>
     </message>
@@ -1517,7 +1537,7 @@ Hata: </translation>
     </message>
     <message>
         <location line="+86"/>
-        <location filename="../../shell/mainwindow.cpp" line="+265"/>
+        <location filename="../../shell/mainwindow.cpp" line="+253"/>
         <source>Hide</source>
         <translation>Gizle</translation>
     </message>
@@ -1540,7 +1560,7 @@ Hata: </translation>
         <translation>Hata ayıklama</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="-198"/>
+        <location filename="../../shell/mainwindow.cpp" line="-185"/>
         <source>Output Frequency</source>
         <translation>Çıkış frekansı</translation>
     </message>
@@ -1570,7 +1590,7 @@ Hata: </translation>
         <translation>Sürücü sıcaklığı</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+75"/>
         <location line="+98"/>
         <source>MVDriver</source>
         <translation>MVDriver</translation>
@@ -1582,25 +1602,25 @@ Hata: </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+501"/>
+        <location line="+537"/>
         <source>Ready</source>
         <translation>Hazır</translation>
     </message>
     <message>
-        <location line="-492"/>
-        <location line="+54"/>
+        <location line="-528"/>
+        <location line="+56"/>
         <source>Exit Full Screen</source>
         <translation>Tam ekrandan çık</translation>
     </message>
     <message>
-        <location line="-53"/>
-        <location line="+60"/>
-        <location line="+516"/>
+        <location line="-55"/>
+        <location line="+62"/>
+        <location line="+567"/>
         <source>Enter Full Screen</source>
         <translation>Tam ekran</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-263"/>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
@@ -1610,8 +1630,8 @@ Hata: </translation>
         <translation>Ayır</translation>
     </message>
     <message>
-        <location line="+161"/>
-        <location line="+158"/>
+        <location line="+163"/>
+        <location line="+175"/>
         <location line="+75"/>
         <source>Current fault: Unknown</source>
         <translation>Geçerli arıza: Bilinmiyor</translation>
@@ -1623,8 +1643,8 @@ Hata: </translation>
         <translation>Geçerli arıza: Arıza yok</translation>
     </message>
     <message>
-        <location line="-225"/>
-        <location line="+208"/>
+        <location line="-242"/>
+        <location line="+225"/>
         <source>Click to reset fault</source>
         <translation>Arızayı sıfırlamak için tıklayın</translation>
     </message>
@@ -2002,7 +2022,7 @@ Senkron motorda belirlenen: stator direnci, d ekseni endüktansı ve q ekseni en
         <translation>Kontrol modu</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+206"/>
         <source>Auto-tuning Fault</source>
         <translation>Otomatik ayar arızası</translation>
     </message>
@@ -2022,7 +2042,7 @@ Senkron motorda belirlenen: stator direnci, d ekseni endüktansı ve q ekseni en
         <translation>Sürücü motor otomatik ayarını çalıştırmadı. Çalıştırma komut kanalını ve otomatik ayar türünü kontrol edip yeniden başlatın.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+44"/>
         <source>Auto-tuning Completed</source>
         <translation>Otomatik ayar tamamlandı</translation>
     </message>
@@ -2032,7 +2052,7 @@ Senkron motorda belirlenen: stator direnci, d ekseni endüktansı ve q ekseni en
         <translation>Motor otomatik ayarı tamamlandı!</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>%p% (time-out in %1 s)</source>
         <translation>%p% (%1 sn sonra zaman aşımı)</translation>
     </message>
@@ -2577,7 +2597,7 @@ Bağlı kalıp parametreleri cihaza aktarmak için &apos;Hayır&apos;ı seçin.
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/detachedwindow.cpp" line="+91"/>
+        <location filename="../../shell/detachedwindow.cpp" line="+92"/>
         <source>Reattach</source>
         <translation>Yeniden bağla</translation>
     </message>
