@@ -604,6 +604,22 @@ private slots:
         }
         QVERIFY(items > 16);
 
+        // The panes' titles whole, on as many lines as they need.
+        for (const char *name : {"labelLeftTitle", "labelRightTitle"}) {
+            const auto *title = parameters->findChild<QLabel *>(QLatin1String(name));
+            QVERIFY(title);
+            const QFontMetrics metrics = title->fontMetrics();
+            const int width = title->contentsRect().width();
+            bool whole = title->wordWrap() ? title->height() >= title->heightForWidth(title->width())
+                                           : width >= metrics.horizontalAdvance(title->text());
+            for (const QString &word : title->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                whole = whole && width >= metrics.horizontalAdvance(word);
+            QVERIFY2(whole, qPrintable(QStringLiteral("%1 \"%2\" in %3 x %4")
+                                           .arg(QLatin1String(name), title->text())
+                                           .arg(width)
+                                           .arg(title->height())));
+        }
+
         // The live scope's channel rows, read-outs to the last ("dY"), in
         // sight and each text whole.
         QWidget *scope = ConverterScopeWidget::instance();
