@@ -1,6 +1,7 @@
 #include "dat.h"
 #include "mainwindow.h"
 #include "modbusprotocol.h"
+#include "mytools.h"
 #include "parameterwidget.h"
 #include "updateoutcome.h"
 
@@ -61,12 +62,7 @@ int main(int argc, char *argv[])
 {
     qDebug() << "main.cpp";
 
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
-    qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    MyTools::useHighDpiScaling();
 
     usePlainEventDispatcher();
     QApplication app(argc, argv);

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
+#include <QGuiApplication>
 
 QString MyTools::fileMd5(const QString &path)
 {
@@ -21,4 +22,14 @@ QString MyTools::fileMd5(const QString &path)
         hash.addData(chunk);
     }
     return QString::fromLatin1(hash.result().toHex());
+}
+
+void MyTools::useHighDpiScaling()
+{
+    QGuiApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
+    qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }

@@ -10,6 +10,9 @@ class MyTools : public QObject
 public:
     // MD5 of the file's bytes as 32 lower-case hex digits; empty on failure.
     static QString fileMd5(const QString &path);
+
+    // The program's high-DPI settings, made before the application exists.
+    static void useHighDpiScaling();
 };
 
 #endif // MYTOOLS_H

@@ -20,6 +20,7 @@
 #include "monitortableview.h"
 #include "mylinguist.h"
 #include "mymessagebox.h"
+#include "mytools.h"
 #include "parameterwidget.h"
 #include "statusbarprobe.h"
 
@@ -468,12 +469,7 @@ int main(int argc, char *argv[])
     QTemporaryDir workDir;
     if (!TestEnv::enterWorkFolder(workDir))
         return 2;
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
-    qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    MyTools::useHighDpiScaling();
     QApplication app(argc, argv);
     TestScreenFit tc;
     QTEST_SET_MAIN_SOURCE_PATH
