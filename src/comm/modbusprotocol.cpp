@@ -737,7 +737,7 @@ void ModbusProtocol::onResyncElapsed()
     processNormalState();
 }
 
-bool ModbusProtocol::resendSameRequest()
+bool ModbusProtocol::resendSameRequest(bool send)
 {
     MySerialPort *port = MySerialPort::instance();
     if (lastSendData.isEmpty() || !port->isOpen())
@@ -745,6 +745,8 @@ bool ModbusProtocol::resendSameRequest()
     qDebug().noquote() << "Resending data:" << QString::fromLatin1(lastSendData.toHex(' ').toUpper());
     port->clear(QSerialPort::AllDirections);
     recvBuffer.clear();
+    if (!send)
+        return false;
     sentTwice = false;
     return writeRequest(lastSendData);
 }
@@ -874,20 +876,20 @@ void ModbusProtocol::sendRead(ushort modbusAddr, ushort dataLenth, uint key)
     // No clearing of the port per request: a late answer cannot be left
     // behind (a request given up is sent again, and a second answer is
     // waited out), and whatever else is there the cutter passes over.
-    recvBuffer.clear();
     const QByteArray frame = package(modbusAddr, dataLenth, 0x03);
     lastSendData = frame;
     lastSendIsScopeCommand = false;
     sendRequest(frame);
 }
 
-void ModbusProtocol::sendRequest(const QByteArray &frame)
+bool ModbusProtocol::sendRequest(const QByteArray &frame)
 {
+    recvBuffer.clear();
     dropBufferedBytes();
     silentTries = 0;
     sentTwice = false;
     sinceFirstTry.start();
-    writeRequest(frame);
+    return writeRequest(frame);
 }
 
 bool ModbusProtocol::writeOnePending()
@@ -938,17 +940,12 @@ bool ModbusProtocol::writeOnePending()
             g->pendingWrites.remove(key);
         return echoed;
     }
-    recvBuffer.clear();
-    dropBufferedBytes();
     if (frame != lastSendData)
         damagedWriteAnswers = 0;
     lastSendData = frame;
     lastSendIsScopeCommand = false;
     // The write stays queued until the drive answers it.
-    silentTries = 0;
-    sentTwice = false;
-    sinceFirstTry.start();
-    return writeRequest(frame);
+    return sendRequest(frame);
 }
 
 void ModbusProtocol::dropBufferedBytes()
@@ -1128,16 +1125,8 @@ void ModbusProtocol::onResendRequest()
     clearRequestInFlight();
     if (GVar::instance()->scopeDriverMode || drainingScopeTail)
         return; // no request of ours is on the line
-    MySerialPort *port = MySerialPort::instance();
-    if (lastSendData.isEmpty() || !port->isOpen())
-        return;
-    if (GVar::instance()->debugMode) {
-        qDebug().noquote() << "Resending data:" << QString::fromLatin1(lastSendData.toHex(' ').toUpper());
-        port->clear(QSerialPort::AllDirections);
-        recvBuffer.clear();
-        return;
-    }
-    resendSameRequest();
+    // In debug mode the page's own frames are on the line: nothing is sent.
+    resendSameRequest(!GVar::instance()->debugMode);
 }
 
 void ModbusProtocol::emitRawData(QByteArray chunk)

@@ -163,8 +163,8 @@ private:
     void lengthenResponseTimeout(qint64 lateMs);
     void afterAnswer();
     bool chainAllowed() const;
-    void sendRequest(const QByteArray &frame);
-    bool resendSameRequest();
+    bool sendRequest(const QByteArray &frame);
+    bool resendSameRequest(bool send);
     void dropBufferedBytes();
 
     // The response time-out of this link when a drive answered later than

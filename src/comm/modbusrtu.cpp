@@ -206,10 +206,12 @@ QList<QByteArray> ModbusRtu::cutRepliesTo(QByteArray &buffer, uchar station,
         // A whole frame of the length it declares itself, with a good CRC,
         // that does not answer this request: a late reply to an earlier one.
         const int own = expectedLength(static_cast<uchar>(view.at(1)), view);
-        if (own > 0 && available >= own && checkCrc(frameAt(head, own))
-            && (!answers(frameAt(head, own), request, scopeCommand) || isLateEcho(frameAt(head, own)))) {
-            head += own;
-            continue;
+        if (own > 0 && available >= own) {
+            const QByteArray frame = frameAt(head, own);
+            if (checkCrc(frame) && !isAnswer(frame)) {
+                head += own;
+                continue;
+            }
         }
         const int n = replyLength(request, scopeCommand, view);
         if (n == 0) {

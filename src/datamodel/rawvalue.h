@@ -14,7 +14,7 @@ public:
     enum Status {
         Ok,
         Empty,           // nothing typed
-        NotANumber,      // "DEC" text that is not a number: dropped silently
+        NotANumber,      // "DEC" text that is not a number (the table refuses it with a message)
         InvalidHex,      // "HEX" text that is not a hexadecimal number
         OutOfRange,      // not finite, or outside the register's 16-bit range after conversion
         UnsupportedBase, // display base neither "DEC" nor "HEX": dropped silently

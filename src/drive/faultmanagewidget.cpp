@@ -278,7 +278,6 @@ void FaultManageWidget::fitDescriptions(QTableView *table)
     QStandardItemModel *model = stateModel(table);
     if (!model)
         return;
-    const QFontMetrics metrics(table->font());
     int widest = 0;
     for (int row = 0; row < model->rowCount(); ++row) {
         const QStandardItem *item = model->item(row, 2);

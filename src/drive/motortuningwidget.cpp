@@ -684,11 +684,7 @@ void MotorTuningWidget::processRecvData(uint canopenAddr, QString strData, bool 
         if (strData.trimmed().toInt(&ok, 10) == 0 && ok) {
             tuningTypeIdleSeen = true;
             // Results read before this may predate the end of the run.
-            resultsAwaited.clear();
-            for (uint key : kResultKeys) {
-                if (Dat::instance()->records.contains(key))
-                    resultsAwaited.insert(key);
-            }
+            awaitEveryResult();
         }
     }
     if (canopenAddr == DriveKey::StatusWord) {
@@ -746,18 +742,21 @@ bool MotorTuningWidget::resultsChanged() const
     return false;
 }
 
-void MotorTuningWidget::completeRun()
+void MotorTuningWidget::awaitEveryResult()
 {
-    if (awaitingResults)
-        return;
-    // Each result key is read once more after the end was seen: read in
-    // order behind the status word, so after the drive wrote the results.
-    awaitingResults = true;
     resultsAwaited.clear();
     for (uint key : kResultKeys) {
         if (Dat::instance()->records.contains(key))
             resultsAwaited.insert(key);
     }
+}
+
+void MotorTuningWidget::completeRun()
+{
+    // Each result key is read once more after the end was seen: read in
+    // order behind the status word, so after the drive wrote the results.
+    awaitingResults = true;
+    awaitEveryResult();
     if (resultsAwaited.isEmpty())
         finishCompletedRun();
 }

@@ -89,6 +89,7 @@ private:
     void endRun(int progress);
     // The drive has ended the run: completion waits for the results to be
     // read again, so the page never shows the old ones as the run's.
+    void awaitEveryResult();
     void completeRun();
     void finishCompletedRun();
     void clearRunState();

@@ -3,8 +3,6 @@
 
 #include <QStyledItemDelegate>
 
-class QString;
-
 // Draws a cell whose text is written left to right (a number with its unit, a
 // dictionary option "0:Motor 1") as one left-to-right run inside a
 // right-to-left view, so that it reads as written; the cell keeps its mirrored

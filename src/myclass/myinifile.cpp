@@ -224,6 +224,24 @@ bool continues(const QByteArray &line)
     return n % 2 == 1;
 }
 
+// The text's lines, without the empty one after a final line end.
+QList<QByteArray> textLines(const QByteArray &text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    if (text.isEmpty() || text.endsWith('\n'))
+        lines.removeLast();
+    return lines;
+}
+
+// The lines, each ended by a line feed.
+QByteArray joinedLines(const QList<QByteArray> &lines)
+{
+    QByteArray result;
+    for (const QByteArray &line : lines)
+        result += line + '\n';
+    return result;
+}
+
 // The text with the key set: every line that holds the key is replaced by the
 // entry; without one, the entry goes after the last key of its section, or
 // into a new section. Every other byte stays as it was, so values QSettings
@@ -232,9 +250,7 @@ QByteArray withEntry(const QByteArray &text, const QByteArray &header, const QBy
 {
     const bool crlf = text.contains("\r\n");
     const QByteArray cr = crlf ? QByteArray("\r") : QByteArray();
-    QList<QByteArray> lines = text.split('\n');
-    if (text.isEmpty() || text.endsWith('\n'))
-        lines.removeLast();
+    QList<QByteArray> lines = textLines(text);
 
     const QByteArray section = header.mid(1, header.size() - 2);
     const auto isGeneral = [](const QByteArray &name) { return name.toLower() == "general"; };
@@ -290,10 +306,7 @@ QByteArray withEntry(const QByteArray &text, const QByteArray &header, const QBy
             out << header + cr << entry + cr;
         }
     }
-    QByteArray result;
-    for (const QByteArray &line : out)
-        result += line + '\n';
-    return result;
+    return joinedLines(out);
 }
 
 // Every key of the UTF-8 text with the value QSettings reads for it.
@@ -337,22 +350,6 @@ bool readsAsWritten(const QVariantMap &before, const QByteArray &after, const QS
     QVariantMap others = before;
     others.remove(name);
     return now == others;
-}
-
-QList<QByteArray> textLines(const QByteArray &text)
-{
-    QList<QByteArray> lines = text.split('\n');
-    if (text.isEmpty() || text.endsWith('\n'))
-        lines.removeLast();
-    return lines;
-}
-
-QByteArray joinedLines(const QList<QByteArray> &lines)
-{
-    QByteArray result;
-    for (const QByteArray &line : lines)
-        result += line + '\n';
-    return result;
 }
 
 // A hand-edited neighbour can swallow the entry where it would normally go

@@ -5,7 +5,7 @@
 
 #include <QPainter>
 
-BorderDelegate::BorderDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+BorderDelegate::BorderDelegate(QObject *parent) : LeftToRightRunDelegate(parent) {}
 
 void BorderDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                            const QModelIndex &index) const
@@ -21,8 +21,3 @@ void BorderDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     painter->restore();
 }
 
-void BorderDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
-{
-    QStyledItemDelegate::initStyleOption(option, index);
-    LeftToRightRunDelegate::keepWrittenOrder(option);
-}

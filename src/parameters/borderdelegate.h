@@ -1,10 +1,12 @@
 #ifndef BORDERDELEGATE_H
 #define BORDERDELEGATE_H
 
+#include "lefttorightrundelegate.h"
+
 #include <QStyledItemDelegate>
 
 // Compare mode: frames the Default Value cells that differ from the current value.
-class BorderDelegate : public QStyledItemDelegate
+class BorderDelegate : public LeftToRightRunDelegate
 {
     Q_OBJECT
 public:
@@ -12,10 +14,6 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
-
-protected:
-    // Numbers keep their written order in a right-to-left table.
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 };
 
 #endif // BORDERDELEGATE_H

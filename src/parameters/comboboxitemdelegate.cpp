@@ -2,7 +2,7 @@
 
 #include "lefttorightrundelegate.h"
 
-ComboBoxItemDelegate::ComboBoxItemDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+ComboBoxItemDelegate::ComboBoxItemDelegate(QObject *parent) : LeftToRightRunDelegate(parent) {}
 
 QSize ComboBoxItemDelegate::sizeHint(const QStyleOptionViewItem &option,
                                      const QModelIndex &index) const
@@ -12,9 +12,3 @@ QSize ComboBoxItemDelegate::sizeHint(const QStyleOptionViewItem &option,
     return size;
 }
 
-void ComboBoxItemDelegate::initStyleOption(QStyleOptionViewItem *option,
-                                           const QModelIndex &index) const
-{
-    QStyledItemDelegate::initStyleOption(option, index);
-    LeftToRightRunDelegate::keepWrittenOrder(option);
-}

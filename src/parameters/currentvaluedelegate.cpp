@@ -47,7 +47,7 @@ uint rowKey(const QModelIndex &index)
 
 } // namespace
 
-CurrentValueDelegate::CurrentValueDelegate(QObject *parent) : QStyledItemDelegate(parent)
+CurrentValueDelegate::CurrentValueDelegate(QObject *parent) : LeftToRightRunDelegate(parent)
 {
     connect(this, &CurrentValueDelegate::commitAndCloseEditor, this,
             &CurrentValueDelegate::onCommitAndCloseEditor, Qt::UniqueConnection);
@@ -225,12 +225,6 @@ void CurrentValueDelegate::updateEditorGeometry(QWidget *editor,
     editor->setGeometry(option.rect);
 }
 
-void CurrentValueDelegate::initStyleOption(QStyleOptionViewItem *option,
-                                           const QModelIndex &index) const
-{
-    QStyledItemDelegate::initStyleOption(option, index);
-    LeftToRightRunDelegate::keepWrittenOrder(option);
-}
 
 void CurrentValueDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const

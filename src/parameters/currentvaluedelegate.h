@@ -1,13 +1,15 @@
 #ifndef CURRENTVALUEDELEGATE_H
 #define CURRENTVALUEDELEGATE_H
 
+#include "lefttorightrundelegate.h"
+
 #include <QStringList>
 #include <QStyledItemDelegate>
 
 // Editor of the parameter table's Current Value column: a combo box for rows
 // with an option list, a SelectAllLineEdit for the others. A finished entry is
 // turned into the 16-bit register value and queued with GVar::writeData.
-class CurrentValueDelegate : public QStyledItemDelegate
+class CurrentValueDelegate : public LeftToRightRunDelegate
 {
     Q_OBJECT
 public:
@@ -40,11 +42,6 @@ public:
     // connection) and stores the display text a reply would bring as the
     // record's current value.
     static void writeValue(uint key, ushort raw);
-
-protected:
-    // Values and options written left to right keep their order in a
-    // right-to-left table.
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 signals:
     void commitAndCloseEditor(QWidget *editor);

@@ -150,20 +150,25 @@ ConverterScopeWidget::ConverterScopeWidget(QWidget *parent)
         label->setText(NoValue);
     exitZoomMode();
 
-    for (const char *name : {"labelXmin_2", "labelValeXmin", "labelXmax_3", "labelValeXmax", "labelX1",
-                             "labelValueX1", "labelX2", "labelValueX2", "label_dX", "labelValue_dX",
-                             "label_1_dX", "labelValue_1_dX"}) {
-        if (auto *label = findChild<QLabel *>(QLatin1String(name))) {
-            m_readOutAlignment.append({label, label->alignment()});
-            if (QByteArray(name).startsWith("labelVal"))
-                m_readOutWidth.append({label, label->minimumWidth()});
-        }
+    const QPair<QLabel *, QLabel *> xReadOuts[] = {
+        {ui->labelXmin_2, ui->labelValeXmin}, {ui->labelXmax_3, ui->labelValeXmax},
+        {ui->labelX1, ui->labelValueX1},      {ui->labelX2, ui->labelValueX2},
+        {ui->label_dX, ui->labelValue_dX},    {ui->label_1_dX, ui->labelValue_1_dX}};
+    for (const auto &readOut : xReadOuts) {
+        m_readOutAlignment.append({readOut.first, readOut.first->alignment()});
+        m_readOutAlignment.append({readOut.second, readOut.second->alignment()});
+        m_readOutWidth.append({readOut.second, readOut.second->minimumWidth()});
     }
-    for (int n = 1; n <= 4; ++n) {
-        for (const char *name : {"labelCh%1Y1", "labelValueY1CH%1", "labelCh%1Y2", "labelValueY2CH%1",
-                                 "labelCh%1dY", "labelValuedYCH%1"}) {
-            if (auto *label = findChild<QLabel *>(QString::fromLatin1(name).arg(n)))
-                m_readOutAlignment.append({label, label->alignment()});
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::number(i + 1);
+        const QPair<QString, QLabel *> yReadOuts[] = {{QStringLiteral("labelCh%1Y1"), m_y1Label[i]},
+                                                      {QStringLiteral("labelCh%1Y2"), m_y2Label[i]},
+                                                      {QStringLiteral("labelCh%1dY"), m_dyLabel[i]}};
+        for (const auto &readOut : yReadOuts) {
+            if (auto *caption = findChild<QLabel *>(readOut.first.arg(n)))
+                m_readOutAlignment.append({caption, caption->alignment()});
+            if (readOut.second)
+                m_readOutAlignment.append({readOut.second, readOut.second->alignment()});
         }
     }
     alignReadOuts();
@@ -1642,9 +1647,9 @@ void ConverterScopeWidget::loadFile(const QString &path, bool csvFormat)
     }
     clearScopeData();
     prepareGraphs();
+    showCheckedGraphs();
     for (int n = 1; n <= 4; ++n) {
         recordValues[n - 1].clear();
-        m_plot->graph(n - 1)->setVisible(m_check[n - 1]->isChecked());
         if (m_check[n - 1]->isChecked())
             recordValues[n - 1] = data.y[n - 1];
     }

@@ -40,19 +40,6 @@ const qint64 MaxSignatureBytes = 4096;
 
 bool offerBusy = false;
 
-QString installedVersion(bool *readable)
-{
-    QFile file(UpdateDialog::installedVersionFile());
-    *readable = false;
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-    if (!doc.isObject())
-        return QString();
-    *readable = true;
-    return doc.object().value(QStringLiteral("version")).toString().trimmed();
-}
-
 // Message boxes guess the text format; a server's text must never be taken
 // as markup.
 QString plainForBox(const QString &text)
@@ -241,6 +228,21 @@ UpdateDialog::OfferHold::OfferHold()
 UpdateDialog::OfferHold::~OfferHold()
 {
     offerBusy = wasBusy;
+}
+
+QString UpdateDialog::installedVersion(bool *readable)
+{
+    QFile file(installedVersionFile());
+    if (readable)
+        *readable = false;
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    if (!doc.isObject())
+        return QString();
+    if (readable)
+        *readable = true;
+    return doc.object().value(QStringLiteral("version")).toString().trimmed();
 }
 
 QString UpdateDialog::installedVersionFile()

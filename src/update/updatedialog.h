@@ -82,6 +82,9 @@ public:
     // The installed version file: "sys/version.json" in the program's folder,
     // the folder updates are staged in and installed into.
     static QString installedVersionFile();
+    // The installed version's text; readable (if given) tells whether the
+    // file could be read as a version file at all.
+    static QString installedVersion(bool *readable = nullptr);
     // The staging folder of downloads: "Update" in the program's folder.
     static QString stagingFolder();
     // Empties and recreates it; refused when it is a symbolic link.

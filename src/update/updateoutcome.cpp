@@ -51,15 +51,6 @@ QString plainReason(QString reason)
     return reason;
 }
 
-QString installedVersion()
-{
-    QFile file(UpdateDialog::installedVersionFile());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    const QJsonDocument doc = QJsonDocument::fromJson(file.read(64 * 1024));
-    return doc.isObject() ? doc.object().value(QStringLiteral("version")).toString().trimmed() : QString();
-}
-
 } // namespace
 
 QString UpdateOutcome::backupFolder()
@@ -98,7 +89,7 @@ UpdateOutcome::Message UpdateOutcome::messageFor(const QStringList &arguments)
     const QString reason = plainReason(optionValue(arguments, ReasonOption));
     const QString because = reason.isEmpty() ? QString() : QStringLiteral("\n\n") + tr("Reason: %1").arg(reason);
     if (outcome == QLatin1String("installed")) {
-        const QString version = installedVersion();
+        const QString version = UpdateDialog::installedVersion();
         message.icon = QMessageBox::Information;
         message.text = version.isEmpty() ? tr("The update was installed.")
                                          : tr("The update was installed: version %1 is running now.").arg(version);

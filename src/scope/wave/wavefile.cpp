@@ -93,17 +93,22 @@ ReadStatus load(const QString &path, qint64 limit, Content *content)
 }
 
 constexpr std::uint64_t HighBits = 0x8080808080808080ull;
+constexpr std::uint64_t OneBytes = 0x0101010101010101ull;
+constexpr std::uint64_t Low7Bits = 0x7F7F7F7F7F7F7F7Full;
+
+// The top bit of each byte of a word that is below n (n <= 128), without
+// carries between bytes.
+inline std::uint64_t bytesBelow(std::uint64_t x, unsigned n)
+{
+    return ~(((x & Low7Bits) + (0x80 - n) * OneBytes) | x) & HighBits;
+}
 
 // The top bit of each byte of a word that is blank (a space or TAB to CR),
 // without carries between bytes.
 inline std::uint64_t blankBytes(std::uint64_t x)
 {
-    constexpr std::uint64_t Ones = 0x0101010101010101ull;
-    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Full;
-    // Bytes below n (n <= 128), and bytes that are zero.
-    const auto below = [](std::uint64_t v, unsigned n) { return ~(((v & Low7) + (0x80 - n) * Ones) | v) & HighBits; };
-    const auto zero = [](std::uint64_t v) { return ~(((v & Low7) + Low7) | v) & HighBits; };
-    return zero(x ^ (' ' * Ones)) | (below(x, '\r' + 1) & ~below(x, '\t'));
+    const auto zero = [](std::uint64_t v) { return ~(((v & Low7Bits) + Low7Bits) | v) & HighBits; };
+    return zero(x ^ (' ' * OneBytes)) | (bytesBelow(x, '\r' + 1) & ~bytesBelow(x, '\t'));
 }
 
 // Walks the lines of a byte buffer; a line ends at LF (a CR before it is
@@ -155,7 +160,7 @@ inline bool isAscii(const char *b, const char *e)
     unsigned char all = 0;
     for (; p < e; ++p)
         all |= static_cast<unsigned char>(*p);
-    return all < 0x80 && (words & 0x8080808080808080ull) == 0;
+    return all < 0x80 && (words & HighBits) == 0;
 }
 
 inline void trimAscii(const char **b, const char **e)
@@ -283,16 +288,15 @@ struct ByteCounts
 
 inline qint64 zeroBytes(std::uint64_t x)
 {
-    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Full;
-    const std::uint64_t zeros = ~(((x & Low7) + Low7) | x | Low7);
+    const std::uint64_t zeros = ~(((x & Low7Bits) + Low7Bits) | x | Low7Bits);
     // Each marked byte becomes 1; the product sums them into the top byte.
-    return qint64((((zeros >> 7) & 0x0101010101010101ull) * 0x0101010101010101ull) >> 56);
+    return qint64((((zeros >> 7) & OneBytes) * OneBytes) >> 56);
 }
 
 ByteCounts countBytes(const char *begin, const char *end, char first, char second)
 {
-    const std::uint64_t a = 0x0101010101010101ull * static_cast<unsigned char>(first);
-    const std::uint64_t b = 0x0101010101010101ull * static_cast<unsigned char>(second);
+    const std::uint64_t a = OneBytes * static_cast<unsigned char>(first);
+    const std::uint64_t b = OneBytes * static_cast<unsigned char>(second);
     ByteCounts counts;
     const char *p = begin;
     for (; end - p >= 8; p += 8) {
@@ -322,13 +326,12 @@ qint64 countFields(const char *begin, const char *end)
     for (; end - p >= 8; p += 8) {
         std::uint64_t x;
         std::memcpy(&x, p, 8);
-        // The top bit of each byte at or below the space, without carries
-        // between bytes.
-        const std::uint64_t blank = ~(((x & 0x7F7F7F7F7F7F7F7Full) + (0x80 - 0x21) * 0x0101010101010101ull) | x) & HighBits;
+        // The bytes at or below the space.
+        const std::uint64_t blank = bytesBelow(x, 0x21);
         // In a little-endian word the byte before each is the next lower one.
         const std::uint64_t before = (blank << 8) | (previous >> 56);
         // At most one bit per byte: the product sums them into the top byte.
-        count += qint64((((~blank & before & HighBits) >> 7) * 0x0101010101010101ull) >> 56);
+        count += qint64((((~blank & before & HighBits) >> 7) * OneBytes) >> 56);
         previous = blank;
     }
     blankBefore = (previous >> 63) != 0;
